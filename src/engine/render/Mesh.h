@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
+
+namespace engine {
+
+/// Triangles in memory, always readable. Front faces are clockwise: their normal is Cross(b - a, c - a).
+/// Every vertex stream but the positions may be empty. Meshes are shared; copy one to dent it.
+class Mesh {
+public:
+    struct SubMesh {
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+    struct Influence {
+        glm::u8vec4 bones{0};
+        Vec4 weights{1, 0, 0, 0};
+    };
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;  ///< multiply the material's colour
+    std::vector<Vec4> extras;   ///< 0..1 each; the shader says what they mean (gloss, glow, masks, lamp channels)
+    std::vector<Influence> influences;
+    std::vector<Mat4> bindPoses;  ///< mesh space to each bone's space
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> subMeshes;  ///< one for each material; empty means one that covers everything
+    Bounds bounds;
+
+    int TriangleCount() const { return int(indices.size() / 3); }
+    /// Smooth over shared vertices.
+    void RecalculateNormals();
+    /// Call after changing any stream: refreshes the bounds and whatever was made from the mesh.
+    void Changed();
+    std::uint32_t Version() const { return version_; }
+
+    /// The renderer's copy on the graphics card.
+    mutable Transient<std::shared_ptr<void>> uploaded;
+
+private:
+    std::uint32_t version_ = 0;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace engine
