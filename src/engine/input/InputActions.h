@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Keys.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// Something the player can do, and the controls that do it. It holds no state: reading it reads the devices.
+struct InputAction {
+    struct KeyCross {
+        Key up, down, left, right;
+    };
+    enum class Analog { LeftStick, RightStick, Dpad, LeftTrigger, RightTrigger, MouseDelta };
+
+    std::string name;
+    std::vector<Key> keys;
+    std::vector<GamepadButton> gamepadButtons;
+    std::vector<MouseButton> mouseButtons;
+    std::vector<KeyCross> keyCrosses;
+    std::vector<Analog> analogs;
+    bool enabled = true;  ///< a disabled action reads as idle
+
+    /// Of its keys and buttons.
+    bool Held() const;
+    bool Pressed() const;
+    bool Released() const;
+    /// Of the control that is moved furthest. Buttons and triggers give x; key crosses are normalised.
+    Vec2 Vector() const;
+    float Value() const { return Vector().x; }
+};
+
+/// Actions that are used together, such as those for walking. It can be registered as an asset.
+struct InputActionMap {
+    std::string name;
+    std::vector<InputAction> actions;
+
+    /// Null for an unknown name.
+    const InputAction* Find(std::string_view actionName) const;
+    void SetEnabled(bool enabled);
+};
+
+}  // namespace engine
