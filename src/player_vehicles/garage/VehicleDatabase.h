@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Template.h"
+
+namespace KorvelStudios {
+
+/// The catalogue of every vehicle in the game, registered as the asset "VehicleDatabase".
+class VehicleDatabase {
+public:
+    static constexpr const char* kAssetName = "VehicleDatabase";
+
+    struct VehicleItem {
+        std::string name;  ///< shown to the player, and the start of every save key made for this vehicle
+        std::string uid;
+        int price = 0;
+        engine::Template vehicleTemplate;  ///< the drivable car, with a VehicleData on its root
+        bool canShowOnStore = true;
+        bool canUnlockWithAd = false;
+        bool canAlugar = false;
+
+        /// Rewarded adverts watched toward unlocking this vehicle, kept in the profile.
+        int playerWatchedAdCount() const;
+        void SetPlayerWatchedAdCount(int count) const;
+    };
+
+    std::vector<VehicleItem> vehicles;  ///< in the shop's order
+
+    /// Null when no catalogue is registered.
+    static std::shared_ptr<VehicleDatabase> instance();
+
+    /// Null for an unknown uid.
+    const VehicleItem* GetData(std::string_view reference) const;
+    std::vector<const VehicleItem*> GetVehicleShopList() const;
+};
+
+}  // namespace KorvelStudios
