@@ -48,17 +48,17 @@ MeshBuilder::Points Ring(float radius, float height, int sides) {
 }  // namespace
 
 MeshBuilder::Index MeshBuilder::Vertex(Vec3 position, Vec3 normal, Vec2 uv) {
-    mesh_.positions.push_back(MultiplyPoint(pen.transform, position));
-    mesh_.normals.push_back(TransformNormal(pen.transform, normal));
-    mesh_.uvs.push_back(pen.uv.Min() + uv * pen.uv.Size());
-    mesh_.colors.push_back(pen.color);
-    mesh_.extras.push_back(pen.extras);
+    mesh_->positions.push_back(MultiplyPoint(pen.transform, position));
+    mesh_->normals.push_back(TransformNormal(pen.transform, normal));
+    mesh_->uvs.push_back(pen.uv.Min() + uv * pen.uv.Size());
+    mesh_->colors.push_back(pen.color);
+    mesh_->extras.push_back(pen.extras);
     return VertexCount() - 1;
 }
 
 void MeshBuilder::Face(Index a, Index b, Index c) {
-    if (Coincide(mesh_.positions[a], mesh_.positions[b]) || Coincide(mesh_.positions[b], mesh_.positions[c]) ||
-        Coincide(mesh_.positions[c], mesh_.positions[a]))
+    if (Coincide(mesh_->positions[a], mesh_->positions[b]) || Coincide(mesh_->positions[b], mesh_->positions[c]) ||
+        Coincide(mesh_->positions[c], mesh_->positions[a]))
         return;
     if (PenMirrors()) std::swap(b, c);
     std::vector<Index>& indices = Indices(pen.subMesh);
@@ -286,9 +286,9 @@ void MeshBuilder::Append(const Mesh& other) {
     const Index first = VertexCount();
     for (size_t i = 0; i < other.positions.size(); ++i) {
         Vertex(other.positions[i], other.normals.empty() ? kUp : other.normals[i]);
-        if (!other.uvs.empty()) mesh_.uvs.back() = other.uvs[i];
-        if (!other.colors.empty()) mesh_.colors.back() = other.colors[i] * pen.color;
-        if (!other.extras.empty()) mesh_.extras.back() = other.extras[i];
+        if (!other.uvs.empty()) mesh_->uvs.back() = other.uvs[i];
+        if (!other.colors.empty()) mesh_->colors.back() = other.colors[i] * pen.color;
+        if (!other.extras.empty()) mesh_->extras.back() = other.extras[i];
     }
     const Index mirrored = PenMirrors() ? 1 : 0;
     const std::vector<Mesh::SubMesh> whole{{0, Index(other.indices.size())}};
@@ -308,7 +308,7 @@ int MeshBuilder::TriangleCount() const {
 }
 
 MeshPtr MeshBuilder::Build() {
-    auto mesh = std::make_shared<Mesh>(std::exchange(mesh_, {}));
+    MeshPtr mesh = std::exchange(mesh_, std::make_shared<Mesh>());
     mesh->indices.reserve(size_t(TriangleCount()) * 3);
     for (const std::vector<Index>& part : subMeshes_) {
         if (subMeshes_.size() > 1) mesh->subMeshes.push_back({Index(mesh->indices.size()), Index(part.size())});

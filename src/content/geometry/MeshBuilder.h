@@ -36,6 +36,10 @@ public:
     };
     Pen pen;
 
+    MeshBuilder() = default;
+    MeshBuilder(MeshBuilder&&) = default;
+    MeshBuilder& operator=(MeshBuilder&&) = default;
+
     /// Puts the whole pen back as it was when it goes out of scope.
     class [[nodiscard]] Scope {
     public:
@@ -115,11 +119,11 @@ public:
 
     // The result
 
-    Index VertexCount() const { return Index(mesh_.positions.size()); }
+    Index VertexCount() const { return Index(mesh_->positions.size()); }
     int TriangleCount() const;
-    bool Empty() const { return mesh_.positions.empty(); }
+    bool Empty() const { return mesh_->positions.empty(); }
     /// The vertices so far, to bend, shade or skin those added since some `VertexCount()`. Indices come with `Build`.
-    engine::Mesh& Vertices() { return mesh_; }
+    engine::Mesh& Vertices() { return *mesh_; }
     /// Hands the mesh over and starts an empty one with the same pen.
     engine::MeshPtr Build();
 
@@ -129,7 +133,7 @@ private:
     std::vector<Index>& Indices(int subMesh);
     bool PenMirrors() const;
 
-    engine::Mesh mesh_;
+    engine::MeshPtr mesh_ = std::make_shared<engine::Mesh>();
     std::vector<std::vector<Index>> subMeshes_;
 };
 
