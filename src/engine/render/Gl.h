@@ -1,0 +1,27 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
+
+/// For the engine's own source files that draw. Needs an open window. Whatever is left when the window closes goes with
+/// the context.
+namespace engine::gl {
+
+/// Links two files of assets/shaders, which may #include others there and need no #version or precision lines.
+/// Throws std::runtime_error with the compiler's message.
+GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile,
+                   const std::vector<std::string>& defines = {});
+
+/// Uploads it first if it changed.
+void Bind(const Texture& texture, int unit);
+
+/// Adds one draw call to the frame's statistics.
+void CountDraw(int triangles);
+
+}  // namespace engine::gl

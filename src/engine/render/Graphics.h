@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Camera;
+
+/// The renderer as a whole. It starts with the window.
+namespace Graphics {
+
+struct Stats {
+    int drawCalls = 0, triangles = 0;  ///< of every pass: shadows, other cameras and the overlay too
+    int shadowDrawCalls = 0, shadowTriangles = 0;
+};
+
+/// Whether there is anything to draw with.
+bool Available();
+/// Whether the processor does the drawing.
+bool IsSoftware();
+/// Of the last frame drawn.
+const Stats& LastFrame();
+
+/// While off, frames draw nothing, which lets a tool run fast between its captures.
+void SetDrawing(bool drawing);
+
+/// Draws the scene as it is now, with the overlay. Empty without a window.
+Image Capture();
+/// What one camera sees, at its pixel size, without the overlay. Empty without a window.
+Image Capture(const Camera& camera);
+
+/// `draw` runs last in every drawn frame, with the screen's framebuffer bound, the viewport set to `size`, and depth
+/// test, culling, scissor and blending off. It may leave any state behind. See Gl.h.
+void SetOverlay(std::function<void(Int2 size)> draw);
+
+}  // namespace Graphics
+
+}  // namespace engine

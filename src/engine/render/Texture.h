@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class Wrap { Repeat, Clamp };
+enum class Filter { Nearest, Linear, Mipmapped };
+
+struct Sampling {
+    Wrap wrap = Wrap::Repeat;
+    Filter filter = Filter::Mipmapped;
+};
+
+/// A picture that can be drawn with. It goes to the graphics card when it is first needed.
+class Texture {
+public:
+    explicit Texture(Image image, Sampling sampling = {}) : image_(std::move(image)), sampling_(sampling) {}
+    virtual ~Texture() = default;
+
+    static const std::shared_ptr<Texture>& White();
+    /// White, fading from the centre to nothing at the rim: smoke, sparks, halos.
+    static const std::shared_ptr<Texture>& SoftDisc();
+
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
+    Int2 Size() const { return {Width(), Height()}; }
+    Sampling GetSampling() const { return sampling_; }
+
+    const Image& Pixels() const { return image_; }
+    /// What is changed through this is uploaded before the next draw.
+    Image& Edit() { return ++version_, image_; }
+    std::uint32_t Version() const { return version_; }
+
+    /// The renderer's copy on the graphics card.
+    mutable Transient<std::shared_ptr<void>> uploaded;
+
+private:
+    Image image_;
+    Sampling sampling_;
+    std::uint32_t version_ = 0;
+};
+
+/// What a camera can draw into. It has a size but no pixels in memory; Graphics::Capture reads them. Its alpha is the
+/// alpha of the camera's background wherever nothing was drawn, else 1.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Int2 size, int depthBits = 24);
+
+    int DepthBits() const { return depthBits_; }
+
+private:
+    int depthBits_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace engine
