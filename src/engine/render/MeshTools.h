@@ -22,7 +22,7 @@ MeshPtr Simplified(const Mesh& mesh, float share, float maxError = 0.05f);
 
 /// Replaces the enabled, unskinned MeshRenderers under `root` by one for each square of ground and each combination of
 /// material, layer, shadow casting and distance range. Tints go into the vertex colours; renderers with overrides are
-/// left alone. The distance ranges of the results are measured from the middle of their square.
+/// left alone. The distance ranges of the results are measured to their square.
 void BatchStatic(SceneObject& root, float cellMetres = 100.f);
 
 }  // namespace MeshTools

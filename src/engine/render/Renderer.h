@@ -20,6 +20,9 @@ public:
     ShadowCasting shadows = ShadowCasting::On;
     /// Drawn while the camera is this many metres from the bounds' centre: from `minDistance` up to `maxDistance`.
     float minDistance = 0.f, maxDistance = kInfinity;
+    /// When not empty, the distance is to the nearest point of this world box. Give the levels of one area the same
+    /// box.
+    Bounds distanceBox;
 
     /// The first material, or null.
     MaterialPtr GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }

@@ -13,6 +13,8 @@ enum class Filter { Nearest, Linear, Mipmapped };
 struct Sampling {
     Wrap wrap = Wrap::Repeat;
     Filter filter = Filter::Mipmapped;
+    /// Above 0 the image is that many pictures stacked from the bottom up, which a shader reads as a sampler2DArray.
+    int layers = 0;
 };
 
 /// A picture that can be drawn with. It goes to the graphics card when it is first needed.
