@@ -1,0 +1,136 @@
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+
+namespace engine {
+
+/// `cars/hatch.json: wheels[2].radius: expected a number, found "big"`
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A value in a designer's data file. Unlike Json it is strict: whatever is not as expected throws a DataError.
+///
+///     const DataNode car = DataFile::Load("cars/hatch.json");
+///     const float mass = car["mass"].Float();                 // required
+///     const Color paint = car["paint"].Or(kWhite);            // optional
+///     car.Read("gears", settings.gears);                      // required, typed by the field
+///     car.ReadOptional("drag", settings.drag);                // keeps the field's default when absent
+///     const auto drive = car["drive"].Enum<Drive>({{"front", Drive::Front}, {"rear", Drive::Rear}});
+///     for (const DataNode& wheel : car["wheels"].Items()) ...
+///
+/// To read a type of your own, or lists of it, declare `void ReadData(const DataNode&, YourType&)` beside it.
+class DataNode {
+public:
+    DataNode(Json value, std::string file, std::string path = {})
+        : value_(std::move(value)), file_(std::move(file)), path_(std::move(path)) {}
+
+    /// A missing key is only an error once it is read, and so is every key below it.
+    DataNode operator[](std::string_view key) const;
+    DataNode At(int index) const;
+    bool Exists() const { return value_.Exists(); }
+    bool Has(std::string_view key) const { return value_[key].Exists(); }
+
+    template <class T>
+    T As() const {
+        T value{};
+        ReadData(*this, value);
+        return value;
+    }
+    template <class T>
+    T Or(T fallback) const {
+        if (Exists()) ReadData(*this, fallback);
+        return fallback;
+    }
+    std::string Or(const char* fallback) const { return Or(std::string(fallback)); }
+    template <class T>
+    void Read(std::string_view key, T& field) const {
+        ReadData((*this)[key], field);
+    }
+    template <class T>
+    void ReadOptional(std::string_view key, T& field) const {
+        if (const DataNode child = (*this)[key]; child.Exists()) ReadData(child, field);
+    }
+
+    bool Bool() const;
+    int Int() const;
+    int Int(int lowest, int highest) const;
+    float Float() const;
+    float Float(float lowest, float highest) const;
+    /// A number above zero.
+    float Positive() const;
+    std::string Text() const;
+
+    template <class E>
+    E Enum(std::initializer_list<std::pair<std::string_view, E>> names) const {
+        std::vector<std::string_view> choices;
+        for (const auto& name : names) choices.push_back(name.first);
+        return names.begin()[Choice(choices)].second;
+    }
+    /// The position of this text among the choices.
+    int Choice(const std::vector<std::string_view>& choices) const;
+
+    std::vector<DataNode> Items() const;
+    /// None when the list is absent.
+    std::vector<DataNode> OptionalItems() const { return Exists() ? Items() : std::vector<DataNode>{}; }
+    std::vector<std::pair<std::string, DataNode>> Members() const;
+    template <class T>
+    std::vector<T> List() const {
+        return As<std::vector<T>>();
+    }
+
+    /// For checks of your own: `node.Fail("the name of a street")`.
+    [[noreturn]] void Fail(std::string_view expected) const;
+    void Require(bool holds, std::string_view expected) const {
+        if (!holds) Fail(expected);
+    }
+    const Json& Raw() const { return value_; }
+
+private:
+    Json value_;
+    std::string file_;
+    std::string path_;
+};
+
+void ReadData(const DataNode& node, bool& value);
+void ReadData(const DataNode& node, int& value);
+void ReadData(const DataNode& node, float& value);
+void ReadData(const DataNode& node, std::string& value);
+/// [x, y], [x, y, z] and [x, y, z, w]
+void ReadData(const DataNode& node, Vec2& value);
+void ReadData(const DataNode& node, Vec3& value);
+void ReadData(const DataNode& node, Vec4& value);
+/// "#RRGGBB", "#RRGGBBAA", or [r, g, b] and [r, g, b, a] in 0..1
+void ReadData(const DataNode& node, Color& value);
+/// A constant; [[time, value], ...] for straight lines; {"smooth": [[time, value], ...]}; or
+/// [[time, value, inTangent, outTangent], ...]
+void ReadData(const DataNode& node, Curve& value);
+/// [[time, colour], ...]
+void ReadData(const DataNode& node, Gradient& value);
+
+template <class T>
+void ReadData(const DataNode& node, std::vector<T>& list) {
+    list.clear();
+    for (const DataNode& item : node.Items()) list.push_back(item.As<T>());
+}
+
+namespace DataFile {
+
+/// Reads a file below the assets folder, such as "cars/hatch.json". It may hold // comments.
+DataNode Load(std::string_view path);
+/// The same from text; `name` stands for the file in errors.
+DataNode Parse(std::string_view text, std::string name);
+
+}  // namespace DataFile
+
+}  // namespace engine
