@@ -1,0 +1,19 @@
+#pragma once
+
+namespace content {
+
+inline constexpr const char* kStartupScene = "Startup";
+inline constexpr const char* kCityScene = "City";
+
+/// "Startup" (first, so that it is scene 0), "MainMenu", "GAME MAIN CODES" and "GAME UI".
+void RegisterShell();
+
+/// The services that last for the whole process: profile, settings, scene loader, adverts, account, clock.
+/// It does nothing when they exist.
+void AddPersistentServices();
+
+/// Call this first in the builder of every scene that is played in. It adds the GameScene, which brings the root UI
+/// and opens the HUD, and the post-processing volume; in a scene opened directly, the persistent services too.
+void AddGameplayBasics();
+
+}  // namespace content

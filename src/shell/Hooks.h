@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Hook.h"
+#include "engine/core/Signal.h"
+
+/// What the shell needs from the layers above it. app/Wiring.cpp connects them.
+namespace KorvelStudios::ShellHooks {
+
+// Scene flow
+
+/// The main menu has started: the remembered poses of the car and the walker are dropped.
+inline engine::Signal<> ForgetPlayerPoses;
+/// At a scene switch, before the top bar closes: the job HUDs, the music player's panel, the tutorial overlay.
+inline engine::Signal<> CloseGameplayPanels;
+/// At a scene switch, after the top bar closed: the level-reward screen, the map.
+inline engine::Signal<> CloseTopBarScreens;
+inline engine::Hook<void()> PauseMusic;
+
+// Profile
+
+/// Before everything is saved: the walker, then the player's car, note their poses in memory.
+inline engine::Signal<> RecordPlayerPoses;
+/// Takes a catalogue uid.
+inline engine::Hook<void(std::string_view)> AddVehicleToGarage;
+/// For the statistics. Amounts are positive.
+inline engine::Hook<void(int)> BookSpending;
+inline engine::Hook<void(int)> BookProfit;
+
+// Root UI
+
+/// Whether a full-screen panel that pauses the game is open.
+inline engine::AnyOf IsFullScreenPanelOpen;
+/// True hides, false shows: the on-foot HUD, the in-car buttons, the job HUDs.
+inline engine::Signal<bool> SetHudsHidden;
+/// In (true) or out, over so many seconds: the in-car buttons, the on-foot HUD.
+inline engine::Signal<bool, float> FadeHuds;
+/// The tablet's mark for an offer that the player has not seen.
+inline engine::Hook<bool()> HasNewJob;
+inline engine::Hook<void()> ClearNewJobMark;
+
+// Main menu
+
+inline engine::Hook<void()> SpawnShowcaseVehicle;
+inline engine::Hook<void(bool)> ShowDailyRewards;
+inline engine::Hook<void()> CheckRental;
+/// Raised from above when a rental was ended or renewed.
+inline engine::Signal<> OnRentalUpdated;
+inline engine::Hook<bool()> HasClothesShop;
+inline engine::Hook<void(bool)> ShowClothesShop;
+inline engine::Hook<void(bool)> ShowLevelRewardVehicles;
+
+}  // namespace KorvelStudios::ShellHooks

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace KorvelStudios {
+
+/// Where the outside services are: assets/services.json, which documents each entry, overridden key by key by a
+/// "services.json" in the data folder.
+struct ServiceSettings {
+    std::string worldTimeHost;
+    std::string primaryProbeUrl;
+    std::string secondaryProbeUrl;
+    std::string privacyPolicyUrl;  ///< ready for engine::OpenUrl
+    std::string eulaUrl;
+    std::filesystem::path accountFolder;
+    bool adverts = true;
+    std::string rewardedAdUnit;
+    std::string interstitialAdUnit;
+
+    /// Read on first use. Throws a DataError for a bad file.
+    static ServiceSettings& Current();
+};
+
+}  // namespace KorvelStudios

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Submits scores to the account's leaderboards. Signed out, it does nothing.
+namespace KorvelStudios::SocialRanking {
+
+void SendScore(const std::string& rankingID, std::int64_t score);
+/// In the unit that the platform's leaderboards count time in.
+void SendScoreTime(const std::string& rankingID, float seconds);
+
+}  // namespace KorvelStudios::SocialRanking
