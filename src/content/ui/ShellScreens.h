@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/ui/Widget.h"
+
+namespace content {
+
+/// The theme, the interface's sounds, the patch notes, and these screens of the root UI: top bar, pause, settings,
+/// banners, fade, dialog and consent.
+void RegisterShellScreens();
+
+/// A row with a PlayerAndMoneyInfo, for any screen to place. Open() it when the screen opens.
+Widget BuildPlayerAndMoneyInfo(Widget parent);
+/// The HUD's money toast at the left edge, invisible. Returns its text, whose parent is the sliding strip, whose parent
+/// has the canvas group.
+Widget BuildMoneyToast(Widget hud);
+/// A UIPopupText above the middle of the screen.
+Widget BuildPopupText(Widget hud);
+/// The PatchNotesUI popup, on a canvas of its own, for the main menu's scene.
+void BuildPatchNotes();
+
+}  // namespace content
