@@ -17,6 +17,9 @@ std::size_t Count();
 /// Their descriptions (the first hundred), which are then forgotten.
 std::vector<std::string> Take();
 
+/// A class's name as it is written in the code.
+std::string TypeName(const std::type_info& type);
+
 template <class Action>
 void Guard(std::string_view during, Owner culprit, Action&& action) {
     try {
