@@ -7,8 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 option(TARVANE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 reports overlaps that cannot happen
-# inside std::string (-Wrestrict). Contraction stays off so that a run repeats exactly on every machine.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# inside std::string (-Wrestrict). GLM's zero-initialised vectors count as costly to copy, which they are not.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-range-loop-construct)
+# A run must repeat exactly on every machine.
+add_compile_options(-ffp-contract=off)
 
 if(TARVANE_SANITIZE)
     # The instrumentation makes the compiler's flow analysis see uninitialised reads in the standard library.
