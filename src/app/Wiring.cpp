@@ -4,36 +4,28 @@ namespace app {
 namespace {
 
 /// The shell's own services.
-void ConnectShell() {
-}
+void ConnectShell() {}
 
 /// The vehicle simulation and what follows a car.
-void ConnectVehicles() {
-}
+void ConnectVehicles() {}
 
 /// The garage and the player's car.
-void ConnectPlayerVehicles() {
-}
+void ConnectPlayerVehicles() {}
 
 /// Lamps, doors and the rest of a car's equipment.
-void ConnectCarEquipment() {
-}
+void ConnectCarEquipment() {}
 
 /// The walkers.
-void ConnectCharacters() {
-}
+void ConnectCharacters() {}
 
 /// The map and the GPS.
-void ConnectMap() {
-}
+void ConnectMap() {}
 
 /// Traffic, day and night, and the world's limits.
-void ConnectWorld() {
-}
+void ConnectWorld() {}
 
 /// Places, fuel and jobs.
-void ConnectJobs() {
-}
+void ConnectJobs() {}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ using Registry = std::map<std::type_index, std::map<std::string, Entry, std::les
 Registry& TheRegistry() {
     static Registry& registry = []() -> Registry& {
         // Ahead of the devices, whose buffers the assets may hold.
-        Frame::AddSystem(Phase::Shutdown, [] { TheRegistry().clear(); }, -1000);
+        Frame::AddSystem(
+            Phase::Shutdown, [] { TheRegistry().clear(); }, -1000);
         return *new Registry;
     }();
     return registry;
@@ -38,6 +39,8 @@ std::shared_ptr<void> Find(std::type_index type, std::string_view name) {
     return entry.asset;
 }
 
-void ThrowMissing(std::string_view name) { throw std::runtime_error("no asset named \"" + std::string(name) + "\""); }
+void ThrowMissing(std::string_view name) {
+    throw std::runtime_error("no asset named \"" + std::string(name) + "\"");
+}
 
 }  // namespace engine::Assets::detail

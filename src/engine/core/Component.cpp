@@ -13,7 +13,9 @@ Routine WaitThenCall(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-void Component::SetEnabled(bool enabled) { detail::Lifecycle::SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    detail::Lifecycle::SetEnabled(*this, enabled);
+}
 
 RoutineHandle Component::Run(Routine routine) {
     if (!object().ActiveInHierarchy()) return {};
@@ -21,7 +23,9 @@ RoutineHandle Component::Run(Routine routine) {
     return detail::StartFiber(this, std::move(routine), true);
 }
 
-void Component::StopAllRoutines() { detail::StopActiveRoutines(this); }
+void Component::StopAllRoutines() {
+    detail::StopActiveRoutines(this);
+}
 
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> action) {
     return StartRoutine(this, WaitThenCall(seconds, std::move(action)));

@@ -7,7 +7,10 @@ namespace {
 float Bounce(float t) {
     const float time = (1.f - t) * 2.75f;
     const auto hop = [time](float apex, float height) { return height - (time - apex) * (time - apex); };
-    return time < 1.f ? hop(0.f, 1.f) : time < 2.f ? hop(1.5f, 0.25f) : time < 2.5f ? hop(2.25f, 0.0625f) : hop(2.625f, 0.015625f);
+    return time < 1.f    ? hop(0.f, 1.f)
+           : time < 2.f  ? hop(1.5f, 0.25f)
+           : time < 2.5f ? hop(2.25f, 0.0625f)
+                         : hop(2.625f, 0.015625f);
 }
 
 /// The accelerating form of a family; the other two are its reflections.

@@ -44,7 +44,9 @@ void ReportCurrent(std::string_view during, Owner culprit) {
     if (!full) descriptions.push_back(std::move(text));
 }
 
-std::size_t Count() { return count; }
+std::size_t Count() {
+    return count;
+}
 
 std::vector<std::string> Take() {
     count = 0;
@@ -52,7 +54,8 @@ std::vector<std::string> Take() {
 }
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : type.name();
 }
 

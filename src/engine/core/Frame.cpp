@@ -62,14 +62,30 @@ void Frame::Shutdown() {
     Systems(Phase::Shutdown).clear();
 }
 
-void Frame::AddSystem(Phase phase, std::function<void()> system, int order) { Systems(phase).emplace(order, std::move(system)); }
+void Frame::AddSystem(Phase phase, std::function<void()> system, int order) {
+    Systems(phase).emplace(order, std::move(system));
+}
 
-void Application::NotifyFocus(bool focused) { Lifecycle::NotifyFocus(focused); }
-void Application::NotifyPause(bool paused) { Lifecycle::NotifyPause(paused); }
-void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
-void Application::NotifyQuit() { Lifecycle::NotifyQuit(); }
-int Application::TargetFrameRate() { return targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+void Application::NotifyFocus(bool focused) {
+    Lifecycle::NotifyFocus(focused);
+}
+void Application::NotifyPause(bool paused) {
+    Lifecycle::NotifyPause(paused);
+}
+void Application::Quit() {
+    quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return quitRequested;
+}
+void Application::NotifyQuit() {
+    Lifecycle::NotifyQuit();
+}
+int Application::TargetFrameRate() {
+    return targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
 
 }  // namespace engine

@@ -76,7 +76,8 @@ SceneObject& Lifecycle::Create(std::string name, Transform* parent) {
     return object;
 }
 
-Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> owned, Component* (*copy)(const Component&)) {
+Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> owned,
+                             Component* (*copy)(const Component&)) {
     Component& component = *object.components_.emplace_back(std::move(owned));
     component.object_ = &object;
     component.transform_ = &object.transform_;
@@ -136,7 +137,8 @@ void Lifecycle::Assemble(const std::function<void()>& build) {
     }
     if (--state.assemblyDepth == 0) {
         auto assembled = std::exchange(state.awaitingAssembly, {});
-        std::ranges::stable_sort(assembled, {}, [](const Ref<Component>& component) { return component->ExecutionOrder(); });
+        std::ranges::stable_sort(assembled, {},
+                                 [](const Ref<Component>& component) { return component->ExecutionOrder(); });
         for (const Ref<Component>& component : assembled) Wake(*component);
     }
     if (error) std::rethrow_exception(error);
@@ -155,7 +157,8 @@ void Lifecycle::Link(Transform& child, Transform* parent, Scene& scene) {
 
 void Lifecycle::Unlink(Transform& child) {
     std::erase(Siblings(child), &child);
-    if (child.parent_) Notify(child.parent_->object(), "OnChildrenChanged", [](Component& c) { c.OnChildrenChanged(); });
+    if (child.parent_)
+        Notify(child.parent_->object(), "OnChildrenChanged", [](Component& c) { c.OnChildrenChanged(); });
 }
 
 void Lifecycle::Reparent(Transform& child, Transform* parent, Scene& scene) {
@@ -175,7 +178,8 @@ void Lifecycle::Reorder(Transform& child, int index) {
     if (siblings[index] == &child) return;
     std::erase(siblings, &child);
     siblings.insert(siblings.begin() + index, &child);
-    if (child.parent_) Notify(child.parent_->object(), "OnChildrenChanged", [](Component& c) { c.OnChildrenChanged(); });
+    if (child.parent_)
+        Notify(child.parent_->object(), "OnChildrenChanged", [](Component& c) { c.OnChildrenChanged(); });
 }
 
 // Switching on and off
@@ -268,7 +272,8 @@ void Lifecycle::StartNewcomers() {
     admit(state.lateUpdates, Component::kLateUpdate);
 }
 
-void Lifecycle::Dispatch(std::vector<Subscriber>& subscribers, std::uint8_t flag, void (Component::*hook)(), std::string_view name) {
+void Lifecycle::Dispatch(std::vector<Subscriber>& subscribers, std::uint8_t flag, void (Component::*hook)(),
+                         std::string_view name) {
     // Only StartNewcomers adds to the list, so it can be compacted while it is walked.
     auto kept = subscribers.begin();
     for (const Subscriber& subscriber : subscribers) {
@@ -280,9 +285,15 @@ void Lifecycle::Dispatch(std::vector<Subscriber>& subscribers, std::uint8_t flag
     subscribers.erase(kept, subscribers.end());
 }
 
-void Lifecycle::FixedUpdate() { Dispatch(TheState().fixedUpdates, Component::kFixedUpdate, &Component::FixedUpdate, "FixedUpdate"); }
-void Lifecycle::Update() { Dispatch(TheState().updates, Component::kUpdate, &Component::Update, "Update"); }
-void Lifecycle::LateUpdate() { Dispatch(TheState().lateUpdates, Component::kLateUpdate, &Component::LateUpdate, "LateUpdate"); }
+void Lifecycle::FixedUpdate() {
+    Dispatch(TheState().fixedUpdates, Component::kFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
+}
+void Lifecycle::Update() {
+    Dispatch(TheState().updates, Component::kUpdate, &Component::Update, "Update");
+}
+void Lifecycle::LateUpdate() {
+    Dispatch(TheState().lateUpdates, Component::kLateUpdate, &Component::LateUpdate, "LateUpdate");
+}
 
 // Notices
 
@@ -295,10 +306,18 @@ bool Lifecycle::NotifyMoved(SceneObject& object, const Transform& origin) {
     return wanted;
 }
 
-void Lifecycle::NotifyLayerChanged(SceneObject& object) { Notify(object, "OnLayerChanged", [](Component& c) { c.OnLayerChanged(); }); }
-void Lifecycle::NotifyFocus(bool focused) { Broadcast("OnApplicationFocus", [=](Component& c) { c.OnApplicationFocus(focused); }); }
-void Lifecycle::NotifyPause(bool paused) { Broadcast("OnApplicationPause", [=](Component& c) { c.OnApplicationPause(paused); }); }
-void Lifecycle::NotifyQuit() { Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }); }
+void Lifecycle::NotifyLayerChanged(SceneObject& object) {
+    Notify(object, "OnLayerChanged", [](Component& c) { c.OnLayerChanged(); });
+}
+void Lifecycle::NotifyFocus(bool focused) {
+    Broadcast("OnApplicationFocus", [=](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Lifecycle::NotifyPause(bool paused) {
+    Broadcast("OnApplicationPause", [=](Component& c) { c.OnApplicationPause(paused); });
+}
+void Lifecycle::NotifyQuit() {
+    Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
 
 // Destruction
 
@@ -330,7 +349,8 @@ void Lifecycle::DestroyDoomed() {
     State& state = TheState();
     state.destroying = true;
     // Every hook runs before anything is deleted. Hooks may doom more, hence the indices.
-    for (std::size_t objects = 0, components = 0; objects < state.doomedObjects.size() || components < state.doomedComponents.size();) {
+    for (std::size_t objects = 0, components = 0;
+         objects < state.doomedObjects.size() || components < state.doomedComponents.size();) {
         for (; components < state.doomedComponents.size(); ++components) Retire(*state.doomedComponents[components]);
         const std::size_t first = objects;
         for (; objects < state.doomedObjects.size(); ++objects) SetActive(*state.doomedObjects[objects], false);

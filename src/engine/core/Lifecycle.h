@@ -9,7 +9,8 @@ class Lifecycle {
 public:
     // Making and arranging
     static SceneObject& Create(std::string name, Transform* parent);
-    static Component& Attach(SceneObject& object, std::unique_ptr<Component> component, Component* (*copy)(const Component&));
+    static Component& Attach(SceneObject& object, std::unique_ptr<Component> component,
+                             Component* (*copy)(const Component&));
     static SceneObject& Clone(const SceneObject& original, Transform* parent);
     static void Assemble(const std::function<void()>& build);
     /// Under `parent`, or with none, among the roots of `scene`.
@@ -55,7 +56,8 @@ private:
     static bool Doomed(const Component& component);
     static void Retire(Component& component);
     static void Delete(SceneObject& object);
-    static void Dispatch(std::vector<Subscriber>& subscribers, std::uint8_t flag, void (Component::*hook)(), std::string_view name);
+    static void Dispatch(std::vector<Subscriber>& subscribers, std::uint8_t flag, void (Component::*hook)(),
+                         std::string_view name);
     template <class Hook>
     static void Notify(SceneObject& object, std::string_view name, Hook hook);
     template <class Hook>

@@ -50,7 +50,9 @@ private:
 constinit Slot* slots = &emptySlot;
 constinit thread_local const CloneMap* activeClone = nullptr;
 
-void CloneMap::Reserve(const Tracked& original) { clones_[original.Id()] = SlotTable::Instance().Take(); }
+void CloneMap::Reserve(const Tracked& original) {
+    clones_[original.Id()] = SlotTable::Instance().Take();
+}
 
 const Handle* CloneMap::Find(std::uint64_t originalId) const {
     const auto found = clones_.find(originalId);
@@ -70,7 +72,9 @@ void ThrowEmptyRef(const std::type_info& pointerType) {
 
 }  // namespace detail
 
-Tracked::Tracked() : handle_(detail::SlotTable::Instance().Take()) { detail::slots[handle_.slot].object = this; }
+Tracked::Tracked() : handle_(detail::SlotTable::Instance().Take()) {
+    detail::slots[handle_.slot].object = this;
+}
 
 Tracked::Tracked(const Tracked& original) {
     const detail::Handle* reserved = detail::activeClone ? detail::activeClone->Find(original.Id()) : nullptr;
@@ -78,9 +82,13 @@ Tracked::Tracked(const Tracked& original) {
     detail::slots[handle_.slot].object = this;
 }
 
-Tracked::~Tracked() { Untrack(); }
+Tracked::~Tracked() {
+    Untrack();
+}
 
-void Tracked::Untrack() { detail::SlotTable::Instance().Release(handle_); }
+void Tracked::Untrack() {
+    detail::SlotTable::Instance().Release(handle_);
+}
 
 Owner Owner::Forever() {
     static const Tracked& process = *new Tracked;

@@ -82,7 +82,9 @@ bool Due(Fiber& fiber, Resumption when) {
 }
 
 double ClockOf(Kind kind) {
-    return kind == Kind::GameSeconds ? Time::Now() : kind == Kind::RealSeconds ? Time::RealNow() : double(Time::FrameCount());
+    return kind == Kind::GameSeconds   ? Time::Now()
+           : kind == Kind::RealSeconds ? Time::RealNow()
+                                       : double(Time::FrameCount());
 }
 
 template <class Predicate>
@@ -101,13 +103,27 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) {
     current->condition = condition;
 }
 
-Wait Seconds(float seconds) { return {Kind::GameSeconds, seconds}; }
-Wait RealSeconds(float seconds) { return {Kind::RealSeconds, seconds}; }
-Wait Frames(int count) { return {Kind::Frames, double(count)}; }
-Wait NextFrame() { return Frames(1); }
-Wait FixedStep() { return {Kind::FixedStep, 0}; }
-Wait EndOfFrame() { return {Kind::EndOfFrame, 0}; }
-Wait Until(std::function<bool()> condition) { return {Kind::Condition, 0, std::move(condition)}; }
+Wait Seconds(float seconds) {
+    return {Kind::GameSeconds, seconds};
+}
+Wait RealSeconds(float seconds) {
+    return {Kind::RealSeconds, seconds};
+}
+Wait Frames(int count) {
+    return {Kind::Frames, double(count)};
+}
+Wait NextFrame() {
+    return Frames(1);
+}
+Wait FixedStep() {
+    return {Kind::FixedStep, 0};
+}
+Wait EndOfFrame() {
+    return {Kind::EndOfFrame, 0};
+}
+Wait Until(std::function<bool()> condition) {
+    return {Kind::Condition, 0, std::move(condition)};
+}
 
 bool RoutineHandle::Running() const {
     const auto fiber = fiber_.lock();
@@ -122,7 +138,9 @@ Wait RoutineHandle::operator co_await() const {
     return Until([handle = *this] { return !handle.Running(); });
 }
 
-RoutineHandle StartRoutine(Owner owner, Routine routine) { return detail::StartFiber(owner, std::move(routine), false); }
+RoutineHandle StartRoutine(Owner owner, Routine routine) {
+    return detail::StartFiber(owner, std::move(routine), false);
+}
 
 void StopRoutines(Owner owner) {
     StopWhere([&](const Fiber& fiber) { return fiber.owner == owner; });

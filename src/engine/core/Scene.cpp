@@ -94,13 +94,21 @@ int Scenes::IndexOf(std::string_view name) {
     return found == Names().end() ? -1 : int(found - Names().begin());
 }
 
-const std::vector<std::string>& Scenes::Names() { return TheStage().names; }
+const std::vector<std::string>& Scenes::Names() {
+    return TheStage().names;
+}
 
-void Scenes::Load(std::string_view name, LoadMode mode) { Load(RequireIndex(name), mode); }
+void Scenes::Load(std::string_view name, LoadMode mode) {
+    Load(RequireIndex(name), mode);
+}
 
-void Scenes::Load(int index, LoadMode mode) { Enqueue({index, mode}); }
+void Scenes::Load(int index, LoadMode mode) {
+    Enqueue({index, mode});
+}
 
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) { return LoadAsync(RequireIndex(name), mode); }
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
+    return LoadAsync(RequireIndex(name), mode);
+}
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index, LoadMode mode) {
     auto status = std::make_shared<SceneLoad>();
@@ -108,9 +116,13 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int index, LoadMode mode) {
     return status;
 }
 
-Scene& Scenes::Active() { return *TheStage().loaded.front(); }
+Scene& Scenes::Active() {
+    return *TheStage().loaded.front();
+}
 
-void Scenes::MakePersistent(SceneObject& object) { Lifecycle::Reparent(object.transform().Root(), nullptr, TheStage().persistent); }
+void Scenes::MakePersistent(SceneObject& object) {
+    Lifecycle::Reparent(object.transform().Root(), nullptr, TheStage().persistent);
+}
 
 void Scenes::Visit(Inactive inactive, const std::function<bool(SceneObject&)>& visit) {
     std::vector<Transform*> roots = TheStage().persistent.Roots();
@@ -139,7 +151,9 @@ std::vector<Ref<SceneObject>> Scenes::FindAllByTag(std::string_view tag) {
     return found;
 }
 
-Scene& detail::SceneForNewRoots() { return TheStage().underConstruction ? *TheStage().underConstruction : Scenes::Active(); }
+Scene& detail::SceneForNewRoots() {
+    return TheStage().underConstruction ? *TheStage().underConstruction : Scenes::Active();
+}
 
 void detail::RunSceneLoads() {
     for (const Request& request : std::exchange(TheStage().requests, {})) {

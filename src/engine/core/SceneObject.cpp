@@ -14,7 +14,9 @@ Routine DestroyLater(Ref<SceneObject> object, float seconds) {
 
 }  // namespace
 
-SceneObject& SceneObject::Create(std::string name, Ref<Transform> parent) { return Lifecycle::Create(std::move(name), parent.Get()); }
+SceneObject& SceneObject::Create(std::string name, Ref<Transform> parent) {
+    return Lifecycle::Create(std::move(name), parent.Get());
+}
 
 SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition, Quat localRotation) {
     SceneObject& child = Create(std::move(name), transform_);
@@ -35,9 +37,13 @@ void SceneObject::SetLayerRecursively(int layer) {
     Visit(Inactive::Include, [layer](SceneObject& object) { return object.SetLayer(layer), true; });
 }
 
-Scene& SceneObject::OwningScene() const { return *transform_.Root().object().scene_; }
+Scene& SceneObject::OwningScene() const {
+    return *transform_.Root().object().scene_;
+}
 
-void SceneObject::SetActive(bool active) { Lifecycle::SetActive(*this, active); }
+void SceneObject::SetActive(bool active) {
+    Lifecycle::SetActive(*this, active);
+}
 
 bool SceneObject::Visit(Inactive inactive, const std::function<bool(SceneObject&)>& visit) const {
     if (!visit(transform_.object())) return false;
@@ -60,10 +66,16 @@ void Destroy(Ref<Component> component) {
     if (component) Lifecycle::Doom(*component);
 }
 
-void Destroy(Ref<SceneObject> object, float seconds) { StartRoutine(object, DestroyLater(object, seconds)); }
+void Destroy(Ref<SceneObject> object, float seconds) {
+    StartRoutine(object, DestroyLater(object, seconds));
+}
 
-void Assemble(const std::function<void()>& build) { Lifecycle::Assemble(build); }
+void Assemble(const std::function<void()>& build) {
+    Lifecycle::Assemble(build);
+}
 
-SceneObject& Clone(const SceneObject& original, Ref<Transform> parent) { return Lifecycle::Clone(original, parent.Get()); }
+SceneObject& Clone(const SceneObject& original, Ref<Transform> parent) {
+    return Lifecycle::Clone(original, parent.Get());
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ SceneObject& Build(const Template& recipe, Ref<Transform> parent, std::optional<
 
 }  // namespace
 
-SceneObject& Template::Instantiate(Ref<Transform> parent) const { return Build(*this, parent, std::nullopt); }
+SceneObject& Template::Instantiate(Ref<Transform> parent) const {
+    return Build(*this, parent, std::nullopt);
+}
 
 SceneObject& Template::Instantiate(Vec3 position, Quat rotation, Ref<Transform> parent) const {
     return Build(*this, parent, Pose{position, rotation});

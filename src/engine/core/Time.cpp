@@ -18,15 +18,33 @@ constinit Clocks clocks;
 
 }  // namespace
 
-float Time::Delta() { return clocks.inStep ? kFixedStep : clocks.gameDelta; }
-float Time::RealDelta() { return clocks.inStep ? kFixedStep : clocks.realDelta; }
-double Time::Now() { return clocks.inStep ? clocks.stepped : clocks.game; }
-double Time::RealNow() { return clocks.real; }
-std::uint64_t Time::FrameCount() { return clocks.frame; }
-bool Time::InFixedStep() { return clocks.inStep; }
-float Time::StepFraction() { return std::clamp(float((clocks.game - clocks.stepped) / kFixedStep), 0.f, 1.f); }
-float Time::Scale() { return clocks.scale; }
-void Time::SetScale(float scale) { clocks.scale = std::max(scale, 0.f); }
+float Time::Delta() {
+    return clocks.inStep ? kFixedStep : clocks.gameDelta;
+}
+float Time::RealDelta() {
+    return clocks.inStep ? kFixedStep : clocks.realDelta;
+}
+double Time::Now() {
+    return clocks.inStep ? clocks.stepped : clocks.game;
+}
+double Time::RealNow() {
+    return clocks.real;
+}
+std::uint64_t Time::FrameCount() {
+    return clocks.frame;
+}
+bool Time::InFixedStep() {
+    return clocks.inStep;
+}
+float Time::StepFraction() {
+    return std::clamp(float((clocks.game - clocks.stepped) / kFixedStep), 0.f, 1.f);
+}
+float Time::Scale() {
+    return clocks.scale;
+}
+void Time::SetScale(float scale) {
+    clocks.scale = std::max(scale, 0.f);
+}
 
 void detail::BeginFrameTime(float realSeconds) {
     ++clocks.frame;

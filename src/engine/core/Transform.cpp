@@ -19,7 +19,9 @@ void Transform::SetLocalPosition(Vec3 position) {
     if (std::exchange(localPosition_, position) != position) Moved(*this);
 }
 
-void Transform::SetLocalRotation(Quat rotation) { SetLocalPose(localPosition_, rotation); }
+void Transform::SetLocalRotation(Quat rotation) {
+    SetLocalPose(localPosition_, rotation);
+}
 
 void Transform::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale_, scale) != scale) Moved(*this);
@@ -33,9 +35,13 @@ void Transform::SetLocalPose(Vec3 position, Quat rotation) {
     Moved(*this);
 }
 
-void Transform::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position); }
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
 
-void Transform::SetRotation(Quat rotation) { SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation); }
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation);
+}
 
 void Transform::SetPose(Vec3 position, Quat rotation) {
     if (!parent_) return SetLocalPose(position, rotation);
@@ -48,18 +54,23 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float angle) {
 }
 
 Mat4 Transform::WorldToLocal() const {
-    const Vec3 x = InverseTransformVector(kRight), y = InverseTransformVector(kUp), z = InverseTransformVector(kForward);
+    const Vec3 x = InverseTransformVector(kRight), y = InverseTransformVector(kUp),
+               z = InverseTransformVector(kForward);
     return {Vec4(x, 0.f), Vec4(y, 0.f), Vec4(z, 0.f), Vec4(InverseTransformPoint(kZero), 1.f)};
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseTransformVector(world - Position()); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return InverseTransformVector(world - Position());
+}
 
 Vec3 Transform::InverseTransformVector(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->InverseTransformVector(world) : world;
     return Unscaled(Inverse(localRotation_) * inParent, localScale_);
 }
 
-Transform& Transform::Root() { return parent_ ? parent_->Root() : *this; }
+Transform& Transform::Root() {
+    return parent_ ? parent_->Root() : *this;
+}
 
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
     if (parent.Get() == parent_) return;
@@ -73,7 +84,9 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
     detail::Lifecycle::Reparent(*this, parent.Get(), object().OwningScene());
 }
 
-bool Transform::IsChildOf(const Transform& ancestor) const { return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor)); }
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+}
 
 Ref<Transform> Transform::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -90,7 +103,9 @@ int Transform::SiblingIndex() const {
     return int(std::ranges::find(siblings, this) - siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) { detail::Lifecycle::Reorder(*this, index); }
+void Transform::SetSiblingIndex(int index) {
+    detail::Lifecycle::Reorder(*this, index);
+}
 
 void Transform::Recompute() const {
     localToWorld_ = Trs(localPosition_, localRotation_, localScale_);

@@ -116,9 +116,11 @@ void PlayAll();
 std::vector<std::shared_ptr<State>>& Playing() {
     static auto& playing = []() -> auto& {
         Frame::AddSystem(Phase::Tweens, PlayAll);
-        Frame::AddSystem(Phase::Shutdown, [] { Playing().clear(); }, -1000);
+        Frame::AddSystem(
+            Phase::Shutdown, [] { Playing().clear(); }, -1000);
         return *new std::vector<std::shared_ptr<State>>;
-    }();
+    }
+    ();
     return playing;
 }
 
@@ -159,7 +161,9 @@ Tween Tween::Delay(Owner owner, float seconds, std::function<void()> action) {
     return Custom(owner, seconds, {}, {}).OnComplete(std::move(action));
 }
 
-Tween Tween::Sequence(Owner owner) { return Custom(owner, 0.f, {}, {}); }
+Tween Tween::Sequence(Owner owner) {
+    return Custom(owner, 0.f, {}, {});
+}
 
 Tween Tween::Insert(float at, Tween tween) const {
     const auto sequence = state_.lock(), member = tween.state_.lock();
@@ -181,17 +185,37 @@ Tween Tween::Join(Tween tween) const {
     return sequence ? Insert(float(sequence->lastAppendedAt), std::move(tween)) : *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const { return Append(Delay(Owner::Forever(), seconds, {})); }
-Tween Tween::AppendCallback(std::function<void()> action) const { return Append(Delay(Owner::Forever(), 0.f, std::move(action))); }
-Tween Tween::InsertCallback(float at, std::function<void()> action) const { return Insert(at, Delay(Owner::Forever(), 0.f, std::move(action))); }
+Tween Tween::AppendInterval(float seconds) const {
+    return Append(Delay(Owner::Forever(), seconds, {}));
+}
+Tween Tween::AppendCallback(std::function<void()> action) const {
+    return Append(Delay(Owner::Forever(), 0.f, std::move(action)));
+}
+Tween Tween::InsertCallback(float at, std::function<void()> action) const {
+    return Insert(at, Delay(Owner::Forever(), 0.f, std::move(action)));
+}
 
-Tween Tween::SetEase(Ease ease) const { return Set(state_, &State::ease, ease), *this; }
-Tween Tween::SetDelay(float seconds) const { return Set(state_, &State::delay, seconds), *this; }
-Tween Tween::SetRelative() const { return Set(state_, &State::relative, true), *this; }
-Tween Tween::OnStart(std::function<void()> action) const { return Set(state_, &State::onStart, std::move(action)), *this; }
-Tween Tween::OnUpdate(std::function<void()> action) const { return Set(state_, &State::onUpdate, std::move(action)), *this; }
-Tween Tween::OnStepComplete(std::function<void()> action) const { return Set(state_, &State::onStep, std::move(action)), *this; }
-Tween Tween::OnComplete(std::function<void()> action) const { return Set(state_, &State::onComplete, std::move(action)), *this; }
+Tween Tween::SetEase(Ease ease) const {
+    return Set(state_, &State::ease, ease), *this;
+}
+Tween Tween::SetDelay(float seconds) const {
+    return Set(state_, &State::delay, seconds), *this;
+}
+Tween Tween::SetRelative() const {
+    return Set(state_, &State::relative, true), *this;
+}
+Tween Tween::OnStart(std::function<void()> action) const {
+    return Set(state_, &State::onStart, std::move(action)), *this;
+}
+Tween Tween::OnUpdate(std::function<void()> action) const {
+    return Set(state_, &State::onUpdate, std::move(action)), *this;
+}
+Tween Tween::OnStepComplete(std::function<void()> action) const {
+    return Set(state_, &State::onStep, std::move(action)), *this;
+}
+Tween Tween::OnComplete(std::function<void()> action) const {
+    return Set(state_, &State::onComplete, std::move(action)), *this;
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     Set(state_, &State::loops, count == 0 ? 1 : count);
@@ -204,9 +228,15 @@ bool Tween::Active() const {
     return tween && tween->Active();
 }
 
-void Tween::Kill() const { Set(state_, &State::killed, true); }
-void Tween::Pause() const { Set(state_, &State::paused, true); }
-void Tween::Resume() const { Set(state_, &State::paused, false); }
+void Tween::Kill() const {
+    Set(state_, &State::killed, true);
+}
+void Tween::Pause() const {
+    Set(state_, &State::paused, true);
+}
+void Tween::Resume() const {
+    Set(state_, &State::paused, false);
+}
 
 void Tween::Complete() const {
     const auto tween = state_.lock();
@@ -215,7 +245,9 @@ void Tween::Complete() const {
     Play(*tween);
 }
 
-bool Tween::IsTweening(Owner target) { return !TweensOf(target).empty(); }
+bool Tween::IsTweening(Owner target) {
+    return !TweensOf(target).empty();
+}
 
 void Tween::KillAll(Owner target) {
     for (const auto& tween : TweensOf(target)) Tween(tween).Kill();

@@ -3,8 +3,10 @@
 namespace engine {
 namespace {
 
-Tween OfVector(Ref<Transform> target, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 end, float seconds) {
-    return Tween::To(target, [=] { return ((*target).*get)(); }, [=](Vec3 value) { ((*target).*set)(value); }, end, seconds);
+Tween OfVector(Ref<Transform> target, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 end,
+               float seconds) {
+    return Tween::To(
+        target, [=] { return ((*target).*get)(); }, [=](Vec3 value) { ((*target).*set)(value); }, end, seconds);
 }
 
 Tween AlongAxis(Ref<Transform> target, int axis, float end, float seconds) {
@@ -13,17 +15,21 @@ Tween AlongAxis(Ref<Transform> target, int axis, float end, float seconds) {
         position[axis] = value;
         target->SetLocalPosition(position);
     };
-    return Tween::To(target, [=] { return target->LocalPosition()[axis]; }, set, end, seconds);
+    return Tween::To(
+        target, [=] { return target->LocalPosition()[axis]; }, set, end, seconds);
 }
 
-Tween OfRotation(Ref<Transform> target, Quat (Transform::*get)() const, void (Transform::*set)(Quat), Quat end, float seconds) {
+Tween OfRotation(Ref<Transform> target, Quat (Transform::*get)() const, void (Transform::*set)(Quat), Quat end,
+                 float seconds) {
     const auto range = std::make_shared<std::pair<Quat, Quat>>();
     const auto begin = [=](bool relative) {
         const Quat start = ((*target).*get)();
         *range = {start, relative ? start * end : end};
     };
     // Not clamped, so that an ease may overshoot.
-    const auto apply = [=](float t) { ((*target).*set)(t == 1.f ? range->second : glm::slerp(range->first, range->second, t)); };
+    const auto apply = [=](float t) {
+        ((*target).*set)(t == 1.f ? range->second : glm::slerp(range->first, range->second, t));
+    };
     return Tween::Custom(target, seconds, begin, apply);
 }
 
@@ -33,7 +39,8 @@ struct Polyline {
 
     void Measure() {
         distances = {0.f};
-        for (std::size_t i = 1; i < points.size(); ++i) distances.push_back(distances.back() + Distance(points[i - 1], points[i]));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            distances.push_back(distances.back() + Distance(points[i - 1], points[i]));
     }
 
     Vec3 At(float share) const {
@@ -47,16 +54,31 @@ struct Polyline {
 }  // namespace
 
 Tween Tween::Value(Owner target, float from, float to, float seconds, std::function<void(float)> set) {
-    return To(target, [from] { return from; }, std::move(set), to, seconds);
+    return To(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
-Tween Tween::Move(Ref<Transform> target, Vec3 position, float seconds) { return OfVector(target, &Transform::Position, &Transform::SetPosition, position, seconds); }
-Tween Tween::LocalMove(Ref<Transform> target, Vec3 position, float seconds) { return OfVector(target, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds); }
-Tween Tween::LocalMoveX(Ref<Transform> target, float x, float seconds) { return AlongAxis(target, 0, x, seconds); }
-Tween Tween::LocalMoveY(Ref<Transform> target, float y, float seconds) { return AlongAxis(target, 1, y, seconds); }
-Tween Tween::Scale(Ref<Transform> target, Vec3 scale, float seconds) { return OfVector(target, &Transform::LocalScale, &Transform::SetLocalScale, scale, seconds); }
-Tween Tween::Rotate(Ref<Transform> target, Quat rotation, float seconds) { return OfRotation(target, &Transform::Rotation, &Transform::SetRotation, rotation, seconds); }
-Tween Tween::LocalRotate(Ref<Transform> target, Quat rotation, float seconds) { return OfRotation(target, &Transform::LocalRotation, &Transform::SetLocalRotation, rotation, seconds); }
+Tween Tween::Move(Ref<Transform> target, Vec3 position, float seconds) {
+    return OfVector(target, &Transform::Position, &Transform::SetPosition, position, seconds);
+}
+Tween Tween::LocalMove(Ref<Transform> target, Vec3 position, float seconds) {
+    return OfVector(target, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
+}
+Tween Tween::LocalMoveX(Ref<Transform> target, float x, float seconds) {
+    return AlongAxis(target, 0, x, seconds);
+}
+Tween Tween::LocalMoveY(Ref<Transform> target, float y, float seconds) {
+    return AlongAxis(target, 1, y, seconds);
+}
+Tween Tween::Scale(Ref<Transform> target, Vec3 scale, float seconds) {
+    return OfVector(target, &Transform::LocalScale, &Transform::SetLocalScale, scale, seconds);
+}
+Tween Tween::Rotate(Ref<Transform> target, Quat rotation, float seconds) {
+    return OfRotation(target, &Transform::Rotation, &Transform::SetRotation, rotation, seconds);
+}
+Tween Tween::LocalRotate(Ref<Transform> target, Quat rotation, float seconds) {
+    return OfRotation(target, &Transform::LocalRotation, &Transform::SetLocalRotation, rotation, seconds);
+}
 
 Tween Tween::RotateX(Ref<Transform> target, float angle, float seconds) {
     const Vec3 angles = target->LocalEulerAngles();
@@ -65,7 +87,9 @@ Tween Tween::RotateX(Ref<Transform> target, float angle, float seconds) {
 
 Tween Tween::Spin(Ref<Transform> target, Vec3 angles, float seconds) {
     const auto start = std::make_shared<Quat>();
-    return Custom(target, seconds, [=](bool) { *start = target->LocalRotation(); }, [=](float t) { target->SetLocalRotation(*start * Euler(angles * t)); });
+    return Custom(
+        target, seconds, [=](bool) { *start = target->LocalRotation(); },
+        [=](float t) { target->SetLocalRotation(*start * Euler(angles * t)); });
 }
 
 Tween Tween::Path(Ref<Transform> target, std::vector<Vec3> points, float seconds) {

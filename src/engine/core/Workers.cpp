@@ -114,15 +114,21 @@ private:
 
 }  // namespace
 
-void Workers::SetThreadCount(int count) { Pool::Instance().Resize(count); }
+void Workers::SetThreadCount(int count) {
+    Pool::Instance().Resize(count);
+}
 
 void Workers::Post(Owner owner, std::function<void()> task, std::function<void()> then) {
     Pool::Instance().Post({owner, std::move(then)}, std::move(task));
 }
 
-void Workers::PostToMain(Owner owner, std::function<void()> action) { Pool::Instance().PostToMain({owner, std::move(action)}); }
+void Workers::PostToMain(Owner owner, std::function<void()> action) {
+    Pool::Instance().PostToMain({owner, std::move(action)});
+}
 
-void detail::RunWorkerContinuations() { Pool::Instance().Continue(); }
+void detail::RunWorkerContinuations() {
+    Pool::Instance().Continue();
+}
 
 void detail::StopWorkers() {
     Pool& pool = Pool::Instance();

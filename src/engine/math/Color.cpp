@@ -8,13 +8,18 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000}, {"green", 0x008000}, {"lime", 0x00FF00}, {"blue", 0x0000FF},
-    {"yellow", 0xFFFF00}, {"orange", 0xFFA500}, {"cyan", 0x00FFFF}, {"magenta", 0xFF00FF}, {"purple", 0x800080}, {"grey", 0x808080},
+    {"black", 0x000000}, {"white", 0xFFFFFF},   {"red", 0xFF0000},    {"green", 0x008000},
+    {"lime", 0x00FF00},  {"blue", 0x0000FF},    {"yellow", 0xFFFF00}, {"orange", 0xFFA500},
+    {"cyan", 0x00FFFF},  {"magenta", 0xFF00FF}, {"purple", 0x800080}, {"grey", 0x808080},
 };
 
-int Byte(float channel) { return RoundToInt(Clamp01(channel) * 255.f); }
+int Byte(float channel) {
+    return RoundToInt(Clamp01(channel) * 255.f);
+}
 
-float Decoded(float channel) { return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f); }
+float Decoded(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
 
 }  // namespace
 
@@ -53,11 +58,17 @@ Vec3 Color::ToHsv() const {
     return {Repeat(sector / 6.f, 1.f), spread / high, high};
 }
 
-std::string Color::ToHtmlRgb() const { return fmt::format("{:02X}{:02X}{:02X}", Byte(r), Byte(g), Byte(b)); }
+std::string Color::ToHtmlRgb() const {
+    return fmt::format("{:02X}{:02X}{:02X}", Byte(r), Byte(g), Byte(b));
+}
 
-std::string Color::ToHtmlRgba() const { return fmt::format("{}{:02X}", ToHtmlRgb(), Byte(a)); }
+std::string Color::ToHtmlRgba() const {
+    return fmt::format("{}{:02X}", ToHtmlRgb(), Byte(a));
+}
 
-Vec4 Color::Linear() const { return {Decoded(r), Decoded(g), Decoded(b), a}; }
+Vec4 Color::Linear() const {
+    return {Decoded(r), Decoded(g), Decoded(b), a};
+}
 
 Color Gradient::Evaluate(float time) const {
     if (keys.empty()) return kWhite;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Curve Curve::Constant(float value) { return {{Key{0.f, value}}}; }
+Curve Curve::Constant(float value) {
+    return {{Key{0.f, value}}};
+}
 
 Curve Curve::Linear(const std::vector<Vec2>& points) {
     Curve curve;

@@ -27,7 +27,8 @@ V Limited(V v, float maxLength) {
 template <class V>
 V Approach(V current, V target, float maxDistance) {
     const float distance = Distance(current, target);
-    return distance <= maxDistance || distance == 0.f ? target : current + (target - current) * (maxDistance / distance);
+    return distance <= maxDistance || distance == 0.f ? target
+                                                      : current + (target - current) * (maxDistance / distance);
 }
 
 template <class V>
@@ -52,7 +53,9 @@ V Spring(V current, V target, V& velocity, float smoothTime, float deltaTime, fl
     return target;
 }
 
-Vec3 AnyPerpendicular(Vec3 v) { return Normalized(Cross(std::abs(v.y) < 0.9f ? kUp : kForward, v)); }
+Vec3 AnyPerpendicular(Vec3 v) {
+    return Normalized(Cross(std::abs(v.y) < 0.9f ? kUp : kForward, v));
+}
 
 }  // namespace
 
@@ -65,27 +68,41 @@ float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float Repeat(float value, float length) { return Clamp(value - std::floor(value / length) * length, 0.f, length); }
+float Repeat(float value, float length) {
+    return Clamp(value - std::floor(value / length) * length, 0.f, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2.f) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2.f) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360.f);
     return turn > 180.f ? turn - 360.f : turn;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float turn = DeltaAngle(current, target);
     return std::abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
 }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b) {
+    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+}
 
-int RoundToInt(float value) { return Saturated(std::nearbyint(value)); }
-int FloorToInt(float value) { return Saturated(std::floor(value)); }
-int CeilToInt(float value) { return Saturated(std::ceil(value)); }
+int RoundToInt(float value) {
+    return Saturated(std::nearbyint(value));
+}
+int FloorToInt(float value) {
+    return Saturated(std::floor(value));
+}
+int CeilToInt(float value) {
+    return Saturated(std::ceil(value));
+}
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     return Spring(current, target, velocity, smoothTime, deltaTime, maxSpeed);
@@ -95,32 +112,57 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }
 
-Vec2 Normalized(Vec2 v) { return Unit(v); }
-Vec3 Normalized(Vec3 v) { return Unit(v); }
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) { return Approach(current, target, maxDistance); }
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) { return Approach(current, target, maxDistance); }
-Vec2 ClampLength(Vec2 v, float maxLength) { return Limited(v, maxLength); }
-Vec3 ClampLength(Vec3 v, float maxLength) { return Limited(v, maxLength); }
+Vec2 Normalized(Vec2 v) {
+    return Unit(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return Unit(v);
+}
+Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance) {
+    return Approach(current, target, maxDistance);
+}
+Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
+    return Approach(current, target, maxDistance);
+}
+Vec2 ClampLength(Vec2 v, float maxLength) {
+    return Limited(v, maxLength);
+}
+Vec3 ClampLength(Vec3 v, float maxLength) {
+    return Limited(v, maxLength);
+}
 
 Vec3 Project(Vec3 v, Vec3 onto) {
     const float squared = SqrLength(onto);
     return squared < kShortest * kShortest ? kZero : onto * (Dot(v, onto) / squared);
 }
 
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
-float Angle(Vec2 from, Vec2 to) { return AngleBetween(from, to); }
-float Angle(Vec3 from, Vec3 to) { return AngleBetween(from, to); }
-float SignedAngle(Vec2 from, Vec2 to) { return Angle(from, to) * Sign(from.x * to.y - from.y * to.x); }
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+    return v - Project(v, normal);
+}
+float Angle(Vec2 from, Vec2 to) {
+    return AngleBetween(from, to);
+}
+float Angle(Vec3 from, Vec3 to) {
+    return AngleBetween(from, to);
+}
+float SignedAngle(Vec2 from, Vec2 to) {
+    return Angle(from, to) * Sign(from.x * to.y - from.y * to.x);
+}
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     return Spring(current, target, velocity, smoothTime, deltaTime, maxSpeed);
 }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Quat Euler(float x, float y, float z) {
-    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) * glm::angleAxis(z * kDegToRad, kForward);
+    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
+           glm::angleAxis(z * kDegToRad, kForward);
 }
 
 Vec3 EulerAngles(Quat rotation) {
@@ -161,7 +203,9 @@ Quat Lerp(Quat a, Quat b, float t) {
     return glm::normalize(a * (1.f - t) + b * (t * Sign(glm::dot(a, b))));
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxAngle) {
     const float angle = Angle(from, to);
@@ -175,7 +219,8 @@ float Angle(Quat a, Quat b) {
 
 Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0.f), Vec4(axes[1] * scale.y, 0.f), Vec4(axes[2] * scale.z, 0.f), Vec4(position, 1.f)};
+    return {Vec4(axes[0] * scale.x, 0.f), Vec4(axes[1] * scale.y, 0.f), Vec4(axes[2] * scale.z, 0.f),
+            Vec4(position, 1.f)};
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ std::uint64_t Random::Next() {
     return bits ^ bits >> 31;
 }
 
-float Random::Value() { return float(Next() >> 40) * 0x1p-24f; }
+float Random::Value() {
+    return float(Next() >> 40) * 0x1p-24f;
+}
 
 int Random::Range(int low, int high) {
     if (high <= low) return low;
@@ -41,6 +43,8 @@ Vec3 Random::InsideUnitSphere() {
     return direction * std::cbrt(Value());
 }
 
-float Noise(float x, float y) { return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(x, y))); }
+float Noise(float x, float y) {
+    return Clamp01(0.5f + 0.5f * glm::perlin(Vec2(x, y)));
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ using testing::IsEmpty;
 namespace {
 
 std::vector<std::string> diary;
-std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
+std::vector<std::string> TakeDiary() {
+    return std::exchange(diary, {});
+}
 
 /// Writes its hooks into the diary.
 struct Diarist : Component {
@@ -37,17 +39,21 @@ struct Diarist : Component {
     void OnDestroy() override { Note("destroy"); }
 };
 
-Diarist& AddDiarist(const char* name) { return SceneObject::Create(name).Add<Diarist>(); }
+Diarist& AddDiarist(const char* name) {
+    return SceneObject::Create(name).Add<Diarist>();
+}
 
 TEST(Lifecycle, ATemplateIsWholeAndPlacedBeforeItsHooksRun) {
     Vec3 seenAt;
     const Template gate{"gate", [&](SceneObject& root) {
-        root.Add<Diarist>().whenCreated = [&] { seenAt = root.transform().Find("arm")->Position(); };
-        root.AddChild("arm", kUp).Add<Diarist>();
-        SceneObject& spare = root.AddChild("spare");
-        spare.Add<Diarist>();
-        spare.SetActive(false);
-    }};
+                            root.Add<Diarist>().whenCreated = [&] {
+                                seenAt = root.transform().Find("arm")->Position();
+                            };
+                            root.AddChild("arm", kUp).Add<Diarist>();
+                            SceneObject& spare = root.AddChild("spare");
+                            spare.Add<Diarist>();
+                            spare.SetActive(false);
+                        }};
     SceneObject& root = gate.Instantiate({5, 0, 0}, kIdentity);
     EXPECT_THAT(TakeDiary(), ElementsAre("gate create", "gate enable", "arm create", "arm enable"));
     EXPECT_TRUE(Near(seenAt, {5, 1, 0}));
@@ -65,7 +71,8 @@ TEST(Lifecycle, ASceneIsCreatedWholeThenRunsInExecutionOrderWithoutWhatDestroyed
     });
     Scenes::Load("Yard");
     PlayFrames(1);
-    EXPECT_THAT(TakeDiary(), ElementsAre("b create", "b enable", "a create", "a enable", "x create", "x enable", "b start", "a start", "b update", "a update", "x disable", "x destroy"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("b create", "b enable", "a create", "a enable", "x create", "x enable",
+                                         "b start", "a start", "b update", "a update", "x disable", "x destroy"));
 }
 
 TEST(Lifecycle, WhatIsActivatedInMidFrameFirstUpdatesInTheNext) {
@@ -90,7 +97,10 @@ TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
             diary.push_back(text);
         }
     };
-    const std::pair<Phase, const char*> systems[] = {{Phase::Draw, "draw"}, {Phase::Constraints, "constraints"}, {Phase::InverseKinematics, "ik"}, {Phase::Animation, "animation"}, {Phase::Contacts, "contacts"}, {Phase::Simulation, "simulation"}, {Phase::Input, "input"}};
+    const std::pair<Phase, const char*> systems[] = {
+        {Phase::Draw, "draw"},           {Phase::Constraints, "constraints"}, {Phase::InverseKinematics, "ik"},
+        {Phase::Animation, "animation"}, {Phase::Contacts, "contacts"},       {Phase::Simulation, "simulation"},
+        {Phase::Input, "input"}};
     for (const auto& [phase, name] : systems) Frame::AddSystem(phase, [text = name] { diary.push_back(text); });
     auto& stepper = SceneObject::Create("stepper").Add<Stepper>();
     stepper.Run(stepper.NoteAfter(EndOfFrame(), "end"));
@@ -100,7 +110,9 @@ TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
     Frame::AddSystem(Phase::Effects, [doomed = Ref(stepper.object())] { Destroy(doomed); });
 
     PlayFrames(1, 0.045f);
-    EXPECT_THAT(TakeDiary(), ElementsAre("input", "start", "step", "simulation", "contacts", "stepped", "step", "simulation", "contacts", "update", "routine", "tween", "animation", "ik", "constraints", "late", "draw", "end", "destroy"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("input", "start", "step", "simulation", "contacts", "stepped", "step",
+                                         "simulation", "contacts", "update", "routine", "tween", "animation", "ik",
+                                         "constraints", "late", "draw", "end", "destroy"));
 }
 
 TEST(Lifecycle, RefsHoldUntilTheFrameEndsAndNeverNameALaterObject) {
@@ -123,7 +135,8 @@ TEST(Lifecycle, AnExceptionInAHookIsReportedAndTheFrameGoesOn) {
     AddDiarist("sound");
     PlayFrames(1);
     EXPECT_EQ(diary.back(), "sound update");
-    EXPECT_THAT(Faults::Take(), ElementsAre(testing::AllOf(HasSubstr("Diarist on \"faulty\""), HasSubstr("Transform"))));
+    EXPECT_THAT(Faults::Take(),
+                ElementsAre(testing::AllOf(HasSubstr("Diarist on \"faulty\""), HasSubstr("Transform"))));
 }
 
 TEST(Lifecycle, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
@@ -163,7 +176,8 @@ TEST(Lifecycle, EverythingDelayedIsDroppedWithItsOwnerAtASceneSwitch) {
         signal.Connect(owner, note);
         Tween::Delay(owner, 0.5f, note);
         owner.CallAfter(0.5f, note);
-        Workers::Post(owner, [] {}, note);
+        Workers::Post(
+            owner, [] {}, note);
     };
     schedule("gone", SceneObject::Create("gone").Add<Component>());
     Component& survivor = SceneObject::Create("kept").Add<Component>();
