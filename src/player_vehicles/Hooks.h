@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Hook.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+class SceneObject;
+}
+
+/// What the player's vehicles ask of the screens and layers above them. Connected in app/Wiring.cpp.
+namespace KorvelStudios::PlayerVehicleHooks {
+
+/// The workshop opened on this car: its panel opens and its cameras frame the car.
+inline engine::Signal<engine::SceneObject&> OnWorkshopEntered;
+inline engine::Signal<> OnWorkshopLeft;
+
+}  // namespace KorvelStudios::PlayerVehicleHooks
