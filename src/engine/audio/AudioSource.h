@@ -51,6 +51,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void SetPaused(bool paused);
     std::shared_ptr<detail::Playback> Begin(AudioClipPtr what, float volumeScale);
 
     Transient<std::shared_ptr<detail::Playback>> main_;

@@ -14,7 +14,7 @@ struct InputAction {
     struct KeyCross {
         Key up, down, left, right;
     };
-    enum class Analog { LeftStick, RightStick, Dpad, LeftTrigger, RightTrigger, MouseDelta };
+    enum class Analog { LeftStick, RightStick, Dpad, LeftTrigger, RightTrigger, MouseDelta, MouseScroll };
 
     std::string name;
     std::vector<Key> keys;
@@ -31,6 +31,9 @@ struct InputAction {
     /// Of the control that is moved furthest. Buttons and triggers give x; key crosses are normalised.
     Vec2 Vector() const;
     float Value() const { return Vector().x; }
+    /// The two halves of Vector: keys and buttons (-1, 0 or 1 each way), and sticks, triggers and the mouse.
+    Vec2 ButtonVector() const;
+    Vec2 AnalogVector() const;
 };
 
 /// Actions that are used together, such as those for walking. It can be registered as an asset.
@@ -42,5 +45,23 @@ struct InputActionMap {
     const InputAction* Find(std::string_view actionName) const;
     void SetEnabled(bool enabled);
 };
+
+/// One component of an action's vector, to be read with Input::Axis under the action's name.
+struct NamedAxis {
+    enum class Component { X, Y };
+
+    InputAction action;
+    Component component = Component::X;
+    float scale = 1.f;
+    float keyEasing = 0.f;  ///< units a second at which the keys' share moves; 0 is at once
+};
+
+namespace Input {
+
+/// Each adds to the built-in names, or replaces the one of the same name.
+void DefineAxis(NamedAxis axis);
+void DefineButton(InputAction button);
+
+}  // namespace Input
 
 }  // namespace engine

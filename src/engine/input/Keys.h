@@ -16,7 +16,7 @@ enum class Key : std::uint8_t {
     Up, Down, Left, Right,
     Space, Return, Escape, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    Minus, Equals, Comma, Period,
+    Minus, Equals, Comma, Period, Keypad2, Keypad8,
     // clang-format on
     Count
 };
