@@ -63,14 +63,16 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     // Distance is part of each voice's gain already, because it decides who gets a voice.
     alDistanceModel(AL_NONE);
     deviceOpen = true;
-    return std::unique_ptr<AudioDevice>(new AudioDevice(kind, device, context));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(kind));
 }
 
 AudioDevice::~AudioDevice() {
     deviceOpen = false;
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 void AudioDevice::Advance(float seconds) {
@@ -81,7 +83,7 @@ void AudioDevice::Advance(float seconds) {
     framesDue_ -= frames;
     const std::size_t filled = mixed_.size();
     mixed_.resize(filled + std::size_t(frames) * 2);
-    alcRenderSamplesSOFT(device_, &mixed_[filled], frames);
+    alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), &mixed_[filled], frames);
 }
 
 Voice::Voice(AudioClipPtr clip, float startSeconds, const VoiceLevels& levels) : clip_(std::move(clip)) {

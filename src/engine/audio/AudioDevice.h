@@ -2,12 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace engine::detail {
 
@@ -26,11 +24,9 @@ public:
     std::vector<float> TakeMixed() { return std::exchange(mixed_, {}); }
 
 private:
-    AudioDevice(Kind kind, ALCdevice* device, ALCcontext* context) : kind_(kind), device_(device), context_(context) {}
+    explicit AudioDevice(Kind kind) : kind_(kind) {}
 
     Kind kind_;
-    ALCdevice* device_;
-    ALCcontext* context_;
     std::vector<float> mixed_;
     double framesDue_ = 0;
 };

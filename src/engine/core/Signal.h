@@ -52,6 +52,15 @@ public:
         }
     }
 
+    /// Calls the handlers that are connected now, and none that come later.
+    Handler Snapshot() const {
+        return [entries = entries_](Args... args) {
+            Signal frozen;
+            frozen.entries_ = entries;
+            frozen(args...);
+        };
+    }
+
 private:
     struct Entry {
         Owner owner;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/input/InputState.h"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace Vantor {
+class CarController;
+class CarSFX;
+class VehicleController;
+class VehicleDamageController;
+}  // namespace Vantor
+
+/// What a vehicle's template calls to sound, smoke and dent. Call them once the vehicle has its wheels. Positions are
+/// in the vehicle's space.
+namespace content {
+
+enum class EngineNote {
+    Synthesized,  ///< follows the throttle and the cabin view: for the player's cars
+    Layered,      ///< three plain loops
+};
+
+/// `voice` names an engine of assets/driving/engines.json: "three", "four", "sport", "boxer", "six", "v8", "diesel",
+/// "truck" or "bike".
+Vantor::CarSFX& AddCarSound(Vantor::CarController& car, std::string_view voice, EngineNote note = EngineNote::Synthesized);
+/// For a vehicle without an engine.
+void AddVehicleSound(Vantor::VehicleController& vehicle);
+
+/// Skid marks, tyre smoke, dust and sparks; exhaust and flames from the pipes' ends; smoke from a damaged engine.
+void AddCarEffects(Vantor::CarController& car, const std::vector<engine::Vec3>& exhausts, engine::Vec3 engineBay);
+void AddVehicleEffects(Vantor::VehicleController& vehicle);
+/// For a GlassDO's ShardsParticles. `size` is about the pane's width, in metres.
+engine::ParticleSystem& AddGlassShards(engine::SceneObject& glass, engine::Vec3 localPosition, float size = 1.f);
+
+/// Dents every mesh below the vehicle but those of its wheels. List more on the controller that this returns.
+Vantor::VehicleDamageController& AddVehicleDamage(Vantor::VehicleController& vehicle);
+/// The same, and gives the car an engine that crashes wear out.
+Vantor::VehicleDamageController& AddCarDamage(Vantor::CarController& car, engine::Vec3 engineBay);
+
+}  // namespace content
