@@ -27,7 +27,8 @@ enum class EngineNote {
 
 /// `voice` names an engine of assets/driving/engines.json: "three", "four", "sport", "boxer", "six", "v8", "diesel",
 /// "truck" or "bike".
-Vantor::CarSFX& AddCarSound(Vantor::CarController& car, std::string_view voice, EngineNote note = EngineNote::Synthesized);
+Vantor::CarSFX& AddCarSound(Vantor::CarController& car, std::string_view voice,
+                            EngineNote note = EngineNote::Synthesized);
 /// For a vehicle without an engine.
 void AddVehicleSound(Vantor::VehicleController& vehicle);
 

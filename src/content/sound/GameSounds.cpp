@@ -13,7 +13,8 @@ namespace {
 
 Samples Bell(int note, float decay) {
     const float hertz = NoteHertz(note);
-    return Struck(decay * 6.f, {{hertz, 1.f, decay}, {hertz * 2.f, 0.3f, decay * 0.5f}, {hertz * 4.1f, 0.12f, decay * 0.2f}});
+    return Struck(decay * 6.f,
+                  {{hertz, 1.f, decay}, {hertz * 2.f, 0.3f, decay * 0.5f}, {hertz * 4.1f, 0.12f, decay * 0.2f}});
 }
 
 Samples Arpeggio(std::initializer_list<int> notes, float gap, float decay) {
@@ -34,7 +35,8 @@ Samples Step(Surface surface, float weight, unsigned seed) {
         Mix(sound, Burst(0.08f, Filter::BandPass(1500.f * tone, 1.2f), 0.008f, seed), 0.8f);
         Mix(sound, Burst(0.15f, Filter::BandPass(2600.f * tone, 0.8f), 0.016f * weight, seed + 1), 0.3f, 0.045f);
     } else {
-        Mix(sound, Plucked(Filtered(Noise(0.3f, seed), Filter::BandPass(1900.f * tone, 0.6f)), 0.02f, 0.04f * weight), 0.9f);
+        Mix(sound, Plucked(Filtered(Noise(0.3f, seed), Filter::BandPass(1900.f * tone, 0.6f)), 0.02f, 0.04f * weight),
+            0.9f);
     }
     return sound;
 }
@@ -42,7 +44,9 @@ Samples Step(Surface surface, float weight, unsigned seed) {
 }  // namespace
 
 AudioClipPtr Click() {
-    return OneShot("Click", 0.08f, 0.35f, [] { return Struck(0.08f, {{1150.f, 1.f, 0.009f}, {2400.f, 0.4f, 0.004f}, {520.f, 0.5f, 0.014f}}); });
+    return OneShot("Click", 0.08f, 0.35f, [] {
+        return Struck(0.08f, {{1150.f, 1.f, 0.009f}, {2400.f, 0.4f, 0.004f}, {520.f, 0.5f, 0.014f}});
+    });
 }
 
 AudioClipPtr ClickBlocked() {
@@ -91,7 +95,8 @@ AudioClipPtr Fanfare() {
 }
 
 AudioClipPtr Footstep(Surface surface, int variant) {
-    return OneShot(fmt::format("Footstep {} {}", int(surface), variant), 0.22f, 0.3f, [=] { return Step(surface, 1.f, 10 + unsigned(variant)); });
+    return OneShot(fmt::format("Footstep {} {}", int(surface), variant), 0.22f, 0.3f,
+                   [=] { return Step(surface, 1.f, 10 + unsigned(variant)); });
 }
 
 AudioClipPtr Jump(Surface surface) {

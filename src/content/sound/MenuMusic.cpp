@@ -34,8 +34,9 @@ struct Note {
 };
 
 constexpr auto kMelody = std::to_array<Note>({
-    {1, 72},  {2, 76},  {3, 79},  {6, 76},  {9, 77},  {11, 76}, {13, 72}, {17, 70}, {18, 74}, {19, 77}, {22, 81}, {25, 79},
-    {27, 76}, {33, 79}, {35, 76}, {37, 72}, {40, 75}, {43, 72}, {45, 69}, {49, 70}, {51, 74}, {53, 77}, {56, 76}, {59, 73},
+    {1, 72},  {2, 76},  {3, 79},  {6, 76},  {9, 77},  {11, 76}, {13, 72}, {17, 70},
+    {18, 74}, {19, 77}, {22, 81}, {25, 79}, {27, 76}, {33, 79}, {35, 76}, {37, 72},
+    {40, 75}, {43, 72}, {45, 69}, {49, 70}, {51, 74}, {53, 77}, {56, 76}, {59, 73},
 });
 
 /// The bossa's two-bar figures, as eighths.
@@ -44,7 +45,10 @@ constexpr std::array kRimClicks{0, 3, 6, 10, 13};
 
 Samples NylonString(int note, float decay) {
     const float hertz = NoteHertz(note);
-    return Struck(decay * 7.f, {{hertz, 1.f, decay}, {hertz * 2.f, 0.5f, decay * 0.6f}, {hertz * 3.f, 0.25f, decay * 0.35f}, {hertz * 5.f, 0.08f, decay * 0.15f}});
+    return Struck(decay * 7.f, {{hertz, 1.f, decay},
+                                {hertz * 2.f, 0.5f, decay * 0.6f},
+                                {hertz * 3.f, 0.25f, decay * 0.35f},
+                                {hertz * 5.f, 0.08f, decay * 0.15f}});
 }
 
 Samples Vibraphone(int note) {
@@ -63,7 +67,8 @@ void AddGuitar(Samples& song, std::size_t bar) {
         Mix(strum, NylonString(kBars[bar].chord[string], 0.2f), 1.f, float(string) * kStringToString);
     }
     for (const int eighth : kStrums) {
-        if (std::size_t(eighth / kEighthsPerBar) == bar % 2) MixAround(song, strum, 0.16f, TimeOf(bar, eighth % kEighthsPerBar));
+        if (std::size_t(eighth / kEighthsPerBar) == bar % 2)
+            MixAround(song, strum, 0.16f, TimeOf(bar, eighth % kEighthsPerBar));
     }
 }
 
@@ -77,7 +82,8 @@ void AddPercussion(Samples& song) {
     const Samples shaker = Plucked(Filtered(Noise(0.2f, 1), Filter::HighPass(6000.f)), 0.012f, 0.025f);
     const Samples rim = Struck(0.1f, {{1700.f, 1.f, 0.008f}, {780.f, 0.7f, 0.012f}});
     for (std::size_t bar = 0; bar < kBars.size(); bar += 2) {
-        for (int eighth = 0; eighth < 2 * kEighthsPerBar; ++eighth) MixAround(song, shaker, eighth % 2 ? 0.05f : 0.09f, TimeOf(bar, eighth));
+        for (int eighth = 0; eighth < 2 * kEighthsPerBar; ++eighth)
+            MixAround(song, shaker, eighth % 2 ? 0.05f : 0.09f, TimeOf(bar, eighth));
         for (const int eighth : kRimClicks) MixAround(song, rim, 0.1f, TimeOf(bar, eighth));
     }
 }

@@ -26,11 +26,23 @@ const AudioMixerPtr& Game() {
     return mixer;
 }
 
-AudioGroupPtr World() { return Vehicle()->Group("World"); }
-AudioGroupPtr EngineNote() { return Vehicle()->Group("Engine"); }
-AudioGroupPtr VehicleEffects() { return Vehicle()->Group("Effects"); }
-AudioGroupPtr Interface() { return Game()->Group("Interface"); }
-AudioGroupPtr PlayerMusic() { return Game()->Group("Player music"); }
-AudioGroupPtr MenuMusic() { return Game()->Group("Menu music"); }
+AudioGroupPtr World() {
+    return Vehicle()->Group("World");
+}
+AudioGroupPtr EngineNote() {
+    return Vehicle()->Group("Engine");
+}
+AudioGroupPtr VehicleEffects() {
+    return Vehicle()->Group("Effects");
+}
+AudioGroupPtr Interface() {
+    return Game()->Group("Interface");
+}
+AudioGroupPtr PlayerMusic() {
+    return Game()->Group("Player music");
+}
+AudioGroupPtr MenuMusic() {
+    return Game()->Group("Menu music");
+}
 
 }  // namespace content::Mixers

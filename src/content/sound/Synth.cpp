@@ -28,7 +28,9 @@ AudioClipPtr SharedClip(const std::string& name, float seconds, AudioClip::Gener
 
 }  // namespace
 
-float NoteHertz(int note) { return 440.f * std::exp2(float(note - 69) / 12.f); }
+float NoteHertz(int note) {
+    return 440.f * std::exp2(float(note - 69) / 12.f);
+}
 
 float Oscillator::Advance(float hertz) {
     const float phase = float(phase_);
@@ -37,8 +39,12 @@ float Oscillator::Advance(float hertz) {
     return phase;
 }
 
-float Oscillator::Sine(float hertz) { return std::sin(kTurn * Advance(hertz)); }
-float Oscillator::Saw(float hertz) { return 2.f * Advance(hertz) - 1.f; }
+float Oscillator::Sine(float hertz) {
+    return std::sin(kTurn * Advance(hertz));
+}
+float Oscillator::Saw(float hertz) {
+    return 2.f * Advance(hertz) - 1.f;
+}
 
 Samples Noise(float seconds, unsigned seed) {
     Random random(seed);
@@ -53,7 +59,8 @@ Samples Struck(float seconds, std::initializer_list<Partial> partials) {
         // A point that spirals in on the origin traces the partial without a sine for each sample.
         const std::complex<float> step = std::polar(FallPerSample(partial.decay), kTurn * partial.hertz / kRate);
         std::complex<float> point = partial.level;
-        for (std::size_t i = 0; i < samples.size() && std::norm(point) > kSilent; ++i, point *= step) samples[i] += point.imag();
+        for (std::size_t i = 0; i < samples.size() && std::norm(point) > kSilent; ++i, point *= step)
+            samples[i] += point.imag();
     }
     return samples;
 }
@@ -74,9 +81,15 @@ Filter::Filter(float hertz, float q, float inputShare, float bandShare, float lo
       bandShare_(bandShare),
       lowShare_(lowShare) {}
 
-Filter Filter::LowPass(float hertz, float q) { return {hertz, q, 0.f, 0.f, 1.f}; }
-Filter Filter::HighPass(float hertz, float q) { return {hertz, q, 1.f, -1.f / q, -1.f}; }
-Filter Filter::BandPass(float hertz, float q) { return {hertz, q, 0.f, 1.f / q, 0.f}; }
+Filter Filter::LowPass(float hertz, float q) {
+    return {hertz, q, 0.f, 0.f, 1.f};
+}
+Filter Filter::HighPass(float hertz, float q) {
+    return {hertz, q, 1.f, -1.f / q, -1.f};
+}
+Filter Filter::BandPass(float hertz, float q) {
+    return {hertz, q, 0.f, 1.f / q, 0.f};
+}
 
 float Filter::operator()(float input) {
     const float band = a_ * (state1_ + g_ * (input - state2_));
@@ -103,7 +116,8 @@ Samples Shaped(Samples samples, const std::function<float(float)>& level) {
 }
 
 Samples Plucked(Samples samples, float attack, float decay) {
-    return Shaped(std::move(samples), [=](float t) { return t < attack ? t / attack : std::exp((attack - t) / decay); });
+    return Shaped(std::move(samples),
+                  [=](float t) { return t < attack ? t / attack : std::exp((attack - t) / decay); });
 }
 
 Samples Driven(Samples samples, float drive) {

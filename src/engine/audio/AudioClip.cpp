@@ -28,7 +28,8 @@ public:
     float Seconds() const { return float(double(info_.frames) / info_.samplerate); }
 
     std::size_t Read(std::span<float> samples) override {
-        return std::size_t(std::max<sf_count_t>(0, sf_read_float(file_.get(), samples.data(), sf_count_t(samples.size()))));
+        return std::size_t(
+            std::max<sf_count_t>(0, sf_read_float(file_.get(), samples.data(), sf_count_t(samples.size()))));
     }
     void Seek(float seconds) override {
         sf_seek(file_.get(), std::min(sf_count_t(double(seconds) * info_.samplerate), info_.frames), SEEK_SET);
@@ -64,7 +65,8 @@ AudioClipPtr AudioClip::Streamed(std::string name, float seconds, Format format,
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& file) {
     const auto probe = FileStream::Open(file);
     if (!probe) return nullptr;
-    return Streamed(file.filename().string(), probe->Seconds(), probe->Format(), [file] { return FileStream::Open(file); });
+    return Streamed(file.filename().string(), probe->Seconds(), probe->Format(),
+                    [file] { return FileStream::Open(file); });
 }
 
 std::vector<float> AudioClip::Samples() const {

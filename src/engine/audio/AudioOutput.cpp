@@ -87,12 +87,14 @@ private:
             }
         }
         if (audible_.size() > AudioOutput::kVoices) {
-            std::ranges::stable_sort(audible_, std::greater(), [](const Playback* playback) { return playback->levels.gain; });
+            std::ranges::stable_sort(audible_, std::greater(),
+                                     [](const Playback* playback) { return playback->levels.gain; });
             for (; audible_.size() > AudioOutput::kVoices; audible_.pop_back()) audible_.back()->voice.reset();
         }
         for (Playback* playback : audible_) {
             if (!playback->voice) {
-                playback->voice = std::make_unique<detail::Voice>(playback->clip, float(playback->seconds), playback->levels);
+                playback->voice =
+                    std::make_unique<detail::Voice>(playback->clip, float(playback->seconds), playback->levels);
             } else if (!playback->voice->Update(playback->levels)) {
                 playback->Finish();
             }
@@ -128,7 +130,9 @@ private:
 
 }  // namespace
 
-void detail::StartPlayback(std::shared_ptr<Playback> playback) { AudioSystem::Get().Add(std::move(playback)); }
+void detail::StartPlayback(std::shared_ptr<Playback> playback) {
+    AudioSystem::Get().Add(std::move(playback));
+}
 
 namespace AudioOutput {
 
@@ -138,14 +142,18 @@ bool OpenDevice() {
     return opened;
 }
 
-bool OpenLoopback() { return AudioSystem::Get().Open(AudioDevice::Kind::Loopback); }
+bool OpenLoopback() {
+    return AudioSystem::Get().Open(AudioDevice::Kind::Loopback);
+}
 
 std::vector<float> TakeLoopback() {
     AudioDevice* device = AudioSystem::Get().Device();
     return device ? device->TakeMixed() : std::vector<float>();
 }
 
-int VoicesInUse() { return AudioSystem::Get().VoicesInUse(); }
+int VoicesInUse() {
+    return AudioSystem::Get().VoicesInUse();
+}
 
 }  // namespace AudioOutput
 

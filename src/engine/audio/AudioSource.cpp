@@ -33,8 +33,12 @@ void AudioSource::Stop() {
     oneShots_->clear();
 }
 
-void AudioSource::Pause() { SetPaused(true); }
-void AudioSource::UnPause() { SetPaused(false); }
+void AudioSource::Pause() {
+    SetPaused(true);
+}
+void AudioSource::UnPause() {
+    SetPaused(false);
+}
 
 void AudioSource::SetPaused(bool paused) {
     if (*main_) (*main_)->paused = paused;
@@ -49,9 +53,13 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     }
 }
 
-bool AudioSource::IsPlaying() const { return Sounding(*main_) || std::ranges::any_of(*oneShots_, Sounding); }
+bool AudioSource::IsPlaying() const {
+    return Sounding(*main_) || std::ranges::any_of(*oneShots_, Sounding);
+}
 
-float AudioSource::PlayTime() const { return *main_ && !(*main_)->finished ? float((*main_)->seconds) : 0.f; }
+float AudioSource::PlayTime() const {
+    return *main_ && !(*main_)->finished ? float((*main_)->seconds) : 0.f;
+}
 
 void AudioSource::SetPlayTime(float seconds) {
     if (!*main_) return;
@@ -75,7 +83,9 @@ void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 PlaybackPtr AudioSource::Begin(AudioClipPtr what, float volumeScale) {
     // Not ActiveAndEnabled: a neighbour's creation hook may play a source whose own hooks are still to come.
@@ -88,9 +98,15 @@ PlaybackPtr AudioSource::Begin(AudioClipPtr what, float volumeScale) {
     return playback;
 }
 
-Ref<AudioListener> AudioListener::Current() { return listeners.empty() ? nullptr : listeners.back(); }
+Ref<AudioListener> AudioListener::Current() {
+    return listeners.empty() ? nullptr : listeners.back();
+}
 
-void AudioListener::OnEnable() { listeners.emplace_back(this); }
-void AudioListener::OnDisable() { std::erase(listeners, Ref<AudioListener>(this)); }
+void AudioListener::OnEnable() {
+    listeners.emplace_back(this);
+}
+void AudioListener::OnDisable() {
+    std::erase(listeners, Ref<AudioListener>(this));
+}
 
 }  // namespace engine

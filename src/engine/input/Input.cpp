@@ -28,17 +28,33 @@ detail::InputState& detail::InputState::Get() {
     return state;
 }
 
-Vec2 Gamepad::LeftStick() const { return Stick(*this, GamepadAxis::LeftX, GamepadAxis::LeftY); }
-Vec2 Gamepad::RightStick() const { return Stick(*this, GamepadAxis::RightX, GamepadAxis::RightY); }
-float Gamepad::LeftTrigger() const { return Trigger(*this, GamepadAxis::LeftTrigger); }
-float Gamepad::RightTrigger() const { return Trigger(*this, GamepadAxis::RightTrigger); }
+Vec2 Gamepad::LeftStick() const {
+    return Stick(*this, GamepadAxis::LeftX, GamepadAxis::LeftY);
+}
+Vec2 Gamepad::RightStick() const {
+    return Stick(*this, GamepadAxis::RightX, GamepadAxis::RightY);
+}
+float Gamepad::LeftTrigger() const {
+    return Trigger(*this, GamepadAxis::LeftTrigger);
+}
+float Gamepad::RightTrigger() const {
+    return Trigger(*this, GamepadAxis::RightTrigger);
+}
 
 namespace Input {
 
-bool KeyHeld(Key key) { return !State().keysSwallowed && State().keys.Held(key); }
-bool KeyPressed(Key key) { return !State().keysSwallowed && State().keys.Pressed(key); }
-bool KeyReleased(Key key) { return !State().keysSwallowed && State().keys.Released(key); }
-bool AnyKeyPressed() { return !State().keysSwallowed && State().keys.pressed.any(); }
+bool KeyHeld(Key key) {
+    return !State().keysSwallowed && State().keys.Held(key);
+}
+bool KeyPressed(Key key) {
+    return !State().keysSwallowed && State().keys.Pressed(key);
+}
+bool KeyReleased(Key key) {
+    return !State().keysSwallowed && State().keys.Released(key);
+}
+bool AnyKeyPressed() {
+    return !State().keysSwallowed && State().keys.pressed.any();
+}
 
 void SetTextFieldFocused(bool focused) {
     detail::InputState& state = detail::InputState::Get();
@@ -47,22 +63,50 @@ void SetTextFieldFocused(bool focused) {
     detail::EnsureInputRuns();
 }
 
-bool TextFieldFocused() { return State().textFieldFocused; }
-const ButtonStates<Key>& RawKeys() { return State().keys; }
-std::span<const Keystroke> Keystrokes() { return State().keystrokes; }
+bool TextFieldFocused() {
+    return State().textFieldFocused;
+}
+const ButtonStates<Key>& RawKeys() {
+    return State().keys;
+}
+std::span<const Keystroke> Keystrokes() {
+    return State().keystrokes;
+}
 
-bool MouseHeld(MouseButton button) { return State().mouseButtons.Held(button); }
-bool MousePressed(MouseButton button) { return State().mouseButtons.Pressed(button); }
-bool MouseReleased(MouseButton button) { return State().mouseButtons.Released(button); }
-Vec2 MousePosition() { return State().mousePosition; }
-Vec2 MouseDelta() { return State().mouseDelta; }
-Vec2 MouseScroll() { return State().mouseScroll; }
-bool MouseIsFinger() { return State().mouseIsFinger || State().mouseActsAsFinger; }
-void SetMouseActsAsFinger(bool actsAsFinger) { detail::InputState::Get().mouseActsAsFinger = actsAsFinger; }
-void SetCursorLocked(bool locked) { detail::InputState::Get().cursorLocked = locked; }
-bool CursorLocked() { return State().cursorLocked && !State().mouseActsAsFinger; }
+bool MouseHeld(MouseButton button) {
+    return State().mouseButtons.Held(button);
+}
+bool MousePressed(MouseButton button) {
+    return State().mouseButtons.Pressed(button);
+}
+bool MouseReleased(MouseButton button) {
+    return State().mouseButtons.Released(button);
+}
+Vec2 MousePosition() {
+    return State().mousePosition;
+}
+Vec2 MouseDelta() {
+    return State().mouseDelta;
+}
+Vec2 MouseScroll() {
+    return State().mouseScroll;
+}
+bool MouseIsFinger() {
+    return State().mouseIsFinger || State().mouseActsAsFinger;
+}
+void SetMouseActsAsFinger(bool actsAsFinger) {
+    detail::InputState::Get().mouseActsAsFinger = actsAsFinger;
+}
+void SetCursorLocked(bool locked) {
+    detail::InputState::Get().cursorLocked = locked;
+}
+bool CursorLocked() {
+    return State().cursorLocked && !State().mouseActsAsFinger;
+}
 
-std::span<const Touch> Touches() { return State().touches; }
+std::span<const Touch> Touches() {
+    return State().touches;
+}
 
 const Gamepad* CurrentGamepad() {
     for (const Gamepad& pad : State().gamepads)
@@ -70,10 +114,16 @@ const Gamepad* CurrentGamepad() {
     return State().gamepads.empty() ? nullptr : &State().gamepads.back();
 }
 
-std::span<const Gamepad> Gamepads() { return State().gamepads; }
+std::span<const Gamepad> Gamepads() {
+    return State().gamepads;
+}
 
-bool HasAccelerometer() { return State().acceleration.has_value(); }
-Vec3 Acceleration() { return State().acceleration.value_or(kZero); }
+bool HasAccelerometer() {
+    return State().acceleration.has_value();
+}
+Vec3 Acceleration() {
+    return State().acceleration.value_or(kZero);
+}
 
 }  // namespace Input
 

@@ -10,7 +10,8 @@ bool AnyButton(const InputAction& action, KeyTest keyTest, MouseTest mouseTest, 
     if (!action.enabled) return false;
     const Gamepad* pad = Input::CurrentGamepad();
     return std::ranges::any_of(action.keys, keyTest) || std::ranges::any_of(action.mouseButtons, mouseTest) ||
-           (pad && std::ranges::any_of(action.gamepadButtons, [&](GamepadButton button) { return (pad->*padTest)(button); }));
+           (pad &&
+            std::ranges::any_of(action.gamepadButtons, [&](GamepadButton button) { return (pad->*padTest)(button); }));
 }
 
 Vec2 Direction(bool up, bool down, bool left, bool right) {
@@ -41,9 +42,15 @@ Vec2 Longer(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-bool InputAction::Held() const { return AnyButton(*this, Input::KeyHeld, Input::MouseHeld, &Gamepad::Held); }
-bool InputAction::Pressed() const { return AnyButton(*this, Input::KeyPressed, Input::MousePressed, &Gamepad::Pressed); }
-bool InputAction::Released() const { return AnyButton(*this, Input::KeyReleased, Input::MouseReleased, &Gamepad::Released); }
+bool InputAction::Held() const {
+    return AnyButton(*this, Input::KeyHeld, Input::MouseHeld, &Gamepad::Held);
+}
+bool InputAction::Pressed() const {
+    return AnyButton(*this, Input::KeyPressed, Input::MousePressed, &Gamepad::Pressed);
+}
+bool InputAction::Released() const {
+    return AnyButton(*this, Input::KeyReleased, Input::MouseReleased, &Gamepad::Released);
+}
 
 Vec2 InputAction::ButtonVector() const {
     if (!enabled) return {};
@@ -63,7 +70,9 @@ Vec2 InputAction::AnalogVector() const {
     return vector;
 }
 
-Vec2 InputAction::Vector() const { return Longer(Normalized(ButtonVector()), AnalogVector()); }
+Vec2 InputAction::Vector() const {
+    return Longer(Normalized(ButtonVector()), AnalogVector());
+}
 
 const InputAction* InputActionMap::Find(std::string_view actionName) const {
     const auto found = std::ranges::find(actions, actionName, &InputAction::name);

@@ -84,7 +84,9 @@ std::optional<GamepadButton> GamepadButtonOf(int button) {
     }
 }
 
-Vec2 FromTopLeft(int x, int y) { return {float(x), float(Screen::Height() - y)}; }
+Vec2 FromTopLeft(int x, int y) {
+    return {float(x), float(Screen::Height() - y)};
+}
 
 void OnKey(const SDL_KeyboardEvent& event) {
     const Key key = KeyAt(event.keysym.scancode);
@@ -126,7 +128,8 @@ void OnGamepadButton(const SDL_ControllerButtonEvent& event) {
 }
 
 void OnGamepadAxis(const SDL_ControllerAxisEvent& event) {
-    static_assert(int(GamepadAxis::RightY) == SDL_CONTROLLER_AXIS_RIGHTY && int(GamepadAxis::Count) == SDL_CONTROLLER_AXIS_MAX);
+    static_assert(int(GamepadAxis::RightY) == SDL_CONTROLLER_AXIS_RIGHTY &&
+                  int(GamepadAxis::Count) == SDL_CONTROLLER_AXIS_MAX);
     const auto axis = GamepadAxis(event.axis);
     const float upwards = axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -1.f : 1.f;
     InputEvents::GamepadMove(axis, upwards * float(event.value) / SDL_JOYSTICK_AXIS_MAX, event.which);
@@ -145,7 +148,8 @@ void OnEvent(const SDL_Event& event) {
         case SDL_KEYUP: return OnKey(event.key);
         case SDL_TEXTINPUT: return InputEvents::Text(event.text.text);
         case SDL_MOUSEMOTION:
-            return InputEvents::MouseMove(FromTopLeft(event.motion.x, event.motion.y), Vec2(event.motion.xrel, -event.motion.yrel));
+            return InputEvents::MouseMove(FromTopLeft(event.motion.x, event.motion.y),
+                                          Vec2(event.motion.xrel, -event.motion.yrel));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
         case SDL_MOUSEWHEEL: return InputEvents::MouseScroll({event.wheel.preciseX, event.wheel.preciseY});
@@ -172,8 +176,10 @@ void OpenAccelerometer() {
 /// The cursor lock and the input method follow what the game has asked for.
 void FollowRequests() {
     static bool cursorLocked = false;
-    if (std::exchange(cursorLocked, Input::CursorLocked()) != Input::CursorLocked()) SDL_SetRelativeMouseMode(SDL_bool(cursorLocked));
-    if (Input::TextFieldFocused() != bool(SDL_IsTextInputActive())) Input::TextFieldFocused() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (std::exchange(cursorLocked, Input::CursorLocked()) != Input::CursorLocked())
+        SDL_SetRelativeMouseMode(SDL_bool(cursorLocked));
+    if (Input::TextFieldFocused() != bool(SDL_IsTextInputActive()))
+        Input::TextFieldFocused() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 }  // namespace

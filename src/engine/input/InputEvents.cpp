@@ -192,9 +192,10 @@ namespace InputEvents {
 void KeyDown(Key key) {
     PostChange([key](InputState& state) {
         Set(state.keys, key, true);
-        state.keystrokes.push_back({.key = key,
-                                    .shift = state.keys.Held(Key::LeftShift) || state.keys.Held(Key::RightShift),
-                                    .control = state.keys.Held(Key::LeftControl) || state.keys.Held(Key::RightControl)});
+        state.keystrokes.push_back(
+            {.key = key,
+             .shift = state.keys.Held(Key::LeftShift) || state.keys.Held(Key::RightShift),
+             .control = state.keys.Held(Key::LeftControl) || state.keys.Held(Key::RightControl)});
     });
 }
 
@@ -259,16 +260,23 @@ void GamepadConnected(int id, std::string name) {
 }
 
 void GamepadDisconnected(int id) {
-    PostChange([id](InputState& state) { std::erase_if(state.gamepads, [id](const Gamepad& pad) { return pad.id == id; }); });
+    PostChange(
+        [id](InputState& state) { std::erase_if(state.gamepads, [id](const Gamepad& pad) { return pad.id == id; }); });
 }
 
-void GamepadDown(GamepadButton button, int id) { PostGamepadButton(button, id, true); }
-void GamepadUp(GamepadButton button, int id) { PostGamepadButton(button, id, false); }
+void GamepadDown(GamepadButton button, int id) {
+    PostGamepadButton(button, id, true);
+}
+void GamepadUp(GamepadButton button, int id) {
+    PostGamepadButton(button, id, false);
+}
 
 void GamepadMove(GamepadAxis axis, float value, int id) {
     PostToGamepad(id, [=](Gamepad& pad) {
         // A stick that trembles inside its dead zone must not take the controls away from the keyboard.
-        const auto reading = [&] { return std::tuple(pad.LeftStick(), pad.RightStick(), pad.LeftTrigger(), pad.RightTrigger()); };
+        const auto reading = [&] {
+            return std::tuple(pad.LeftStick(), pad.RightStick(), pad.LeftTrigger(), pad.RightTrigger());
+        };
         const auto before = reading();
         pad.rawAxes[std::size_t(axis)] = Clamp(value, -1.f, 1.f);
         return reading() != before;
@@ -281,7 +289,8 @@ void Accelerometer(Vec3 gravity) {
 
 void ReleaseAll() {
     Post([](InputState& state) {
-        if (state.mouseButtons.pressed.any() || std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0) {
+        if (state.mouseButtons.pressed.any() ||
+            std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0) {
             return Outcome::Later;
         }
         ReleaseEvery(state.keys);

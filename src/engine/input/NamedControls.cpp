@@ -31,8 +31,9 @@ using ByName = std::map<std::string, T, std::less<>>;
 ByName<AxisState> BuiltInAxes() {
     using enum InputAction::Analog;
     using enum NamedAxis::Component;
-    const InputAction move{.keyCrosses = {{Key::W, Key::S, Key::A, Key::D}, {Key::Up, Key::Down, Key::Left, Key::Right}},
-                           .analogs = {LeftStick}};
+    const InputAction move{
+        .keyCrosses = {{Key::W, Key::S, Key::A, Key::D}, {Key::Up, Key::Down, Key::Left, Key::Right}},
+        .analogs = {LeftStick}};
     return {{"Horizontal", {{move, X, 1.f, kKeyEasing}}},
             {"Vertical", {{move, Y, 1.f, kKeyEasing}}},
             {"Mouse X", {{{.analogs = {MouseDelta}}, X, kMouseScale}}},
@@ -46,11 +47,10 @@ ByName<AxisState>& Axes() {
 }
 
 ByName<InputAction>& Buttons() {
-    static ByName<InputAction> buttons{
-        {"Jump", {.keys = {Key::Space}, .gamepadButtons = {GamepadButton::South}}},
-        {"Submit", {.keys = {Key::Return}, .gamepadButtons = {GamepadButton::South}}},
-        {"Cancel", {.keys = {Key::Escape}, .gamepadButtons = {GamepadButton::East}}},
-        {"Fire1", {.keys = {Key::LeftControl}, .mouseButtons = {MouseButton::Left}}}};
+    static ByName<InputAction> buttons{{"Jump", {.keys = {Key::Space}, .gamepadButtons = {GamepadButton::South}}},
+                                       {"Submit", {.keys = {Key::Return}, .gamepadButtons = {GamepadButton::South}}},
+                                       {"Cancel", {.keys = {Key::Escape}, .gamepadButtons = {GamepadButton::East}}},
+                                       {"Fire1", {.keys = {Key::LeftControl}, .mouseButtons = {MouseButton::Left}}}};
     return buttons;
 }
 
@@ -75,8 +75,12 @@ void detail::UpdateNamedAxes() {
 
 namespace Input {
 
-void DefineAxis(NamedAxis axis) { Axes()[axis.action.name] = {axis}; }
-void DefineButton(InputAction button) { Buttons()[button.name] = button; }
+void DefineAxis(NamedAxis axis) {
+    Axes()[axis.action.name] = {axis};
+}
+void DefineButton(InputAction button) {
+    Buttons()[button.name] = button;
+}
 
 float Axis(std::string_view name) {
     const AxisState& axis = Named(Axes(), name);
@@ -88,9 +92,15 @@ float AxisRaw(std::string_view name) {
     return axis.With(axis.Keys());
 }
 
-bool ButtonHeld(std::string_view name) { return Named(Buttons(), name).Held(); }
-bool ButtonPressed(std::string_view name) { return Named(Buttons(), name).Pressed(); }
-bool ButtonReleased(std::string_view name) { return Named(Buttons(), name).Released(); }
+bool ButtonHeld(std::string_view name) {
+    return Named(Buttons(), name).Held();
+}
+bool ButtonPressed(std::string_view name) {
+    return Named(Buttons(), name).Pressed();
+}
+bool ButtonReleased(std::string_view name) {
+    return Named(Buttons(), name).Released();
+}
 
 }  // namespace Input
 

@@ -47,7 +47,9 @@ Channel& Open(Channels& channels, std::string_view name) {
 
 }  // namespace
 
-void SetAxis(Owner control, std::string_view name, float value) { Open(axes, name).Set(control, value); }
+void SetAxis(Owner control, std::string_view name, float value) {
+    Open(axes, name).Set(control, value);
+}
 
 void NudgeAxis(std::string_view name, float amount) {
     Channel& axis = Open(axes, name);
@@ -55,7 +57,9 @@ void NudgeAxis(std::string_view name, float amount) {
     axis.nudge += amount;
 }
 
-void SetButton(Owner control, std::string_view name, bool held) { Open(buttons, name).Set(control, float(held)); }
+void SetButton(Owner control, std::string_view name, bool held) {
+    Open(buttons, name).Set(control, float(held));
+}
 
 void Release(Owner control) {
     for (Channels* channels : {&axes, &buttons})
@@ -67,8 +71,14 @@ float Axis(std::string_view name) {
     return axis.HeldValue() + (axis.nudgedIn == Time::FrameCount() ? axis.nudge : 0.f);
 }
 
-bool ButtonHeld(std::string_view name) { return Open(buttons, name).HeldValue() != 0.f; }
-bool ButtonPressed(std::string_view name) { return Open(buttons, name).pressedIn == Time::FrameCount(); }
-bool ButtonReleased(std::string_view name) { return Open(buttons, name).releasedIn == Time::FrameCount(); }
+bool ButtonHeld(std::string_view name) {
+    return Open(buttons, name).HeldValue() != 0.f;
+}
+bool ButtonPressed(std::string_view name) {
+    return Open(buttons, name).pressedIn == Time::FrameCount();
+}
+bool ButtonReleased(std::string_view name) {
+    return Open(buttons, name).releasedIn == Time::FrameCount();
+}
 
 }  // namespace engine::OnScreenInput

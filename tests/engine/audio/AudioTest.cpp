@@ -36,7 +36,8 @@ AudioSource& Hum(float hertz, float volume = 1.f) {
 
 void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples) {
     const auto bytes = std::uint32_t(samples.size() * sizeof(float));
-    const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16, 0x00010003,  // RIFF WAVE fmt: mono floats
+    const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16,
+                                    0x00010003,  // RIFF WAVE fmt: mono floats
                                     kRate,      kRate * 4,  0x00200004, 0x61746164, bytes};
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);

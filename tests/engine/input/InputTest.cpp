@@ -139,7 +139,10 @@ TEST(Input, GamepadsComeAndGoAndATremblingStickIsNoInput) {
 }
 
 TEST(Input, AnActionReadsItsStrongestControlWhileEnabled) {
-    InputActionMap map{"Walking", {{.name = "Move", .keyCrosses = {{Key::W, Key::S, Key::A, Key::D}}, .analogs = {InputAction::Analog::LeftStick}}}};
+    InputActionMap map{"Walking",
+                       {{.name = "Move",
+                         .keyCrosses = {{Key::W, Key::S, Key::A, Key::D}},
+                         .analogs = {InputAction::Analog::LeftStick}}}};
     InputEvents::GamepadConnected();
     InputEvents::GamepadMove(GamepadAxis::LeftY, -0.5f);
     InputEvents::KeyDown(Key::W);
