@@ -11,12 +11,14 @@ namespace engine {
 
 class Mesh;
 class Rigidbody;
+struct TerrainData;
 
 namespace detail {
 struct Fixture;
 }
 
-/// What a surface is like to rub against and to bounce off. Two surfaces use the mean of their values.
+/// What a surface is like to rub against and to bounce off. Of two surfaces, the lower friction and the higher
+/// bounciness count.
 struct PhysicsMaterial {
     std::string name;
     float friction = 0.6f;
@@ -126,18 +128,6 @@ public:
 private:
     std::shared_ptr<Mesh> mesh_;
     bool convex_;
-};
-
-/// A field of heights that reaches from its object's position along +x and +z, and what is painted on it.
-struct TerrainData {
-    Vec2 size;  ///< metres along x and z
-    /// Each cell is split along the diagonal from (x + 1, z) to (x, z + 1).
-    Int2 samples{0};
-    std::vector<float> heights;  ///< metres, at [z * samples.x + x]
-
-    Int2 paintCells{0};
-    int paintLayers = 0;
-    std::vector<float> paintWeights;  ///< at [(z * paintCells.x + x) * paintLayers + layer]
 };
 
 /// Static ground. It ignores its object's rotation and scale.
