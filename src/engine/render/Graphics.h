@@ -16,6 +16,10 @@ struct Stats {
     int shadowDrawCalls = 0, shadowTriangles = 0;
 };
 
+/// Called by the window, with its context current. An offscreen one gets a framebuffer of the renderer's own.
+void Start(bool offscreen, std::function<void()> present);
+void Stop();
+
 /// Whether there is anything to draw with.
 bool Available();
 /// Whether the processor does the drawing.

@@ -19,6 +19,7 @@ public:
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
+    const std::string& Name() const;
     bool operator==(const PropertyId&) const = default;
 
 private:
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
 
     const Entry* Find(PropertyId id) const;
+    const std::vector<Entry>& Entries() const { return entries_; }
     bool Has(PropertyId id) const { return Find(id) != nullptr; }
     bool Empty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }
@@ -64,8 +66,10 @@ public:
     void Set(std::string_view keyword, bool enabled = true);
     bool Has(std::string_view keyword) const;
 
+    void Add(Keywords others) { bits_ |= others.bits_; }
+
     std::uint64_t Bits() const { return bits_; }
-    static std::vector<std::string> Names(std::uint64_t bits);
+    std::vector<std::string> Names() const;
 
 private:
     std::uint64_t bits_ = 0;
@@ -75,6 +79,7 @@ enum class Blend {
     Opaque,
     Alpha,     ///< drawn after the sky, back to front, without writing depth
     Additive,  ///< likewise
+    Lighten,   ///< likewise; keeps the larger value of each channel
 };
 enum class Cull { Back, Front, None };
 

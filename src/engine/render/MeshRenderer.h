@@ -46,7 +46,7 @@ public:
 
 private:
     Transient<Mesh> posed_;
-    Transient<std::uint64_t> posedFrame_;
+    Transient<std::uint64_t> posedStamp_;
 };
 
 }  // namespace engine

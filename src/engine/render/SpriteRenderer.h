@@ -6,7 +6,7 @@ namespace engine {
 
 /// An unlit picture in the object's xy plane, coloured by `tint`. It reads upright to a camera that is turned as the
 /// object is. Sprites of one texture and order share a draw call.
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer : public Renderer {
 public:
     explicit SpriteRenderer(std::shared_ptr<Texture> texture = {}) : texture(std::move(texture)) {}
 

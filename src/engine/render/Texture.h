@@ -26,6 +26,8 @@ public:
     static const std::shared_ptr<Texture>& White();
     /// White, fading from the centre to nothing at the rim: smoke, sparks, halos.
     static const std::shared_ptr<Texture>& SoftDisc();
+    /// Tiling fractal noise: red is billowy, green is red from a little further on, and blue is fine grain.
+    static const std::shared_ptr<Texture>& Noise();
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }

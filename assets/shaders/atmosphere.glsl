@@ -1,0 +1,39 @@
+// The sky's gradient, the haze, and the way from light to the pixel.
+#include "view.glsl"
+
+out vec4 oColor;
+
+vec3 SkyLight(vec3 direction) {
+    float low = 1.0 - max(direction.y, 0.0);
+    low *= low;
+    low *= low;
+    float sunward = max(dot(direction, uSunDirection), 0.0);
+    sunward *= sunward;
+    return mix(uZenith, uHorizon, low * (0.6 + 0.4 * low)) + uSunGlow * (sunward * sunward * (0.25 + 0.75 * low));
+}
+
+// Thin for long, so that the town keeps its colours, and closed at the far clip.
+float Haze(float distance) {
+    float share = clamp(distance * uHazeScale + uHazeBias, 0.0, 1.0);
+    return share * (0.3 + 0.7 * share * share);
+}
+
+// An opaque pixel has no use for its alpha, so there it tells the bloom how much the pixel shines.
+void Output(vec3 light, float alpha) {
+    const float kKnee = 0.6;
+#if !defined(BLEND_ALPHA) && !defined(BLEND_ADDITIVE)
+    alpha = max(light.r, max(light.g, light.b)) * uBloomScale + uBloomBias;
+#endif
+    light *= uExposure;
+    vec3 over = max(light - kKnee, 0.0);
+    oColor = vec4(sqrt(light - over + over / (1.0 + over * uShoulder)), clamp(alpha, 0.0, 1.0));
+}
+
+void OutputThroughHaze(vec3 light, float alpha, vec3 direction, float distance) {
+#if defined(HAZE) && defined(BLEND_ADDITIVE)
+    alpha *= 1.0 - Haze(distance);
+#elif defined(HAZE)
+    light = mix(light, SkyLight(direction), Haze(distance));
+#endif
+    Output(light, alpha);
+}

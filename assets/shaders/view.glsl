@@ -1,0 +1,19 @@
+// What every shader knows about the camera and the scene's light. The layout mirrors ViewUniforms in the engine.
+// Light is computed in squares of the colours as they are seen: as good as sRGB to the eye, and far cheaper.
+layout(std140) uniform View {
+    mat4 uViewProjection;
+    mat4 uWorldToShadow;
+    vec3 uEye;            float uTime;
+    vec3 uLightDirection; float uShadowOffset;   // towards the light; metres along the normal
+    vec3 uLightColor;     float uShadowTexel;
+    vec3 uAmbientMean;    float uHazeScale;      // haze = distance * scale + bias
+    vec3 uAmbientSlope;   float uHazeBias;       // ambient = mean + slope * normal.y
+    vec3 uZenith;         float uExposure;
+    vec3 uHorizon;        float uShoulder;       // 0 without tonemapping
+    vec3 uGround;         float uBloomScale;     // opaque alpha = brightness * scale + bias
+    vec3 uSunGlow;        float uBloomBias;
+    vec3 uSunDirection;   float uLampScale;
+    vec2 uLampOffset;                            // lamp map uv = world xz * scale + offset
+};
+
+vec3 ToLight(vec3 seen) { return seen * seen; }

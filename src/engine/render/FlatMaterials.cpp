@@ -1,0 +1,22 @@
+#include "engine/render/FlatMaterials.h"
+
+namespace engine {
+
+const Material& ShareFlatMaterial(MaterialPtr& material, const FlatLook& look) {
+    static std::map<std::tuple<const Texture*, Blend, int, bool>, std::weak_ptr<Material>> shared;
+    const std::tuple key(look.texture.get(), look.blend, look.order, look.daylight);
+    if (const auto found = shared.find(key); found != shared.end() && !found->second.expired()) {
+        return *(material = found->second.lock());
+    }
+
+    material = Material::Unlit(kWhite, look.blend);
+    material->SetTexture("_MainTex", look.texture);
+    material->keywords.Set("_DAYLIGHT", look.daylight);
+    material->cull = Cull::None;
+    material->order = look.order;
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    shared[key] = material;
+    return *material;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/gpu/Pipeline.h"
+
+namespace engine {
+
+void gl::CountDraw(int triangles) {
+    ++device.stats.drawCalls;
+    device.stats.triangles += triangles;
+}
+
+namespace Graphics {
+namespace {
+
+constexpr float kAnisotropy = 8.f;
+
+struct Running {
+    gl::Pipeline pipeline;
+    RenderTexturePtr ownScreen;  ///< for captures, and for a window that is off screen
+    std::function<void()> present;
+    bool offscreen = false;
+    std::vector<const Camera*> cameras;
+};
+
+Running* running = nullptr;
+std::function<void(Int2)> overlay;
+Stats lastFrame;
+bool isDrawing = true;
+
+std::string_view DeviceText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+void DescribeDevice() {
+    const auto has = [](GLenum text, std::string_view word) { return DeviceText(text).find(word) != std::string_view::npos; };
+    gl::device.alive = true;
+    gl::device.software = has(GL_RENDERER, "llvmpipe") || has(GL_RENDERER, "softpipe");
+    gl::device.floatTargets = has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") || has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    if (!gl::device.software && has(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) gl::device.anisotropy = kAnisotropy;
+    Log::Info("Drawing with {}", DeviceText(GL_RENDERER));
+}
+
+void ResetState() {
+    for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL, GL_DITHER})
+        glDisable(capability);
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(0);
+}
+
+void UseWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+gl::Target& OwnScreen() { return gl::Target::Fit(running->ownScreen, Screen::Size(), 24); }
+
+void UseOwnScreen() { OwnScreen().Use(); }
+
+void DrawToTexture(const Camera& camera) {
+    running->pipeline.Draw(camera, [&] { gl::Target::Of(*camera.targetTexture).Use(); });
+}
+
+void DrawEverything(void (*useScreen)()) {
+    gl::device.stats = {};
+    ResetState();
+    auto& cameras = running->cameras;
+    cameras.assign(Camera::All().begin(), Camera::All().end());
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras)
+        if (camera->targetTexture) DrawToTexture(*camera);
+
+    // Whatever comes before the last camera that fills the screen would be painted over.
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+    const auto filling = std::find_if(cameras.rbegin(), cameras.rend(), [](auto* camera) { return camera->background != Background::Keep; });
+    if (filling == cameras.rend()) {
+        useScreen();
+        glClearBufferfv(GL_COLOR, 0, &kBlack.r);
+    } else {
+        cameras.erase(cameras.begin(), filling.base() - 1);
+    }
+    for (const Camera* camera : cameras) running->pipeline.Draw(*camera, useScreen);
+
+    ResetState();
+    useScreen();
+    if (overlay) overlay(Screen::Size());
+    lastFrame = gl::device.stats;
+}
+
+void DrawFrame() {
+    if (!running || !isDrawing) return;
+    DrawEverything(running->offscreen ? UseOwnScreen : UseWindow);
+    running->offscreen ? glFinish() : running->present();
+}
+
+Image ReadOwnScreen() {
+    Image image = OwnScreen().Read();
+    for (Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+}  // namespace
+
+void Start(bool offscreen, std::function<void()> present) {
+    DescribeDevice();
+    static std::optional<Running> storage;
+    running = &storage.emplace();
+    running->offscreen = offscreen;
+    running->present = std::move(present);
+    Frame::AddSystem(Phase::Draw, DrawFrame);
+}
+
+void Stop() {
+    running = nullptr;
+    gl::device.alive = false;
+}
+
+bool Available() { return running != nullptr; }
+bool IsSoftware() { return gl::device.software; }
+const Stats& LastFrame() { return lastFrame; }
+void SetDrawing(bool drawing) { isDrawing = drawing; }
+void SetOverlay(std::function<void(Int2)> draw) { overlay = std::move(draw); }
+
+Image Capture() {
+    if (!running) return {};
+    DrawEverything(UseOwnScreen);
+    return ReadOwnScreen();
+}
+
+Image Capture(const Camera& camera) {
+    if (!running) return {};
+    ResetState();
+    if (camera.targetTexture) {
+        DrawToTexture(camera);
+        return gl::Target::Of(*camera.targetTexture).Read();
+    }
+    running->pipeline.Draw(camera, UseOwnScreen);
+    return ReadOwnScreen();
+}
+
+}  // namespace Graphics
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/render/gpu/Pipeline.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/Quality.h"
+
+namespace engine::gl {
+namespace {
+
+/// Below this a sun's shadows cannot be seen, and are not drawn.
+constexpr float kFaintestShadow = 0.04f;
+
+bool Hazy(const Camera& camera) { return camera.haze && !camera.orthographic; }
+
+Viewpoint ViewpointOf(const Camera& camera, const Mat4& viewProjection) {
+    const Transform& pose = camera.transform();
+    return {.eye = pose.Position(),
+            .right = pose.Right(),
+            .up = pose.Up(),
+            .forward = pose.Forward(),
+            .frustum = Frustum(viewProjection),
+            .orthographicHeight = camera.orthographic ? camera.orthographicSize * 2.f : 0.f,
+            .reach = Hazy(camera) ? camera.farClip : kInfinity};
+}
+
+const Light* BrightestSun() {
+    const Light* sun = nullptr;
+    for (const Light* light : Light::All())
+        if (light->type == LightType::Directional && (!sun || light->intensity > sun->intensity)) sun = light;
+    return sun;
+}
+
+ViewUniforms UniformsOf(const Camera& camera, const Light* sun) {
+    const Environment::Settings& air = Environment::Current();
+    const Vec3 above = ToLight(air.ambientSky), below = ToLight(air.ambientGround);
+    ViewUniforms uniforms{.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
+                          .eye = camera.transform().Position(),
+                          .time = float(Time::Now()),
+                          .ambientMean = (above + below) * 0.5f,
+                          .ambientSlope = (above - below) * 0.5f,
+                          .zenith = ToLight(air.zenith),
+                          .horizon = ToLight(air.horizon),
+                          .ground = ToLight(air.ground),
+                          .sunGlow = ToLight(air.sunGlow),
+                          .sunDirection = air.sunDirection};
+    if (sun) {
+        uniforms.lightDirection = -sun->transform().Forward();
+        uniforms.lightColor = ToLight(sun->color) * sun->intensity;
+    }
+    if (Hazy(camera)) {
+        const float start = camera.farClip * std::min(air.hazeStart, 0.99f);
+        uniforms.hazeScale = 1.f / (camera.farClip - start);
+        uniforms.hazeBias = -start * uniforms.hazeScale;
+    }
+    return uniforms;
+}
+
+void Clear(const Camera& camera) {
+    const Color color = camera.backgroundColor;
+    glDepthMask(GL_TRUE);
+    // On the screen alpha tells what blooms, and a background does not.
+    glClearColor(color.r, color.g, color.b, camera.targetTexture ? color.a : 0.f);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.background == Background::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace
+
+void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
+    const bool ownsScreen = !camera.targetTexture && camera.background != Background::Keep;
+    const bool post = ownsScreen && camera.renderPostProcessing;
+    const PostVolume* volume = post ? PostVolume::Current() : nullptr;
+    const bool antiAliasing = post && Quality::Current().antiAliasing;
+    const bool indirect = volume || antiAliasing || (ownsScreen && Quality::RenderSize() != camera.PixelSize());
+
+    const Light* sun = BrightestSun();
+    ViewUniforms uniforms = UniformsOf(camera, sun);
+    const Viewpoint view = ViewpointOf(camera, uniforms.viewProjection);
+    PostChain::SetUniforms(volume, uniforms);
+    const Keywords keywords = PrepareLight(camera, view, sun, uniforms);
+
+    list_.Gather(view, camera.cullingMask);
+    if (!camera.orthographic) AddHalos(list_, camera.cullingMask);
+    if (Camera::Main() == &camera) AddGizmos(camera);
+
+    if (indirect) {
+        Target::Fit(picture_, Quality::RenderSize(), 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8).Use();
+    } else {
+        useOutput();
+    }
+    Clear(camera);
+    painter_.SetView(uniforms);
+    painter_.Prepare(list_, keywords, &localLights_);
+    painter_.DrawOpaque();
+    if (camera.background == Background::Sky) DrawSky(camera, sun);
+    painter_.DrawBlended();
+    if (!indirect) return;
+
+    const Material& finish = post_.Process(painter_, picture_, volume, antiAliasing);
+    useOutput();
+    painter_.Fill(finish);
+}
+
+/// Draws the maps that the lit shaders read, and returns the keywords that make them do so.
+Keywords Pipeline::PrepareLight(const Camera& camera, const Viewpoint& view, const Light* sun, ViewUniforms& uniforms) {
+    Keywords keywords;
+    keywords.Set("HAZE", Hazy(camera));
+    localLights_.Choose(view, Quality::Current().lightCount);
+    if (camera.orthographic) return keywords;
+
+    keywords.Set("LAMP_MAP", lampMap_.Update(painter_, view.eye, uniforms));
+    if (camera.renderShadows && sun && sun->shadows != LightShadows::None && sun->intensity > kFaintestShadow) {
+        shadowMap_.Draw(painter_, view, camera.cullingMask, uniforms.lightDirection, uniforms);
+        keywords.Set("SHADOWS");
+        keywords.Set("SOFT_SHADOWS", sun->shadows == LightShadows::Soft);
+    }
+    return keywords;
+}
+
+void Pipeline::AddGizmos(const Camera& camera) {
+    static const Material kOverEverything = [] {
+        Material material = *Material::Unlit(kWhite, Blend::Alpha);
+        material.depthTest = false;
+        material.cull = Cull::None;
+        material.order = 1000;
+        return material;
+    }();
+    const Vec3 eye = list_.View().eye;
+    const float pixelAtOneMetre = camera.fieldOfView * kDegToRad / float(camera.PixelSize().y);
+    for (const auto& [from, to, color] : Gizmos::Segments()) {
+        const Vec3 side = Normalized(Cross(to - from, from - eye)) * pixelAtOneMetre;
+        const Vec3 near = side * Distance(from, eye), far = side * Distance(to, eye);
+        list_.AddQuad(kOverEverything, {from - near, to - far, to + far, from + near}, color, color);
+    }
+}
+
+void Pipeline::DrawSky(const Camera& camera, const Light* sun) {
+    const Environment::Settings& air = Environment::Current();
+    const Viewpoint& view = list_.View();
+    const float halfHeight = std::tan(camera.fieldOfView * 0.5f * kDegToRad);
+    const Vec3 right = view.right * (halfHeight * camera.Aspect()), up = view.up * halfHeight;
+    const Ref<LensFlare> flare = sun ? sun->object().Get<LensFlare>() : nullptr;
+
+    sky_.SetVector("_Corner", Vec4(view.forward - right - up, 0.f));
+    sky_.SetVector("_Across", Vec4(right * 2.f, 0.f));
+    sky_.SetVector("_Upwards", Vec4(up * 2.f, 0.f));
+    sky_.SetColor("_SunDisc", air.sunDisc);
+    sky_.SetFloat("_Flare", flare && flare->Enabled() ? flare->intensity : 0.f);
+    sky_.SetVector("_Moon", Vec4(air.moonDirection, 0.f));
+    sky_.SetFloat("_Stars", air.stars);
+    sky_.SetColor("_CloudLight", air.cloudLight);
+    sky_.SetColor("_CloudShade", air.cloudShade);
+    sky_.SetVector("_Clouds", Vec4(air.cloudOffset, air.cloudCover, 0.f));
+    sky_.SetTexture("_NoiseTex", Texture::Noise());
+    sky_.keywords.Set("NIGHT_SKY", air.stars > 0.f);
+    painter_.Fill(sky_);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/gpu/LampMap.h"
+#include "engine/render/gpu/LocalLights.h"
+#include "engine/render/gpu/PostChain.h"
+#include "engine/render/gpu/ShadowMap.h"
+
+namespace engine::gl {
+
+/// Draws cameras: shadows, opaque things, the sky in what they leave, blended things, then post-processing.
+class Pipeline {
+public:
+    /// Binds where the picture goes, and sets the viewport.
+    using UseOutput = std::function<void()>;
+
+    void Draw(const Camera& camera, const UseOutput& useOutput);
+
+private:
+    Keywords PrepareLight(const Camera& camera, const Viewpoint& view, const Light* sun, ViewUniforms& uniforms);
+    void AddGizmos(const Camera& camera);
+    void DrawSky(const Camera& camera, const Light* sun);
+
+    Painter painter_;
+    DrawList list_;
+    ShadowMap shadowMap_;
+    LampMap lampMap_;
+    LocalLights localLights_;
+    PostChain post_;
+    Material sky_{"sky"};
+    RenderTexturePtr picture_;
+};
+
+}  // namespace engine::gl

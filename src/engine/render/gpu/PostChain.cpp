@@ -1,0 +1,74 @@
+#include "engine/render/gpu/PostChain.h"
+
+namespace engine::gl {
+namespace {
+
+/// With the knee of atmosphere.glsl at 0.6, this slope would reach white only at infinity; a little less lets lamps do it.
+constexpr float kShoulder = 2.f;
+/// Light this far above the threshold blooms fully.
+constexpr float kBloomRange = 1.5f;
+
+float Factor(PostVolume::Override perCent) { return perCent.enabled ? 1.f + perCent.value / 100.f : 1.f; }
+
+}  // namespace
+
+PostChain::PostChain() {
+    for (Material* material : {&gather_, &blur_, &finish_}) material->depthTest = false;
+}
+
+void PostChain::SetUniforms(const PostVolume* volume, ViewUniforms& uniforms) {
+    if (!volume) return;
+    const PostVolume::ColorAdjustments& adjustments = volume->colorAdjustments;
+    if (adjustments.active && adjustments.postExposure.enabled) uniforms.exposure = std::exp2(adjustments.postExposure.value);
+    if (volume->tonemapping.active) uniforms.shoulder = kShoulder;
+    uniforms.bloomScale = 1.f / kBloomRange;
+    uniforms.bloomBias = -volume->bloom.threshold / kBloomRange;
+}
+
+void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to, Int2 size) {
+    material.SetTexture("_MainTex", from);
+    material.SetVector("_Step", Vec4(step, 0.f, 0.f));
+    Target::Fit(to, size).Use();
+    painter.Fill(material);
+}
+
+void PostChain::SetGrade(const PostVolume* volume) {
+    float saturation = 1.f;
+    Vec3 scale(1.f), offset(0.f), power(1.f);
+    if (volume && volume->colorAdjustments.active) {
+        saturation = Factor(volume->colorAdjustments.saturation);
+        scale = Vec3(Factor(volume->colorAdjustments.contrast));
+        offset = 0.5f - 0.5f * scale;
+    }
+    if (volume && volume->liftGammaGain.active) {
+        const PostVolume::LiftGammaGain& grade = volume->liftGammaGain;
+        scale *= grade.gain - grade.lift;
+        offset = offset * (grade.gain - grade.lift) + grade.lift;
+        power = 1.f / grade.gamma;
+    }
+    finish_.SetFloat("_Saturation", saturation);
+    finish_.SetVector("_Scale", Vec4(scale, 0.f));
+    finish_.SetVector("_Offset", Vec4(offset, 0.f));
+    finish_.SetVector("_Power", Vec4(power, 0.f));
+    finish_.keywords.Set("GAMMA", power != kOne);
+}
+
+const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume, bool antiAliasing) {
+    const Vec2 pixel = 1.f / Vec2(picture->Size());
+    const bool bloom = volume && volume->bloom.active;
+    if (bloom) {
+        const Int2 eighth = picture->Size() / 8;
+        Pass(painter, gather_, picture, pixel, shine_, picture->Size() / 4);
+        Pass(painter, blur_, shine_, {pixel.x * 8.f, 0.f}, halfBlurred_, eighth);
+        Pass(painter, blur_, halfBlurred_, {0.f, pixel.y * 8.f}, blurred_, eighth);
+        finish_.SetFloat("_BloomIntensity", volume->bloom.intensity);
+    }
+    finish_.SetTexture("_BloomTex", bloom ? blurred_ : nullptr);
+    finish_.SetTexture("_MainTex", picture);
+    finish_.SetVector("_Step", Vec4(pixel, 0.f, 0.f));
+    finish_.keywords.Set("SMOOTH_EDGES", antiAliasing);
+    SetGrade(volume);
+    return finish_;
+}
+
+}  // namespace engine::gl

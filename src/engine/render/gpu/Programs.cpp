@@ -1,0 +1,158 @@
+#include "engine/render/gpu/Programs.h"
+
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "engine/platform/Paths.h"
+#include "engine/render/Texture.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view kPrelude =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2DArray;\n";
+
+void AppendFile(std::string& source, const std::string& name, std::set<std::string>& included) {
+    if (!included.insert(name).second) return;
+    std::ifstream file(Paths::Assets() / "shaders" / name);
+    if (!file) throw std::runtime_error("missing shader file " + name);
+    constexpr std::string_view kInclude = "#include \"";
+    int number = 0;
+    source += "#line 1\n";
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        if (line.starts_with(kInclude)) {
+            AppendFile(source, line.substr(kInclude.size(), line.find('"', kInclude.size()) - kInclude.size()), included);
+            line = fmt::format("#line {}", number + 1);
+        }
+        source += line + '\n';
+    }
+}
+
+std::string ReadSource(const std::string& name) {
+    std::string source;
+    std::set<std::string> included;
+    AppendFile(source, name, included);
+    return source;
+}
+
+template <class GetLog>
+[[noreturn]] void ThrowLog(const std::string& file, GLuint object, GetLog getLog) {
+    std::array<char, 2048> log{};
+    getLog(object, GLsizei(log.size()), nullptr, log.data());
+    throw std::runtime_error(fmt::format("shader {}: {}", file, log.data()));
+}
+
+void CompileInto(GLuint program, GLenum stage, const std::string& file, const std::vector<std::string>& defines) {
+    std::string source(kPrelude);
+    for (const std::string& define : defines) source += "#define " + define + '\n';
+    source += ReadSource(file);
+
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) ThrowLog(file, shader, glGetShaderInfoLog);
+}
+
+const Texture& WhiteFor(GLenum samplerType) {
+    static const Texture layered(Image(1, 1, kWhite), {.filter = Filter::Nearest, .layers = 1});
+    return samplerType == GL_SAMPLER_2D_ARRAY ? layered : *Texture::White();
+}
+
+}  // namespace
+
+GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile, const std::vector<std::string>& defines) {
+    const GLuint program = glCreateProgram();
+    CompileInto(program, GL_VERTEX_SHADER, vertexFile, defines);
+    CompileInto(program, GL_FRAGMENT_SHADER, fragmentFile, defines);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) ThrowLog(fragmentFile, program, glGetProgramInfoLog);
+    return program;
+}
+
+Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(name, "uLocalLights")) {
+    glUseProgram(name);
+    if (const GLuint view = glGetUniformBlockIndex(name, "View"); view != GL_INVALID_INDEX) glUniformBlockBinding(name, view, kViewBinding);
+    glUniform1i(glGetUniformLocation(name, "uShadowMap"), kShadowMapUnit);
+    glUniform1i(glGetUniformLocation(name, "uLampMap"), kLampMapUnit);
+
+    GLint count = 0;
+    glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0, units = 0; i < count; ++i) {
+        std::array<char, 128> uniform{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name, GLuint(i), GLsizei(uniform.size()), nullptr, &size, &type, uniform.data());
+        if (uniform[0] == 'u') continue;
+        const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY;
+        properties_.push_back({uniform.data(), glGetUniformLocation(name, uniform.data()), type, sampler ? units++ : -1});
+        if (sampler) glUniform1i(properties_.back().location, properties_.back().unit);
+    }
+}
+
+void Program::Set(Property& property, Vec4 value) {
+    if (std::exchange(property.value, value) == value) return;
+    switch (property.type) {
+        case GL_FLOAT: return glUniform1f(property.location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(property.location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(property.location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(property.location, 1, &value.x);
+        default: return glUniform1i(property.location, int(value.x));
+    }
+}
+
+void Program::Use(const Material& material, const PropertyBlock* overrides) {
+    glUseProgram(name_);
+    for (Property& property : properties_) {
+        const PropertyBlock::Entry* entry = overrides ? overrides->Find(property.id) : nullptr;
+        if (!entry) entry = material.Find(property.id);
+        if (!entry) entry = Shaders::GlobalProperties().Find(property.id);
+        if (property.unit >= 0) {
+            Bind(entry && entry->texture ? *entry->texture : WhiteFor(property.type), property.unit);
+        } else {
+            Set(property, entry ? entry->value : material.GetVector(property.id));
+        }
+    }
+}
+
+void Programs::AddTextureKeywords(Keywords& keywords, const PropertyBlock& properties) {
+    for (const PropertyBlock::Entry& entry : properties.Entries()) {
+        if (!entry.texture) continue;
+        auto known = std::ranges::find(textureKeywords_, entry.id, &std::pair<PropertyId, Keywords>::first);
+        if (known == textureKeywords_.end()) {
+            known = textureKeywords_.insert(known, {entry.id, {}});
+            known->second.Set("HAS" + entry.id.Name());
+        }
+        keywords.Add(known->second);
+    }
+}
+
+Program& Programs::For(const Material& material, const PropertyBlock* overrides, Keywords keywords, const char* vertexFile) {
+    keywords.Add(material.keywords);
+    keywords.Add(Shaders::GlobalKeywords());
+    AddTextureKeywords(keywords, material);
+    if (overrides) AddTextureKeywords(keywords, *overrides);
+
+    Shader& shader = shaders_[material.Shader()];
+    Program*& program = shader.byKeywords[keywords.Bits()];
+    if (program) return *program;
+
+    const std::string file = material.Shader() + ".frag";
+    if (shader.source.empty()) shader.source = ReadSource(file);
+    std::vector<std::string> defines = keywords.Names();
+    std::erase_if(defines, [&](const std::string& define) { return shader.source.find(define) == std::string::npos; });
+    std::ranges::sort(defines);
+    if (!shader.byDefines.contains(defines)) shader.byDefines.emplace(defines, LinkProgram(vertexFile, file, defines));
+    program = &shader.byDefines.at(defines);
+    return *program;
+}
+
+}  // namespace engine::gl

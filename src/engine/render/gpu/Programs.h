@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Material.h"
+#include "engine/render/gpu/Device.h"
+
+namespace engine::gl {
+
+/// Where the View block of view.glsl is bound.
+inline constexpr GLuint kViewBinding = 0;
+
+/// One variant of a shader, and the material properties it reads.
+class Program {
+public:
+    explicit Program(GLuint name);
+
+    /// Makes it current, with each property from the overrides, else the material, else the globals.
+    void Use(const Material& material, const PropertyBlock* overrides);
+    /// -1 where the variant has no point or spot lights.
+    GLint LocalLightsLocation() const { return localLights_; }
+
+private:
+    struct Property {
+        PropertyId id;
+        GLint location;
+        GLenum type;
+        int unit;    ///< of a sampler, else -1
+        Vec4 value;  ///< as the program has it now
+    };
+
+    static void Set(Property& property, Vec4 value);
+
+    GLuint name_;
+    GLint localLights_;
+    std::vector<Property> properties_;
+};
+
+/// Compiles the variants of shaders as they are first needed.
+class Programs {
+public:
+    /// `vertexFile` is in assets/shaders. The keywords of the material and the global ones are added to `keywords`.
+    Program& For(const Material& material, const PropertyBlock* overrides, Keywords keywords, const char* vertexFile = "mesh.vert");
+
+private:
+    struct Shader {
+        std::string source;
+        std::map<std::uint64_t, Program*> byKeywords;
+        /// By the keywords that the source mentions, so that the others make no variants.
+        std::map<std::vector<std::string>, Program> byDefines;
+    };
+
+    void AddTextureKeywords(Keywords& keywords, const PropertyBlock& properties);
+
+    std::unordered_map<std::string, Shader> shaders_;
+    std::vector<std::pair<PropertyId, Keywords>> textureKeywords_;
+};
+
+}  // namespace engine::gl

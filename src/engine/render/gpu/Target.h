@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gpu/Device.h"
+
+namespace engine::gl {
+
+/// A texture with a framebuffer to draw into it.
+class Target {
+public:
+    /// `format` is a colour format, or a depth format for a shadow map. `depthBits` may be 0.
+    Target(Int2 size, GLenum format, int depthBits);
+
+    /// The one behind a render texture.
+    static Target& Of(const RenderTexture& texture);
+    /// Makes `texture` anew if it is missing or differs in size or format.
+    static Target& Fit(RenderTexturePtr& texture, Int2 size, int depthBits = 0, GLenum format = GL_RGBA8);
+
+    /// Binds the framebuffer and sets the viewport.
+    void Use() const;
+    void BindTexture(int unit) const;
+    Image Read() const;
+
+private:
+    Int2 size_;
+    GLenum format_;
+    TextureObject texture_;
+    Renderbuffer depth_;
+    Framebuffer framebuffer_;
+};
+
+}  // namespace engine::gl

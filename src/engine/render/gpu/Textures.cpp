@@ -1,0 +1,51 @@
+#include "engine/render/gpu/Target.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+
+struct UploadedTexture {
+    TextureObject object;
+    std::optional<std::uint32_t> version;
+};
+
+GLint MinificationOf(Filter filter) {
+    if (filter == Filter::Nearest) return GL_NEAREST;
+    if (filter == Filter::Linear) return GL_LINEAR;
+    // Blending two levels doubles what a read costs the processor.
+    return device.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+void Upload(const Texture& texture, GLenum kind) {
+    const Image& image = texture.Pixels();
+    const Sampling sampling = texture.GetSampling();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (kind == GL_TEXTURE_2D_ARRAY) {
+        glTexImage3D(kind, 0, GL_RGBA8, image.width, image.height / sampling.layers, sampling.layers, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
+    } else {
+        glTexImage2D(kind, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, MinificationOf(sampling.filter));
+    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, sampling.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(kind, wrap, sampling.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (sampling.filter != Filter::Mipmapped) return;
+    glGenerateMipmap(kind);
+    if (device.anisotropy > 0.f) glTexParameterf(kind, kMaxAnisotropy, device.anisotropy);
+}
+
+}  // namespace
+
+void Bind(const Texture& texture, int unit) {
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return Target::Of(*target).BindTexture(unit);
+    if (!*texture.uploaded) *texture.uploaded = std::make_shared<UploadedTexture>();
+    auto& uploaded = *static_cast<UploadedTexture*>(texture.uploaded->get());
+    const GLenum kind = texture.GetSampling().layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(kind, uploaded.object);
+    if (std::exchange(uploaded.version, texture.Version()) != texture.Version()) Upload(texture, kind);
+}
+
+}  // namespace engine::gl
