@@ -21,7 +21,11 @@ out vec4 vExtras;
 flat out vec4 vTint;
 
 void main() {
+#ifdef DISPLACE
+    vec4 local = vec4(Displace(aPosition, aExtras), 1.0);
+#else
     vec4 local = vec4(aPosition, 1.0);
+#endif
     vWorld = vec3(dot(aRow0, local), dot(aRow1, local), dot(aRow2, local));
     // Dividing by the squared scale makes the matrix its own inverse transpose.
     vec3 normal = aNormal / (aRow0.xyz * aRow0.xyz + aRow1.xyz * aRow1.xyz + aRow2.xyz * aRow2.xyz + 1e-12);

@@ -1,10 +1,11 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/platform/Device.h"
+
 namespace engine::Screen {
 namespace {
 
 Int2 currentSize{1280, 720};
-Vec4 safeInsets{0.f};
 bool isFullscreen = false;
 
 }  // namespace
@@ -13,9 +14,10 @@ Int2 Size() { return currentSize; }
 void SetSize(Int2 size) { currentSize = glm::max(size, Int2(1)); }
 
 Rect SafeArea() {
-    return Rect::Between({safeInsets.x, safeInsets.y}, Vec2(currentSize) - Vec2(safeInsets.z, safeInsets.w));
+    const DeviceDescription::Insets& insets = Device::Current().safeAreaInsets;
+    const Vec2 size = currentSize;
+    return Rect::Between(size * Vec2(insets.left, insets.bottom), size * (1.f - Vec2(insets.right, insets.top)));
 }
-void SetSafeInsets(Vec4 insets) { safeInsets = insets; }
 
 bool Fullscreen() { return isFullscreen; }
 void SetFullscreen(bool fullscreen) { isFullscreen = fullscreen; }

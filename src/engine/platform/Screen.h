@@ -16,10 +16,8 @@ inline int Height() {
 /// Does not resize a window.
 void SetSize(Int2 size);
 
-/// The part that no notch or rounded corner hides.
+/// The part that no notch or rounded corner hides, by the device description.
 Rect SafeArea();
-/// Pixels hidden at the left, bottom, right and top edge.
-void SetSafeInsets(Vec4 insets);
 
 bool Fullscreen();
 /// A window follows at the start of the next frame.

@@ -1,5 +1,7 @@
 #include "engine/render/Gizmos.h"
 
+#include <utility>
+
 #include "engine/core/Frame.h"
 
 namespace engine::Gizmos {

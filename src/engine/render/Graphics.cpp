@@ -2,6 +2,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/gpu/Pipeline.h"
 
@@ -38,6 +39,7 @@ void DescribeDevice() {
     gl::device.software = has(GL_RENDERER, "llvmpipe") || has(GL_RENDERER, "softpipe");
     gl::device.floatTargets = has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") || has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
     if (!gl::device.software && has(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) gl::device.anisotropy = kAnisotropy;
+    if (!gl::device.software) Device::Current().graphicsMemory = DeviceDescription::kHardwareGraphicsMemory;
     Log::Info("Drawing with {}", DeviceText(GL_RENDERER));
 }
 

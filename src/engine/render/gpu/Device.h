@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 

@@ -146,11 +146,15 @@ Program& Programs::For(const Material& material, const PropertyBlock* overrides,
     if (program) return *program;
 
     const std::string file = material.Shader() + ".frag";
-    if (shader.source.empty()) shader.source = ReadSource(file);
+    if (shader.source.empty()) {
+        const std::string own = material.Shader() + ".vert";
+        shader.vertexFile = std::filesystem::exists(Paths::Assets() / "shaders" / own) ? own : vertexFile;
+        shader.source = ReadSource(file) + ReadSource(shader.vertexFile);
+    }
     std::vector<std::string> defines = keywords.Names();
     std::erase_if(defines, [&](const std::string& define) { return shader.source.find(define) == std::string::npos; });
     std::ranges::sort(defines);
-    if (!shader.byDefines.contains(defines)) shader.byDefines.emplace(defines, LinkProgram(vertexFile, file, defines));
+    if (!shader.byDefines.contains(defines)) shader.byDefines.emplace(defines, LinkProgram(shader.vertexFile, file, defines));
     program = &shader.byDefines.at(defines);
     return *program;
 }

@@ -39,12 +39,12 @@ private:
 /// Compiles the variants of shaders as they are first needed.
 class Programs {
 public:
-    /// `vertexFile` is in assets/shaders. The keywords of the material and the global ones are added to `keywords`.
+    /// `vertexFile` serves a shader without one of its own. The keywords of the material and the global ones are added to `keywords`.
     Program& For(const Material& material, const PropertyBlock* overrides, Keywords keywords, const char* vertexFile = "mesh.vert");
 
 private:
     struct Shader {
-        std::string source;
+        std::string vertexFile, source;
         std::map<std::uint64_t, Program*> byKeywords;
         /// By the keywords that the source mentions, so that the others make no variants.
         std::map<std::vector<std::string>, Program> byDefines;

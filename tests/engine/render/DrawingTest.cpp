@@ -1,0 +1,286 @@
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshTools.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/Play.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+float Brightness(Color color) { return (color.r + color.g + color.b) / 3.f; }
+
+testing::AssertionResult Mostly(Color seen, Color wanted) {
+    const Vec3 have(seen.r, seen.g, seen.b), want(wanted.r, wanted.g, wanted.b);
+    if (Length(have) > 0.2f && Angle(have, want) < 25.f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "saw #" << seen.ToHtmlRgb();
+}
+
+template <class T, class... Args>
+T& Place(Vec3 position, Args&&... args) {
+    SceneObject& object = SceneObject::Create("thing");
+    object.transform().SetPosition(position);
+    return object.Add<T>(std::forward<Args>(args)...);
+}
+
+/// Grey ground, seen from above and behind the origin, under a sun that shines towards +x.
+struct Drawing : testing::Test {
+    Drawing() {
+        Window::Open({.size = {320, 180}, .offscreen = true});
+        camera.object().SetTag(Camera::kMainTag);
+        camera.transform().LookAt({0, 3, 0});
+        camera.renderPostProcessing = false;
+        sun.type = LightType::Directional;
+        sun.transform().SetEulerAngles({45, 90, 0});
+        ground.transform().SetLocalScale({60, 1, 60});
+    }
+
+    Color SeenAt(Vec3 point) const {
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        return Graphics::Capture().Get(int(pixel.x), int(pixel.y));
+    }
+    int DrawCalls() const { return Graphics::Capture(), Graphics::LastFrame().drawCalls; }
+    static MeshRenderer& Box(Vec3 at, MaterialPtr material) { return Place<MeshRenderer>(at, MeshTools::Cube(), material); }
+
+    Camera& camera = Place<Camera>({0, 6, -10});
+    Light& sun = Place<Light>(kZero);
+    MeshRenderer& ground = Box({0, -0.5f, 0}, Material::Lit(Color::Hex(0x808080)));
+};
+
+TEST_F(Drawing, ARedBoxAtPlusXIsOnTheRightLitAndCastsItsShadow) {
+    const float bare = Brightness(SeenAt({5, 0, 0}));
+    Box({3, 2, 0}, Material::Lit(kRed.Shaded(0.7f)));
+    EXPECT_GT(camera.WorldToScreenPoint({3, 2, 0}).x, 190.f);
+    EXPECT_TRUE(Mostly(SeenAt({3, 2, -0.5f}), kRed));
+    EXPECT_GT(SeenAt({2.5f, 2, 0}).r, SeenAt({3, 2, -0.5f}).r + 0.1f) << "the side to the sun is the brighter one";
+    EXPECT_NEAR(Brightness(SeenAt({5, 0, 0})), bare, 0.01f);
+
+    for (LightShadows kind : {LightShadows::Hard, LightShadows::Soft}) {
+        sun.shadows = kind;
+        EXPECT_LT(Brightness(SeenAt({5, 0, 0})), bare * 0.75f);
+        EXPECT_NEAR(Brightness(SeenAt({1, 0, -1})), bare, 0.02f) << "the ground must not shade itself";
+    }
+    camera.renderShadows = false;
+    EXPECT_NEAR(Brightness(SeenAt({5, 0, 0})), bare, 0.01f);
+}
+
+TEST_F(Drawing, EqualThingsShareACallAndWhatIsOutOfViewCostsNone) {
+    const int before = DrawCalls(), triangles = Graphics::LastFrame().triangles;
+    const MaterialPtr shared = Material::Unlit();
+    Box({-2, 1, 0}, shared).tint = kGreen;
+    Box({2, 1, 0}, shared).tint = kBlue;
+    Box({0, 1, -40}, Material::Lit());
+    Box({0, 1, 0}, Material::Lit()).maxDistance = 5.f;
+    Box({0, 1, 0}, Material::Lit()).object().SetLayer(5);
+    camera.cullingMask = ~MaskOf(5);
+    EXPECT_EQ(DrawCalls(), before + 1);
+    EXPECT_EQ(Graphics::LastFrame().triangles, triangles + 24);
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kBlue));
+}
+
+TEST_F(Drawing, OverridesKeywordsAndEditsShowOnlyWhereTheyWereMade) {
+    const MaterialPtr shared = Material::Lit(kBlack);
+    shared->SetColor("_EmissionColor", kRed);
+    shared->keywords.Set("_EMISSION");
+    shared->keywords.Set("_NIGHT_ONLY");
+    MeshRenderer& left = Box({-2, 1, 0}, shared);
+    Box({2, 1, 0}, shared).overrides.SetColor("_EmissionColor", kGreen);
+    EXPECT_LT(Brightness(SeenAt({-2, 1, 0})), 0.05f);
+
+    Shaders::GlobalKeywords().Set("_ENVIRONMENT_NIGHT");
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+
+    for (Vec3& position : left.OwnMesh().positions) position.y += 3.f;
+    left.mesh->Changed();
+    EXPECT_TRUE(Mostly(SeenAt({-2, 4, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+}
+
+TEST_F(Drawing, BatchingAndLevelsOfDetailKeepThePicture) {
+    SceneObject& street = SceneObject::Create("street");
+    const MaterialPtr shared = Material::Lit();
+    MeshRenderer& mirrored = street.AddChild("box", {-2, 1, 0}).Add<MeshRenderer>(MeshTools::Cube(), shared);
+    mirrored.transform().SetLocalScale({-1, 1, 1});
+    mirrored.tint = kRed.Shaded(0.6f);
+    street.AddChild("ball", {-4, 1, 0}).Add<MeshRenderer>(MeshTools::Sphere(), shared).tint = kBlue;
+    const Color face = SeenAt({-2, 1, -0.5f});
+    const int separate = DrawCalls();
+    MeshTools::BatchStatic(street);
+    EXPECT_EQ(DrawCalls(), separate - 1);
+    EXPECT_NEAR(SeenAt({-2, 1, -0.5f}).r, face.r, 0.01f);
+    EXPECT_TRUE(Mostly(SeenAt({-4, 1, 0}), kBlue));
+
+    LodGroup& group = Place<LodGroup>({2, 1, 0});
+    group.AddLevel(15.f, {Box({2, 1, 0}, Material::Unlit(kGreen))});
+    group.AddLevel(30.f, {Box({2, 1, 0}, Material::Unlit(kBlue))});
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+    camera.transform().SetPosition({0, 6, -20});
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kBlue));
+}
+
+TEST_F(Drawing, ASkinFollowsItsBonesEvenWhenOneIsScaledToNothing) {
+    auto mesh = std::make_shared<Mesh>(*MeshTools::Cube());
+    MeshTools::Append(*mesh, *MeshTools::Cube(), Mat4(1.f));
+    mesh->influences.resize(24);
+    mesh->influences.resize(48, {.bones = {1, 0, 0, 0}});
+    mesh->bindPoses = {Mat4(1.f), Mat4(1.f)};
+    auto& skin = Place<SkinnedMeshRenderer>({0, 0, -50}, mesh, Material::Lit(kGreen));
+    skin.bones = {SceneObject::Create("a").transform(), SceneObject::Create("b").transform()};
+    skin.bones[0]->SetPosition({-2, 1, 0});
+    skin.bones[1]->SetPosition({2, 1, 0});
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+
+    skin.bones[1]->SetLocalScale(kZero);
+    EXPECT_FALSE(Mostly(SeenAt({2, 1, 0}), kGreen));
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+}
+
+TEST_F(Drawing, EveryKindOfLampLightsOnlyWhatItReaches) {
+    sun.intensity = 0.f;
+    Environment::Settings& air = Place<Environment>(kZero).settings;
+    air.ambientSky = air.ambientGround = kBlack;
+    Light& lamp = Place<Light>({-4, 2, 0});
+    lamp.transform().LookAt({-4, 0, 0}, kForward);
+    lamp.range = 6.f;
+    lamp.intensity = 2.f;
+    lamp.color = kGreen;
+    for (LightType type : {LightType::Point, LightType::Spot, LightType::Pool}) {
+        lamp.type = type;
+        EXPECT_TRUE(Mostly(SeenAt({-4, 0, 0}), kGreen)) << int(type);
+        EXPECT_LT(SeenAt({5, 0, 0}).g, 0.02f) << int(type);
+        EXPECT_EQ(SeenAt({-1.5f, 0, 0}).g > 0.05f, type != LightType::Spot) << int(type);
+    }
+    lamp.SetEnabled(false);
+    EXPECT_LT(SeenAt({-4, 0, 0}).g, 0.02f);
+}
+
+TEST_F(Drawing, GlassIsBlendedBackToFrontAndHazeClosesAtTheFarClip) {
+    const Ray sight = camera.ScreenPointToRay({160, 60});
+    Box(sight.At(4), Material::Unlit(kRed.WithAlpha(0.75f), Blend::Alpha));
+    Box(sight.At(7), Material::Unlit(kBlue.WithAlpha(0.75f), Blend::Alpha));
+    const Color through = SeenAt(sight.At(4));
+    EXPECT_GT(through.r, 0.7f);
+    EXPECT_NEAR(through.b, 0.22f, 0.06f);
+
+    camera.farClip = 200.f;
+    const Vec3 far(0, 10, 188);
+    const Color sky = SeenAt(far);
+    Box(far, Material::Unlit(kBlack)).transform().SetLocalScale({20, 20, 1});
+    EXPECT_NEAR(SeenAt(far).g, sky.g, 0.04f);
+    camera.haze = false;
+    EXPECT_LT(SeenAt(far).g, 0.02f);
+}
+
+TEST_F(Drawing, ACameraFromAboveDrawsSpritesAndLinesIntoItsTextureWithNorthUp) {
+    Camera& map = Place<Camera>({0, 100, 0});
+    map.transform().SetEulerAngles({90, 0, 0});
+    map.orthographic = true;
+    map.orthographicSize = 32.f;
+    map.background = Background::Color;
+    map.cullingMask = MaskOf(5);
+    map.targetTexture = std::make_shared<RenderTexture>(Int2(64));
+
+    Image halves(1, 2, kRed);
+    halves.Set(0, 1, kGreen);
+    auto& sprite = Place<SpriteRenderer>({16, 50, 0}, std::make_shared<Texture>(halves, Sampling{.filter = Filter::Nearest}));
+    sprite.transform().SetEulerAngles({90, 0, 0});
+    sprite.size = {10, 20};
+    auto& line = Place<LineRenderer>(kZero);
+    line.points = {{-20, 60, -20}, {-20, 60, 20}, {0, 60, 20}};
+    line.width = 4.f;
+    line.tint = kBlue;
+    sprite.object().SetLayer(5);
+    line.object().SetLayer(5);
+
+    const Image picture = Graphics::Capture(map);
+    EXPECT_TRUE(Mostly(picture.Get(48, 37), kGreen));
+    EXPECT_TRUE(Mostly(picture.Get(48, 27), kRed));
+    EXPECT_TRUE(Mostly(picture.Get(12, 32), kBlue));
+    EXPECT_TRUE(Mostly(picture.Get(22, 52), kBlue));
+    EXPECT_EQ(picture.Get(32, 32), kBlack);
+}
+
+TEST_F(Drawing, ParticlesTrailsAndGizmosShowAndGoAgain) {
+    const float bare = Brightness(SeenAt({0, 0, -2}));
+    auto& puffs = Place<ParticleSystem>(kZero);
+    puffs.settings.colorOverLife = {};
+    puffs.Emit({.position = Vec3(-3, 2, 0), .velocity = kRight * 6.f, .size = 2.f, .lifetime = 1.f, .color = kRed});
+    auto& skid = Place<TrailRenderer>({-4, 0, -2});
+    skid.width = skid.time = 1.f;
+    Gizmos::SetEnabled(true);
+    Gizmos::OnDraw.Connect(skid, [] { Gizmos::Line({-5, -3, 5}, {5, -3, 5}, kGreen); });
+    for (int i = 0; i < 5; ++i) {
+        test::PlayFrames(1, 0.1f);
+        skid.transform().SetPosition(skid.transform().Position() + kRight * 2.f);
+    }
+    EXPECT_TRUE(Mostly(SeenAt({0, 2, 0}), kRed));
+    EXPECT_LT(Brightness(SeenAt({0, 0, -2})), bare * 0.7f);
+    EXPECT_TRUE(Mostly(SeenAt({3, -3, 5}), kGreen));
+
+    Gizmos::OnDraw.Clear();
+    test::PlayFrames(12, 0.1f);
+    EXPECT_TRUE(puffs.Particles().empty());
+    EXPECT_NEAR(Brightness(SeenAt({0, 0, -2})), bare, 0.01f);
+    EXPECT_FALSE(Mostly(SeenAt({3, -3, 5}), kGreen));
+}
+
+TEST_F(Drawing, TerrainShowsItsLayersAndSpendsNoTrianglesOnLevelGround) {
+    ground.SetEnabled(false);
+    auto data = std::make_shared<TerrainData>(TerrainData{.size = {16, 1, 16},
+                                                          .heightGrid = Int2(17),
+                                                          .heights = std::vector(17 * 17, 0.f),
+                                                          .layers = {{kRed}, {kGreen}},
+                                                          .weightGrid = {2, 1},
+                                                          .weights = {1, 0, 0, 1}});
+    data->heights[8 * 17 + 8] = 2.f;
+    Place<Terrain>({-8, 0, -8}, data);
+    EXPECT_TRUE(Mostly(SeenAt({-5, 0, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({5, 0, 0}), kGreen));
+    EXPECT_LT(data->BuildMesh()->TriangleCount(), 60);
+    EXPECT_FLOAT_EQ(data->BuildMesh()->bounds.max.y, 2.f);
+    EXPECT_FLOAT_EQ(data->HeightAt(8.5f, 8.f), 1.f);
+}
+
+TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
+    camera.background = Background::Color;
+    ground.SetEnabled(false);
+    Box({3, 3, 0}, Material::Unlit(Color{2, 2, 2}));
+    Box({-3, 3, 0}, Material::Unlit(Color{0.6f, 0.3f, 0.3f}));
+    PostVolume& volume = Place<PostVolume>(kZero);
+    const Vec3 besideTheLamp(4.f, 3, 0);
+    EXPECT_EQ(SeenAt(besideTheLamp).r, 0.f);
+
+    camera.renderPostProcessing = true;
+    EXPECT_GT(SeenAt(besideTheLamp).r, 0.03f);
+    EXPECT_LT(SeenAt({-4.f, 3, 0}).r, 0.01f) << "only what shines blooms";
+    volume.bloom.active = false;
+    EXPECT_LT(SeenAt(besideTheLamp).r, 0.01f);
+
+    camera.allowHdr = true;
+    Quality::SetRenderScale(0.5f);
+    volume.colorAdjustments.saturation = {true, -100.f};
+    const Color grey = SeenAt({-3, 3, 0});
+    EXPECT_NEAR(grey.r, 0.41f, 0.04f);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+    EXPECT_EQ(Graphics::Capture().width, 320);
+}
+
+}  // namespace
