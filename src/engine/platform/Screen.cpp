@@ -10,8 +10,12 @@ bool isFullscreen = false;
 
 }  // namespace
 
-Int2 Size() { return currentSize; }
-void SetSize(Int2 size) { currentSize = glm::max(size, Int2(1)); }
+Int2 Size() {
+    return currentSize;
+}
+void SetSize(Int2 size) {
+    currentSize = glm::max(size, Int2(1));
+}
 
 Rect SafeArea() {
     const DeviceDescription::Insets& insets = Device::Current().safeAreaInsets;
@@ -19,7 +23,11 @@ Rect SafeArea() {
     return Rect::Between(size * Vec2(insets.left, insets.bottom), size * (1.f - Vec2(insets.right, insets.top)));
 }
 
-bool Fullscreen() { return isFullscreen; }
-void SetFullscreen(bool fullscreen) { isFullscreen = fullscreen; }
+bool Fullscreen() {
+    return isFullscreen;
+}
+void SetFullscreen(bool fullscreen) {
+    isFullscreen = fullscreen;
+}
 
 }  // namespace engine::Screen

@@ -57,7 +57,8 @@ void CreateWithContext(const Options& options) {
 
     const Int2 size = offscreen ? Int2(16) : options.size;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) Fail(SDL_GetError());
     context = SDL_GL_CreateContext(window);
     if (!context) Fail(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
@@ -112,6 +113,8 @@ void Open(const Options& options) {
     Frame::AddSystem(Phase::Shutdown, Close, kAfterEverything);
 }
 
-bool IsOpen() { return context != nullptr; }
+bool IsOpen() {
+    return context != nullptr;
+}
 
 }  // namespace engine::Window

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-Mesh::SubMesh Whole(const Mesh& mesh) { return {0, std::uint32_t(mesh.indices.size())}; }
+Mesh::SubMesh Whole(const Mesh& mesh) {
+    return {0, std::uint32_t(mesh.indices.size())};
+}
 
 /// Its shadow is just its shape, so the shadow pass needs nothing else of the material.
 bool Solid(const MaterialPtr& material) {
@@ -59,7 +61,8 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matri
         } else if (Solid(material)) {
             const Material* depth = &DepthOnly(material->cull);
             Item* last = items_.size() > first ? &items_.back() : nullptr;
-            if (last && last->material == depth && last->range.firstIndex + last->range.indexCount == range.firstIndex) {
+            if (last && last->material == depth &&
+                last->range.firstIndex + last->range.indexCount == range.firstIndex) {
                 last->range.indexCount += range.indexCount;
             } else {
                 items_.push_back({&mesh, range, depth, nullptr, matrix, kWhite, bounds});
@@ -88,7 +91,8 @@ Mesh& DrawList::QuadsOf(const Material& material) {
 
 void DrawList::AddQuad(const Material& material, const std::array<Vec3, 4>& corners, Color bottom, Color top, Rect uv) {
     Mesh& mesh = QuadsOf(material);
-    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(std::uint32_t(mesh.positions.size()) + corner);
+    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+        mesh.indices.push_back(std::uint32_t(mesh.positions.size()) + corner);
     mesh.positions.insert(mesh.positions.end(), corners.begin(), corners.end());
     mesh.colors.insert(mesh.colors.end(), {bottom, top, top, bottom});
     mesh.uvs.insert(mesh.uvs.end(), {uv.Min(), {uv.x, uv.Max().y}, uv.Max(), {uv.Max().x, uv.y}});

@@ -45,7 +45,8 @@ public:
     /// The whole mesh.
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint = kWhite);
     /// A quad in world space, clockwise from its lower left corner. All those of a material are drawn in one call.
-    void AddQuad(const Material& material, const std::array<Vec3, 4>& corners, Color bottom, Color top, Rect uv = {0, 0, 1, 1});
+    void AddQuad(const Material& material, const std::array<Vec3, 4>& corners, Color bottom, Color top,
+                 Rect uv = {0, 0, 1, 1});
 
     /// Call once, after everything was added.
     const std::vector<Item>& Finish();

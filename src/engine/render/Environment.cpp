@@ -12,8 +12,12 @@ const Environment::Settings& Environment::Current() {
     return enabledEnvironments.empty() ? kDefaults : enabledEnvironments.back()->settings;
 }
 
-void Environment::OnEnable() { enabledEnvironments.push_back(this); }
+void Environment::OnEnable() {
+    enabledEnvironments.push_back(this);
+}
 
-void Environment::OnDisable() { std::erase(enabledEnvironments, this); }
+void Environment::OnDisable() {
+    std::erase(enabledEnvironments, this);
+}
 
 }  // namespace engine

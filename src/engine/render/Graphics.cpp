@@ -31,20 +31,27 @@ std::function<void(Int2)> overlay;
 Stats lastFrame;
 bool isDrawing = true;
 
-std::string_view DeviceText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+std::string_view DeviceText(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
 
 void DescribeDevice() {
-    const auto has = [](GLenum text, std::string_view word) { return DeviceText(text).find(word) != std::string_view::npos; };
+    const auto has = [](GLenum text, std::string_view word) {
+        return DeviceText(text).find(word) != std::string_view::npos;
+    };
     gl::device.alive = true;
     gl::device.software = has(GL_RENDERER, "llvmpipe") || has(GL_RENDERER, "softpipe");
-    gl::device.floatTargets = has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") || has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
-    if (!gl::device.software && has(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) gl::device.anisotropy = kAnisotropy;
+    gl::device.floatTargets =
+        has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") || has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    if (!gl::device.software && has(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic"))
+        gl::device.anisotropy = kAnisotropy;
     if (!gl::device.software) Device::Current().graphicsMemory = DeviceDescription::kHardwareGraphicsMemory;
     Log::Info("Drawing with {}", DeviceText(GL_RENDERER));
 }
 
 void ResetState() {
-    for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL, GL_DITHER})
+    for (GLenum capability :
+         {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_BLEND, GL_POLYGON_OFFSET_FILL, GL_DITHER})
         glDisable(capability);
     glBlendEquation(GL_FUNC_ADD);
     glDepthFunc(GL_LEQUAL);
@@ -56,9 +63,13 @@ void UseWindow() {
     glViewport(0, 0, Screen::Width(), Screen::Height());
 }
 
-gl::Target& OwnScreen() { return gl::Target::Fit(running->ownScreen, Screen::Size(), 24); }
+gl::Target& OwnScreen() {
+    return gl::Target::Fit(running->ownScreen, Screen::Size(), 24);
+}
 
-void UseOwnScreen() { OwnScreen().Use(); }
+void UseOwnScreen() {
+    OwnScreen().Use();
+}
 
 void DrawToTexture(const Camera& camera) {
     running->pipeline.Draw(camera, [&] { gl::Target::Of(*camera.targetTexture).Use(); });
@@ -75,7 +86,8 @@ void DrawEverything(void (*useScreen)()) {
 
     // Whatever comes before the last camera that fills the screen would be painted over.
     std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-    const auto filling = std::find_if(cameras.rbegin(), cameras.rend(), [](auto* camera) { return camera->background != Background::Keep; });
+    const auto filling = std::find_if(cameras.rbegin(), cameras.rend(),
+                                      [](auto* camera) { return camera->background != Background::Keep; });
     if (filling == cameras.rend()) {
         useScreen();
         glClearBufferfv(GL_COLOR, 0, &kBlack.r);
@@ -118,11 +130,21 @@ void Stop() {
     gl::device.alive = false;
 }
 
-bool Available() { return running != nullptr; }
-bool IsSoftware() { return gl::device.software; }
-const Stats& LastFrame() { return lastFrame; }
-void SetDrawing(bool drawing) { isDrawing = drawing; }
-void SetOverlay(std::function<void(Int2)> draw) { overlay = std::move(draw); }
+bool Available() {
+    return running != nullptr;
+}
+bool IsSoftware() {
+    return gl::device.software;
+}
+const Stats& LastFrame() {
+    return lastFrame;
+}
+void SetDrawing(bool drawing) {
+    isDrawing = drawing;
+}
+void SetOverlay(std::function<void(Int2)> draw) {
+    overlay = std::move(draw);
+}
 
 Image Capture() {
     if (!running) return {};

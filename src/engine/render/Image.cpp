@@ -47,7 +47,9 @@ Pixel ToPixel(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-Color ToColor(Pixel pixel) { return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, pixel.a / 255.f}; }
+Color ToColor(Pixel pixel) {
+    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, pixel.a / 255.f};
+}
 
 Image::Image(int width, int height, Color fill)
     : width(width), height(height), pixels(std::size_t(width) * height, ToPixel(fill)) {}
@@ -61,15 +63,18 @@ std::optional<Image> Image::Decode(Bytes bytes) {
     if (!rgba) return std::nullopt;
 
     Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image.height; ++y) std::memcpy(&image.At(0, y).r, RowFromBottom(*rgba, y), image.width * sizeof(Pixel));
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(&image.At(0, y).r, RowFromBottom(*rgba, y), image.width * sizeof(Pixel));
     return image;
 }
 
 std::vector<std::uint8_t> Image::EncodePng() const {
     if (pixels.empty()) return {};
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     if (!surface) return {};
-    for (int y = 0; y < height; ++y) std::memcpy(RowFromBottom(*surface, y), &pixels[std::size_t(y) * width], width * sizeof(Pixel));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(RowFromBottom(*surface, y), &pixels[std::size_t(y) * width], width * sizeof(Pixel));
 
     std::vector<std::uint8_t> png;
     SDL_RWops sink{};

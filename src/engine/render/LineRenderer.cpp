@@ -22,7 +22,8 @@ const Material& PlainMaterial() {
 void AddFan(Mesh& mesh, std::span<const Vec3> corners) {
     const auto first = std::uint32_t(mesh.positions.size());
     mesh.positions.insert(mesh.positions.end(), corners.begin(), corners.end());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
 }
 
 void AddJoint(Mesh& mesh, Vec3 at, float radius, const Viewpoint& view) {

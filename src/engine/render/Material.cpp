@@ -50,11 +50,17 @@ std::uint64_t BitOf(std::string_view keyword) {
 
 PropertyId::PropertyId(std::string_view name) : index_(PropertyNames().IndexOf(name)) {}
 
-const std::string& PropertyId::Name() const { return PropertyNames().NameOf(index_); }
+const std::string& PropertyId::Name() const {
+    return PropertyNames().NameOf(index_);
+}
 
-void PropertyBlock::SetVector(PropertyId id, Vec4 value) { FindOrAdd(id).value = value; }
+void PropertyBlock::SetVector(PropertyId id, Vec4 value) {
+    FindOrAdd(id).value = value;
+}
 
-void PropertyBlock::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) { FindOrAdd(id).texture = std::move(texture); }
+void PropertyBlock::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) {
+    FindOrAdd(id).texture = std::move(texture);
+}
 
 Color PropertyBlock::GetColor(PropertyId id) const {
     const Vec4 value = GetVector(id);
@@ -87,7 +93,9 @@ void Keywords::Set(std::string_view keyword, bool enabled) {
     bits_ = enabled ? bits_ | bit : bits_ & ~bit;
 }
 
-bool Keywords::Has(std::string_view keyword) const { return bits_ & BitOf(keyword); }
+bool Keywords::Has(std::string_view keyword) const {
+    return bits_ & BitOf(keyword);
+}
 
 std::vector<std::string> Keywords::Names() const {
     std::vector<std::string> names;

@@ -19,7 +19,8 @@ Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {};
     if (mesh->bounds.Empty() && !mesh->positions.empty()) mesh->Changed();
     const Bounds& local = mesh->bounds;
-    if (cache_->transformVersion != transform().Version() || cache_->local.min != local.min || cache_->local.max != local.max) {
+    if (cache_->transformVersion != transform().Version() || cache_->local.min != local.min ||
+        cache_->local.max != local.max) {
         const Bounds world = local.Transformed(transform().LocalToWorld());
         *cache_ = {transform().Version(), local, world};
     }

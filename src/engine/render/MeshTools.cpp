@@ -21,7 +21,8 @@ void AddPatch(Mesh& mesh, Int2 cells, Shape shape) {
             mesh.normals.push_back(normal);
             mesh.uvs.push_back(uv);
             const std::uint32_t at = first + v * row + u;
-            if (u < cells.x && v < cells.y) mesh.indices.insert(mesh.indices.end(), {at, at + row, at + row + 1, at, at + row + 1, at + 1});
+            if (u < cells.x && v < cells.y)
+                mesh.indices.insert(mesh.indices.end(), {at, at + row, at + row + 1, at, at + row + 1, at + 1});
         }
     }
     mesh.Changed();
@@ -51,11 +52,14 @@ void AppendTriangles(Mesh& target, const Mesh& source, std::span<const std::uint
         target.indices.push_back(renumbered[index]);
     }
     if (glm::determinant(glm::mat3(matrix)) < 0.f) {
-        for (std::size_t i = firstIndex; i + 2 < target.indices.size(); i += 3) std::swap(target.indices[i], target.indices[i + 1]);
+        for (std::size_t i = firstIndex; i + 2 < target.indices.size(); i += 3)
+            std::swap(target.indices[i], target.indices[i + 1]);
     }
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    AppendStream(target.positions, before, source.positions, picked, kZero, [&](Vec3 p) { return MultiplyPoint(matrix, p); });
-    AppendStream(target.normals, before, source.normals, picked, kUp, [&](Vec3 n) { return Normalized(forNormals * n); });
+    AppendStream(target.positions, before, source.positions, picked, kZero,
+                 [&](Vec3 p) { return MultiplyPoint(matrix, p); });
+    AppendStream(target.normals, before, source.normals, picked, kUp,
+                 [&](Vec3 n) { return Normalized(forNormals * n); });
     AppendStream(target.uvs, before, source.uvs, picked, Vec2(0.f));
     AppendStream(target.colors, before, source.colors, picked, kWhite);
     AppendStream(target.extras, before, source.extras, picked, Vec4(0.f));
@@ -68,7 +72,9 @@ std::span<const std::uint32_t> IndicesOf(const Mesh& mesh, int subMesh) {
     return std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
 }
 
-int SubMeshCount(const Mesh& mesh) { return std::max(int(mesh.subMeshes.size()), 1); }
+int SubMeshCount(const Mesh& mesh) {
+    return std::max(int(mesh.subMeshes.size()), 1);
+}
 
 void AppendTinted(Mesh& target, const MeshRenderer& source, const Mat4& matrix, int subMesh) {
     const std::size_t before = target.positions.size();
@@ -76,7 +82,8 @@ void AppendTinted(Mesh& target, const MeshRenderer& source, const Mat4& matrix, 
     if (source.tint == kWhite) return;
     target.colors.resize(target.positions.size(), kWhite);
     for (std::size_t i = before; i < target.colors.size(); ++i)
-        target.colors[i] = target.colors[i] * Lerp(source.tint, kWhite, target.extras.empty() ? 0.f : target.extras[i].w);
+        target.colors[i] =
+            target.colors[i] * Lerp(source.tint, kWhite, target.extras.empty() ? 0.f : target.extras[i].w);
 }
 
 MeshRenderer& AddBatch(SceneObject& root, const MeshRenderer& like, MaterialPtr material, const Bounds& square) {
@@ -134,10 +141,12 @@ MeshPtr Simplified(const Mesh& mesh, float share, float maxError) {
         const auto indices = IndicesOf(mesh, subMesh);
         std::vector<std::uint32_t> kept(indices.size());
         if (!kept.empty()) {
-            kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), &mesh.positions[0].x, mesh.positions.size(),
-                                         sizeof(Vec3), std::size_t(float(indices.size()) * Clamp01(share)), maxError, 0, nullptr));
+            kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), &mesh.positions[0].x,
+                                         mesh.positions.size(), sizeof(Vec3),
+                                         std::size_t(float(indices.size()) * Clamp01(share)), maxError, 0, nullptr));
         }
-        if (!mesh.subMeshes.empty()) result->subMeshes.push_back({std::uint32_t(result->indices.size()), std::uint32_t(kept.size())});
+        if (!mesh.subMeshes.empty())
+            result->subMeshes.push_back({std::uint32_t(result->indices.size()), std::uint32_t(kept.size())});
         AppendTriangles(*result, mesh, kept, Mat4(1.f));
     }
     result->Changed();
@@ -151,12 +160,14 @@ void BatchStatic(SceneObject& root, float cellMetres) {
     const Mat4 toRoot = root.transform().WorldToLocal();
 
     for (const Ref<MeshRenderer>& source : root.GetAllInChildren<MeshRenderer>()) {
-        if (!source->Enabled() || !source->mesh || !source->overrides.Empty() || source.As<SkinnedMeshRenderer>()) continue;
+        if (!source->Enabled() || !source->mesh || !source->overrides.Empty() || source.As<SkinnedMeshRenderer>())
+            continue;
         const Vec3 cell = glm::floor(source->WorldBounds().Center() / cellMetres);
         const Bounds square = Bounds::Around(Flat(cell + 0.5f) * cellMetres, {cellMetres, kAnyHeight, cellMetres});
         for (int i = 0; i < std::min(SubMeshCount(*source->mesh), int(source->materials.size())); ++i) {
-            MeshRenderer*& batch = batches[{int(cell.x), int(cell.z), source->materials[i].get(), source->object().Layer(),
-                                            source->shadows, source->minDistance, source->maxDistance}];
+            MeshRenderer*& batch =
+                batches[{int(cell.x), int(cell.z), source->materials[i].get(), source->object().Layer(),
+                         source->shadows, source->minDistance, source->maxDistance}];
             if (!batch) batch = &AddBatch(root, *source, source->materials[i], square);
             AppendTinted(*batch->mesh, *source, toRoot * source->transform().LocalToWorld(), i);
         }

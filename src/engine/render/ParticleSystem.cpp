@@ -17,7 +17,9 @@ constexpr int kOrder = 10;
 /// Apart from the game's stream, so that what is in view cannot change what happens.
 Random looks(7);
 
-float Draw(ParticleSystem::Range range) { return looks.Range(range.min, range.max); }
+float Draw(ParticleSystem::Range range) {
+    return looks.Range(range.min, range.max);
+}
 
 Vec3 DirectionInCone(float degrees) {
     const float along = looks.Range(std::cos(degrees * kDegToRad), 1.f), around = looks.Range(0.f, 2.f * kPi);
@@ -44,7 +46,9 @@ void ParticleSystem::Play() {
     Emit(settings.burst);
 }
 
-void ParticleSystem::Emit(int count) { Emit({}, count); }
+void ParticleSystem::Emit(int count) {
+    Emit({}, count);
+}
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     if (!ActiveAndEnabled()) return;
@@ -91,8 +95,8 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list) {
     const Viewpoint& view = list.View();
     if (view.shadowPass) return;
-    const Material& material = ShareFlatMaterial(
-        material_, {settings.texture ? settings.texture : Texture::SoftDisc(), settings.blend, kOrder, settings.blend == Blend::Alpha});
+    const Material& material = ShareFlatMaterial(material_, {settings.texture ? settings.texture : Texture::SoftDisc(),
+                                                             settings.blend, kOrder, settings.blend == Blend::Alpha});
 
     for (const Particle& particle : particles_) {
         const float life = particle.lifetime > 0.f ? particle.age / particle.lifetime : 1.f;
@@ -102,8 +106,9 @@ void ParticleSystem::Submit(DrawList& list) {
         if (color.a <= 0.f) continue;
 
         const Vec3 travel = ProjectOnPlane(particle.velocity, view.forward) * settings.stretch;
-        const Vec3 heading = SqrLength(travel) > 1e-6f ? Normalized(travel)
-                                                       : view.up * std::cos(particle.roll) + view.right * std::sin(particle.roll);
+        const Vec3 heading = SqrLength(travel) > 1e-6f
+                                 ? Normalized(travel)
+                                 : view.up * std::cos(particle.roll) + view.right * std::sin(particle.roll);
         const Vec3 up = (heading * size + travel) * 0.5f, right = Cross(heading, view.forward) * (size * 0.5f);
         const Vec3 at = particle.position;
         list.AddQuad(material, {at - right - up, at - right + up, at + right + up, at + right - up}, color, color);

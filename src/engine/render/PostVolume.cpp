@@ -7,10 +7,16 @@ std::vector<PostVolume*> enabledVolumes;
 
 }  // namespace
 
-const PostVolume* PostVolume::Current() { return enabledVolumes.empty() ? nullptr : enabledVolumes.back(); }
+const PostVolume* PostVolume::Current() {
+    return enabledVolumes.empty() ? nullptr : enabledVolumes.back();
+}
 
-void PostVolume::OnEnable() { enabledVolumes.push_back(this); }
+void PostVolume::OnEnable() {
+    enabledVolumes.push_back(this);
+}
 
-void PostVolume::OnDisable() { std::erase(enabledVolumes, this); }
+void PostVolume::OnDisable() {
+    std::erase(enabledVolumes, this);
+}
 
 }  // namespace engine

@@ -17,12 +17,22 @@ float renderScale = 1.f;
 
 }  // namespace
 
-int Level() { return currentLevel; }
-void SetLevel(int level) { currentLevel = Clamp(level, 0, kLevelCount - 1); }
-const Settings& Current() { return kLevels[currentLevel]; }
+int Level() {
+    return currentLevel;
+}
+void SetLevel(int level) {
+    currentLevel = Clamp(level, 0, kLevelCount - 1);
+}
+const Settings& Current() {
+    return kLevels[currentLevel];
+}
 
-float RenderScale() { return renderScale; }
-void SetRenderScale(float scale) { renderScale = Clamp(scale, kSmallestScale, 1.f); }
+float RenderScale() {
+    return renderScale;
+}
+void SetRenderScale(float scale) {
+    renderScale = Clamp(scale, kSmallestScale, 1.f);
+}
 
 Int2 RenderSize() {
     const Vec2 size = Vec2(Screen::Size()) * renderScale;

@@ -10,7 +10,9 @@ std::vector<Renderer*> enabledRenderers;
 
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::All() { return enabledRenderers; }
+const std::vector<Renderer*>& Renderer::All() {
+    return enabledRenderers;
+}
 
 void Renderer::OnEnable() {
     slot_ = enabledRenderers.size();

@@ -47,7 +47,7 @@ private:
     friend class LodGroup;
 
     Ref<Transform> distanceOrigin_;  ///< a group's levels all measure from one point
-    std::size_t slot_ = 0;            ///< its place in All
+    std::size_t slot_ = 0;           ///< its place in All
 };
 
 }  // namespace engine

@@ -15,8 +15,9 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Submit(DrawList& list) {
     if (!texture) return;
     const Viewpoint& view = list.View();
-    const Mat4 pose = faceCamera ? Trs(transform().Position(), LookRotation(view.forward, view.up), transform().WorldScale())
-                                 : transform().LocalToWorld();
+    const Mat4 pose = faceCamera
+                          ? Trs(transform().Position(), LookRotation(view.forward, view.up), transform().WorldScale())
+                          : transform().LocalToWorld();
     const Mat4 picture = Trs(Vec3((0.5f - pivot) * size, 0.f), kIdentity, Vec3(size, 1.f));
     list.Add(*MeshTools::Quad(), ShareFlatMaterial(material_, {texture, blend, sortingOrder}), pose * picture, tint);
 }

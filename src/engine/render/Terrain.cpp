@@ -32,7 +32,8 @@ TexturePtr BlendLayers(const TerrainData& data) {
 std::vector<MeshPtr> SplitIntoTiles(Mesh whole) {
     std::map<std::pair<int, int>, std::vector<std::uint32_t>> groups;
     for (auto corner = whole.indices.begin(); corner != whole.indices.end(); corner += 3) {
-        const Vec3 center = (whole.positions[corner[0]] + whole.positions[corner[1]] + whole.positions[corner[2]]) / 3.f;
+        const Vec3 center =
+            (whole.positions[corner[0]] + whole.positions[corner[1]] + whole.positions[corner[2]]) / 3.f;
         auto& group = groups[{int(center.x / kTileMetres), int(center.z / kTileMetres)}];
         group.insert(group.end(), corner, corner + 3);
     }

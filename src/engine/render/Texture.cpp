@@ -29,10 +29,12 @@ void AddOctave(std::vector<float>& field, int cells, float weight, Random& rando
             const Int2 cell(at);
             const Vec2 in = at - Vec2(cell), ease = in * in * (3.f - 2.f * in);
             const auto corner = [&](int dx, int dy) {
-                return Dot(slopes[((cell.y + dy) & (cells - 1)) * cells + ((cell.x + dx) & (cells - 1))], in - Vec2(dx, dy));
+                return Dot(slopes[((cell.y + dy) & (cells - 1)) * cells + ((cell.x + dx) & (cells - 1))],
+                           in - Vec2(dx, dy));
             };
             const float low = LerpUnclamped(corner(0, 0), corner(1, 0), ease.x);
-            field[y * kNoiseSide + x] += weight * LerpUnclamped(low, LerpUnclamped(corner(0, 1), corner(1, 1), ease.x), ease.y);
+            field[y * kNoiseSide + x] +=
+                weight * LerpUnclamped(low, LerpUnclamped(corner(0, 1), corner(1, 1), ease.x), ease.y);
         }
     }
 }

@@ -23,9 +23,11 @@ const Material& GroundMark() {
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::Now();
-    points_.erase(points_.begin(), std::ranges::find_if(points_, [&](const Point& point) { return now - point.born < time; }));
+    points_.erase(points_.begin(),
+                  std::ranges::find_if(points_, [&](const Point& point) { return now - point.born < time; }));
     const Vec3 here = transform().Position();
-    if (emitting && (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance)) points_.push_back({here, now});
+    if (emitting && (points_.empty() || Distance(points_.back().position, here) >= minVertexDistance))
+        points_.push_back({here, now});
 }
 
 Bounds TrailRenderer::WorldBounds() const {

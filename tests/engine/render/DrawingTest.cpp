@@ -24,7 +24,9 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
-float Brightness(Color color) { return (color.r + color.g + color.b) / 3.f; }
+float Brightness(Color color) {
+    return (color.r + color.g + color.b) / 3.f;
+}
 
 testing::AssertionResult Mostly(Color seen, Color wanted) {
     const Vec3 have(seen.r, seen.g, seen.b), want(wanted.r, wanted.g, wanted.b);
@@ -56,7 +58,9 @@ struct Drawing : testing::Test {
         return Graphics::Capture().Get(int(pixel.x), int(pixel.y));
     }
     int DrawCalls() const { return Graphics::Capture(), Graphics::LastFrame().drawCalls; }
-    static MeshRenderer& Box(Vec3 at, MaterialPtr material) { return Place<MeshRenderer>(at, MeshTools::Cube(), material); }
+    static MeshRenderer& Box(Vec3 at, MaterialPtr material) {
+        return Place<MeshRenderer>(at, MeshTools::Cube(), material);
+    }
 
     Camera& camera = Place<Camera>({0, 6, -10});
     Light& sun = Place<Light>(kZero);
@@ -200,7 +204,8 @@ TEST_F(Drawing, ACameraFromAboveDrawsSpritesAndLinesIntoItsTextureWithNorthUp) {
 
     Image halves(1, 2, kRed);
     halves.Set(0, 1, kGreen);
-    auto& sprite = Place<SpriteRenderer>({16, 50, 0}, std::make_shared<Texture>(halves, Sampling{.filter = Filter::Nearest}));
+    auto& sprite =
+        Place<SpriteRenderer>({16, 50, 0}, std::make_shared<Texture>(halves, Sampling{.filter = Filter::Nearest}));
     sprite.transform().SetEulerAngles({90, 0, 0});
     sprite.size = {10, 20};
     auto& line = Place<LineRenderer>(kZero);

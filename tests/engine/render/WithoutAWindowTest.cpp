@@ -48,7 +48,8 @@ TEST(WithoutAWindow, CamerasConvertBetweenScreenAndWorld) {
 TEST(WithoutAWindow, OpeningOneWithNoDisplayFailsCleanly) {
     for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     setenv("WAYLAND_DISPLAY", "none", 1);
-    EXPECT_THAT([] { Window::Open({}); }, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("no usable display")));
+    EXPECT_THAT([] { Window::Open({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("no usable display")));
     EXPECT_FALSE(Window::IsOpen());
 }
 

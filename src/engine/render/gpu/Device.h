@@ -44,6 +44,8 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 /// Texture units that the engine keeps for itself; materials use those below.
 inline constexpr int kLampMapUnit = 13, kShadowMapUnit = 14, kScratchUnit = 15;
 
-inline void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+inline void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 }  // namespace engine::gl

@@ -16,7 +16,8 @@ double StampOfLamps() {
     for (const Light* light : Light::All()) {
         if (light->type != LightType::Pool) continue;
         const Color color = light->color;
-        stamp += double(light->Id() + light->transform().Version()) + light->range + light->intensity * (color.r + 2 * color.g + 4 * color.b);
+        stamp += double(light->Id() + light->transform().Version()) + light->range +
+                 light->intensity * (color.r + 2 * color.g + 4 * color.b);
     }
     return stamp;
 }
@@ -52,9 +53,11 @@ void LampMap::Paint(Painter& painter) {
         const float radius = light->range * (2.f / kMetres);
         // The rim stays dark, since it is stretched over everything beyond the map.
         if (std::max(std::abs(at.x), std::abs(at.y)) + radius > 0.99f) continue;
-        const Color color = light->color.Shaded(std::sqrt(light->intensity / kBrightest)).WithAlpha((lamp.y - kLowest) / kHeightSpan);
+        const Color color =
+            light->color.Shaded(std::sqrt(light->intensity / kBrightest)).WithAlpha((lamp.y - kLowest) / kHeightSpan);
         const auto corner = [&](float x, float y) { return Vec3(at + Vec2(x, y) * radius, 0.f); };
-        pools_.AddQuad(pool_, {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, color, color, {-1, -1, 2, 2});
+        pools_.AddQuad(pool_, {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)}, color, color,
+                       {-1, -1, 2, 2});
     }
     Target::Fit(map_, Int2(kPixels)).Use();
     glClearBufferfv(GL_COLOR, 0, &kClear.r);

@@ -9,7 +9,9 @@ namespace {
 /// A light fades out over the last stretch before this distance from the camera, so that it does not pop.
 constexpr float kFarthestLight = 90.f, kFadeMetres = 30.f;
 
-float HalfAngleCosine(float degrees) { return std::cos(degrees * 0.5f * kDegToRad); }
+float HalfAngleCosine(float degrees) {
+    return std::cos(degrees * 0.5f * kDegToRad);
+}
 
 LocalLights::Packed Pack(const Light& light, float strength) {
     LocalLights::Packed packed{.place = Vec4(light.transform().Position(), 1.f / (light.range * light.range)),
@@ -28,7 +30,8 @@ Bounds ReachOf(const Light& light) {
     const Bounds sphere = Bounds::Around(at, Vec3(light.range * 2.f));
     if (light.type != LightType::Spot || light.spotAngle >= 180.f) return sphere;
     const float radius = light.range * std::sin(light.spotAngle * 0.5f * kDegToRad);
-    const Bounds cone = Bounds{{-radius, -radius, 0.f}, {radius, radius, light.range}}.Transformed(Trs(at, light.transform().Rotation()));
+    const Bounds cone = Bounds{{-radius, -radius, 0.f}, {radius, radius, light.range}}.Transformed(
+        Trs(at, light.transform().Rotation()));
     return {glm::max(cone.min, sphere.min), glm::min(cone.max, sphere.max)};
 }
 
@@ -76,14 +79,16 @@ void AddHalos(DrawList& list, LayerMask layers) {
         const float distance = Distance(view.eye, lamp);
         const Vec3 toEye = Normalized(view.eye - lamp);
         const float facing = light->type == LightType::Spot ? Clamp01(Dot(light->transform().Forward(), toEye)) : 1.f;
-        const Color color = light->color.WithAlpha(facing * Clamp01(light->intensity) * InverseLerp(1.f, 3.f, distance / light->haloSize));
+        const Color color = light->color.WithAlpha(facing * Clamp01(light->intensity) *
+                                                   InverseLerp(1.f, 3.f, distance / light->haloSize));
         if (color.a <= 0.f) continue;
 
         // Brought forward so that the lamp's own housing does not cut it.
         const Vec3 at = lamp + toEye * (light->haloSize * 0.4f);
         const float radius = light->haloSize * 0.5f * (1.f + distance * kGrowthPerMetre);
         const Vec3 right = view.right * radius, up = view.up * radius;
-        list.AddQuad(HaloMaterial(), {at - right - up, at - right + up, at + right + up, at + right - up}, color, color, {-1, -1, 2, 2});
+        list.AddQuad(HaloMaterial(), {at - right - up, at - right + up, at + right + up, at + right - up}, color, color,
+                     {-1, -1, 2, 2});
     }
 }
 

@@ -13,7 +13,9 @@ struct Vertex {
 
 constexpr GLuint kFirstInstanceAttribute = 5, kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 std::vector<Vertex> Interleave(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.positions.size());

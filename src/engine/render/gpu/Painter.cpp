@@ -11,7 +11,8 @@ constexpr int kFewLights = 2;
 float SortingDistance(const DrawList::Item& item, const Viewpoint& view) {
     if (item.material->blend == Blend::Opaque) {
         // Among boxes that the camera is inside of, the small ones are the near ones.
-        return Distance(item.bounds.ClosestPoint(view.eye), view.eye) + 0.01f * Distance(item.bounds.Center(), view.eye);
+        return Distance(item.bounds.ClosestPoint(view.eye), view.eye) +
+               0.01f * Distance(item.bounds.Center(), view.eye);
     }
     // Rounded, so that icons in one plane stay grouped by their picture.
     return std::round(Dot(item.bounds.Center() - view.eye, view.forward) * 50.f);
@@ -36,7 +37,9 @@ void Painter::SetView(const ViewUniforms& view) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
 }
 
-bool Painter::Alike(const Entry& a, const Entry& b) { return Identity(*a.item) == Identity(*b.item) && a.mirrored == b.mirrored; }
+bool Painter::Alike(const Entry& a, const Entry& b) {
+    return Identity(*a.item) == Identity(*b.item) && a.mirrored == b.mirrored;
+}
 
 void Painter::Group(std::span<const Entry> entries, std::vector<Batch>& batches) {
     batches.clear();
@@ -56,18 +59,23 @@ void Painter::Prepare(DrawList& list, Keywords keywords, const LocalLights* ligh
     entries_.clear();
     for (const DrawList::Item& item : list.Finish()) {
         const float distance = SortingDistance(item, list.View());
-        if (std::isfinite(distance)) entries_.push_back({&item, distance, glm::determinant(glm::mat3(item.matrix)) < 0.f});
+        if (std::isfinite(distance))
+            entries_.push_back({&item, distance, glm::determinant(glm::mat3(item.matrix)) < 0.f});
     }
 
-    const std::span blended = std::ranges::partition(entries_, [](const Entry& e) { return e.item->material->blend == Blend::Opaque; });
+    const std::span blended =
+        std::ranges::partition(entries_, [](const Entry& e) { return e.item->material->blend == Blend::Opaque; });
     const std::span opaque = std::span(entries_).first(entries_.size() - blended.size());
     std::ranges::sort(opaque, {}, [](const Entry& e) { return std::tuple(Identity(*e.item), e.mirrored, e.distance); });
-    std::ranges::sort(blended, {}, [](const Entry& e) { return std::tuple(e.item->material->order, -e.distance, Identity(*e.item)); });
+    std::ranges::sort(blended, {}, [](const Entry& e) {
+        return std::tuple(e.item->material->order, -e.distance, Identity(*e.item));
+    });
 
     instances_.clear();
     Group(opaque, opaque_);
     Group(blended, blended_);
-    std::ranges::sort(opaque_, {}, [](const Batch& b) { return std::pair(b.nearest.item->material->order, b.nearest.distance); });
+    std::ranges::sort(opaque_, {},
+                      [](const Batch& b) { return std::pair(b.nearest.item->material->order, b.nearest.distance); });
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 }
@@ -103,7 +111,8 @@ void Painter::Draw(const std::vector<Batch>& batches) {
 
         Program& program = programs_.For(material, item.overrides, keywords);
         program.Use(material, item.overrides);
-        if (program.LocalLightsLocation() >= 0) glUniform4fv(program.LocalLightsLocation(), sizeof lights / sizeof(Vec4), &lights[0].place.x);
+        if (program.LocalLightsLocation() >= 0)
+            glUniform4fv(program.LocalLightsLocation(), sizeof lights / sizeof(Vec4), &lights[0].place.x);
         SetState(material, batch.nearest.mirrored);
         MeshBuffers::Of(*item.mesh).Draw(item.range, instanceBuffer_, batch.first, batch.count);
     }

@@ -10,7 +10,9 @@ namespace {
 /// Below this a sun's shadows cannot be seen, and are not drawn.
 constexpr float kFaintestShadow = 0.04f;
 
-bool Hazy(const Camera& camera) { return camera.haze && !camera.orthographic; }
+bool Hazy(const Camera& camera) {
+    return camera.haze && !camera.orthographic;
+}
 
 Viewpoint ViewpointOf(const Camera& camera, const Mat4& viewProjection) {
     const Transform& pose = camera.transform();
@@ -83,7 +85,8 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (Camera::Main() == &camera) AddGizmos(camera);
 
     if (indirect) {
-        Target::Fit(picture_, Quality::RenderSize(), 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8).Use();
+        Target::Fit(picture_, Quality::RenderSize(), 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8)
+            .Use();
     } else {
         useOutput();
     }

@@ -3,12 +3,15 @@
 namespace engine::gl {
 namespace {
 
-/// With the knee of atmosphere.glsl at 0.6, this slope would reach white only at infinity; a little less lets lamps do it.
+/// With the knee of atmosphere.glsl at 0.6, this slope would reach white only at infinity; a little less lets lamps do
+/// it.
 constexpr float kShoulder = 2.f;
 /// Light this far above the threshold blooms fully.
 constexpr float kBloomRange = 1.5f;
 
-float Factor(PostVolume::Override perCent) { return perCent.enabled ? 1.f + perCent.value / 100.f : 1.f; }
+float Factor(PostVolume::Override perCent) {
+    return perCent.enabled ? 1.f + perCent.value / 100.f : 1.f;
+}
 
 }  // namespace
 
@@ -19,13 +22,15 @@ PostChain::PostChain() {
 void PostChain::SetUniforms(const PostVolume* volume, ViewUniforms& uniforms) {
     if (!volume) return;
     const PostVolume::ColorAdjustments& adjustments = volume->colorAdjustments;
-    if (adjustments.active && adjustments.postExposure.enabled) uniforms.exposure = std::exp2(adjustments.postExposure.value);
+    if (adjustments.active && adjustments.postExposure.enabled)
+        uniforms.exposure = std::exp2(adjustments.postExposure.value);
     if (volume->tonemapping.active) uniforms.shoulder = kShoulder;
     uniforms.bloomScale = 1.f / kBloomRange;
     uniforms.bloomBias = -volume->bloom.threshold / kBloomRange;
 }
 
-void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to, Int2 size) {
+void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step,
+                     RenderTexturePtr& to, Int2 size) {
     material.SetTexture("_MainTex", from);
     material.SetVector("_Step", Vec4(step, 0.f, 0.f));
     Target::Fit(to, size).Use();
@@ -53,7 +58,8 @@ void PostChain::SetGrade(const PostVolume* volume) {
     finish_.keywords.Set("GAMMA", power != kOne);
 }
 
-const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume, bool antiAliasing) {
+const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
+                                   bool antiAliasing) {
     const Vec2 pixel = 1.f / Vec2(picture->Size());
     const bool bloom = volume && volume->bloom.active;
     if (bloom) {

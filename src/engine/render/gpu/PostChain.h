@@ -15,10 +15,12 @@ public:
     static void SetUniforms(const PostVolume* volume, ViewUniforms& uniforms);
 
     /// Runs the passes between the picture and the last one, and returns the material that fills the screen.
-    const Material& Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume, bool antiAliasing);
+    const Material& Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
+                            bool antiAliasing);
 
 private:
-    void Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to, Int2 size);
+    void Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to,
+              Int2 size);
     void SetGrade(const PostVolume* volume);
 
     Material gather_{"bloom_gather"}, blur_{"bloom_blur"}, finish_{"finish"};

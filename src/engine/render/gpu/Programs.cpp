@@ -23,7 +23,8 @@ void AppendFile(std::string& source, const std::string& name, std::set<std::stri
     for (std::string line; std::getline(file, line);) {
         ++number;
         if (line.starts_with(kInclude)) {
-            AppendFile(source, line.substr(kInclude.size(), line.find('"', kInclude.size()) - kInclude.size()), included);
+            AppendFile(source, line.substr(kInclude.size(), line.find('"', kInclude.size()) - kInclude.size()),
+                       included);
             line = fmt::format("#line {}", number + 1);
         }
         source += line + '\n';
@@ -67,7 +68,8 @@ const Texture& WhiteFor(GLenum samplerType) {
 
 }  // namespace
 
-GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile, const std::vector<std::string>& defines) {
+GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile,
+                   const std::vector<std::string>& defines) {
     const GLuint program = glCreateProgram();
     CompileInto(program, GL_VERTEX_SHADER, vertexFile, defines);
     CompileInto(program, GL_FRAGMENT_SHADER, fragmentFile, defines);
@@ -80,7 +82,8 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
 
 Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(name, "uLocalLights")) {
     glUseProgram(name);
-    if (const GLuint view = glGetUniformBlockIndex(name, "View"); view != GL_INVALID_INDEX) glUniformBlockBinding(name, view, kViewBinding);
+    if (const GLuint view = glGetUniformBlockIndex(name, "View"); view != GL_INVALID_INDEX)
+        glUniformBlockBinding(name, view, kViewBinding);
     glUniform1i(glGetUniformLocation(name, "uShadowMap"), kShadowMapUnit);
     glUniform1i(glGetUniformLocation(name, "uLampMap"), kLampMapUnit);
 
@@ -93,7 +96,8 @@ Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(n
         glGetActiveUniform(name, GLuint(i), GLsizei(uniform.size()), nullptr, &size, &type, uniform.data());
         if (uniform[0] == 'u') continue;
         const bool sampler = type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_ARRAY;
-        properties_.push_back({uniform.data(), glGetUniformLocation(name, uniform.data()), type, sampler ? units++ : -1});
+        properties_.push_back(
+            {uniform.data(), glGetUniformLocation(name, uniform.data()), type, sampler ? units++ : -1});
         if (sampler) glUniform1i(properties_.back().location, properties_.back().unit);
     }
 }
@@ -135,7 +139,8 @@ void Programs::AddTextureKeywords(Keywords& keywords, const PropertyBlock& prope
     }
 }
 
-Program& Programs::For(const Material& material, const PropertyBlock* overrides, Keywords keywords, const char* vertexFile) {
+Program& Programs::For(const Material& material, const PropertyBlock* overrides, Keywords keywords,
+                       const char* vertexFile) {
     keywords.Add(material.keywords);
     keywords.Add(Shaders::GlobalKeywords());
     AddTextureKeywords(keywords, material);
@@ -154,7 +159,8 @@ Program& Programs::For(const Material& material, const PropertyBlock* overrides,
     std::vector<std::string> defines = keywords.Names();
     std::erase_if(defines, [&](const std::string& define) { return shader.source.find(define) == std::string::npos; });
     std::ranges::sort(defines);
-    if (!shader.byDefines.contains(defines)) shader.byDefines.emplace(defines, LinkProgram(shader.vertexFile, file, defines));
+    if (!shader.byDefines.contains(defines))
+        shader.byDefines.emplace(defines, LinkProgram(shader.vertexFile, file, defines));
     program = &shader.byDefines.at(defines);
     return *program;
 }

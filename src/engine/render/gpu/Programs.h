@@ -39,8 +39,10 @@ private:
 /// Compiles the variants of shaders as they are first needed.
 class Programs {
 public:
-    /// `vertexFile` serves a shader without one of its own. The keywords of the material and the global ones are added to `keywords`.
-    Program& For(const Material& material, const PropertyBlock* overrides, Keywords keywords, const char* vertexFile = "mesh.vert");
+    /// `vertexFile` serves a shader without one of its own. The keywords of the material and the global ones are added
+    /// to `keywords`.
+    Program& For(const Material& material, const PropertyBlock* overrides, Keywords keywords,
+                 const char* vertexFile = "mesh.vert");
 
 private:
     struct Shader {

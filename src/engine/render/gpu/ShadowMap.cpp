@@ -11,14 +11,15 @@ namespace {
 constexpr float kCasterReach = 120.f;
 /// The map's radius, and how far ahead of the camera its middle is, as shares of the shadow distance.
 constexpr float kRadius = 0.58f, kAhead = 0.4f;
-/// A low sun sees the ground foreshortened, so the map need not be as tall as it is wide. This much, in metres, is added
-/// for what stands on the ground.
+/// A low sun sees the ground foreshortened, so the map need not be as tall as it is wide. This much, in metres, is
+/// added for what stands on the ground.
 constexpr float kStandingRoom = 22.f;
 constexpr float kNormalOffsetTexels = 1.2f;
 
 }  // namespace
 
-void ShadowMap::Draw(Painter& painter, const Viewpoint& camera, LayerMask layers, Vec3 toLight, ViewUniforms& uniforms) {
+void ShadowMap::Draw(Painter& painter, const Viewpoint& camera, LayerMask layers, Vec3 toLight,
+                     ViewUniforms& uniforms) {
     const Quality::Settings& quality = Quality::Current();
     const float radius = quality.shadowDistance * kRadius;
     const Vec2 half(radius, std::min(radius, radius * std::abs(toLight.y) + kStandingRoom));

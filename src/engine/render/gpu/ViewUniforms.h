@@ -33,6 +33,8 @@ struct ViewUniforms {
 };
 
 /// As in view.glsl.
-inline Vec3 ToLight(Color seen) { return {seen.r * seen.r, seen.g * seen.g, seen.b * seen.b}; }
+inline Vec3 ToLight(Color seen) {
+    return {seen.r * seen.r, seen.g * seen.g, seen.b * seen.b};
+}
 
 }  // namespace engine::gl
