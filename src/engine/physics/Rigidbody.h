@@ -78,16 +78,26 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
+    /// The nearest enabled one at or above the object.
+    static Ref<Rigidbody> Carrying(const SceneObject& object);
     /// For the physics system. Null while the object is switched off.
     detail::Body* body() const;
 
 private:
+    /// With every change made so far carried out.
+    detail::Body* Simulated() const;
+    /// Likewise, but null for a kinematic body.
+    detail::Body* Movable() const;
+    void SettingsChanged();
+    void RegroupColliders() const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged(const Transform& origin) override;
     void OnParentChanged() override;
 
     Settings settings_;
+    Transient<bool> retired_;  ///< from OnDisable to the next OnEnable
     mutable Transient<std::shared_ptr<detail::Body>> body_;
 };
 

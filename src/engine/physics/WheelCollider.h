@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace detail {
+class WheelSolver;
+}
+
 /// Grip, as a share of the load, by slip: it rises to the extremum and then sinks to the asymptote.
 struct WheelFrictionCurve {
     float extremumSlip = 0.3f, extremumValue = 1.2f;
@@ -65,7 +69,7 @@ public:
     float SprungMass() const { return sprungMass_; }
 
 private:
-    friend class WheelSolver;
+    friend class detail::WheelSolver;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,9 +79,8 @@ private:
     float rollAngle_ = 0;             ///< degrees
     std::optional<float> extension_;  ///< 0..1 of the travel; unknown before the first step
     float sprungMass_ = 0;
-    Vec2 tread_;  ///< how far a standing tyre's rubber is stretched, forwards and sideways, in metres
+    Vec2 lastImpulse_;  ///< of the ground, forwards and sideways
     std::optional<WheelHit> hit_;
-    Ref<Rigidbody> carried_;
 };
 
 }  // namespace engine

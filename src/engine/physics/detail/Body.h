@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Fixture.h"
+
+namespace engine {
+class WheelCollider;
+}
+
+namespace engine::detail {
+
+/// An enabled Rigidbody as the simulation knows it. Bullet puts a body's origin at its centre of mass, so its pose and
+/// the object's differ by that offset.
+class Body {
+public:
+    explicit Body(Rigidbody& owner);
+    Body(const Body&) = delete;
+    ~Body();
+
+    /// Null for a static object.
+    static Body* Of(const btCollisionObject& object) {
+        return btRigidBody::upcast(&object) ? static_cast<Body*>(object.getUserPointer()) : nullptr;
+    }
+
+    void Attach(Fixture& fixture);
+    void Detach(Fixture& fixture);
+    void PlaceSolids();
+    const std::vector<Fixture*>& Solids() const { return solids_; }
+
+    /// These take effect when the world is next brought up to date.
+    void MarkTeleported();
+    void MarkSettingsChanged();
+    void UpdatePose();
+    void UpdateSettings();
+
+    btTransform ObjectPose() const { return rigid.getWorldTransform() * Translation(-centerOfMass_); }
+    const btVector3& CenterOfMass() const { return centerOfMass_; }
+    bool Dynamic() const { return !rigid.isKinematicObject(); }
+    /// Where MovePosition and MoveRotation take it in the next step.
+    btTransform& Destination();
+
+    void BeginStep(btScalar seconds);
+    void EndStep();
+    const btTransform& PoseBeforeStep() const { return poseBeforeStep_; }
+    const btVector3& VelocityBeforeStep() const { return Dynamic() ? velocityBeforeStep_ : rigid.getLinearVelocity(); }
+    /// Writes the transform, `fraction` of the way through the last step.
+    void Show(float fraction);
+
+    Rigidbody& owner;
+    btCompoundShape compound{false};
+    btRigidBody rigid{1, nullptr, &compound};
+    std::vector<WheelCollider*> wheels;
+    int depth = 0;  ///< how many bodies are above it in the hierarchy
+
+private:
+    void Queue();
+    void SetObjectPose(const btTransform& pose);
+    void SetKinematic(bool kinematic);
+    void MoveCenterOfMass(const btVector3& center);
+    void ForgetContacts();
+    void Moved();
+
+    std::vector<Fixture*> solids_;  ///< in the order of the compound's children
+    std::vector<Fixture*> triggers_;
+    btVector3 centerOfMass_ = kNothing;
+    Vec3 scale_;
+    std::optional<btTransform> destination_;
+    btTransform poseBeforeStep_;
+    btVector3 velocityBeforeStep_ = kNothing;
+    Pose previous_, current_, shown_;
+    bool queued_ = false, teleported_ = true, settingsChanged_ = true;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Faults.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+
+/// Calls `hook(Component&)` on every component of the object, enabled or not.
+template <class Hook>
+void Notify(const SceneObject& object, const Hook& hook) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        Faults::Guard("a physics notice", component, [&] { hook(component); });
+    }
+}
+
+/// One side of a contact or an overlap.
+struct Party {
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;
+
+    /// Tells the collider's object and the body's, as far as they still exist.
+    template <class Hook>
+    void Notify(const Hook& hook) const {
+        const SceneObject* own = collider ? &collider->object() : nullptr;
+        if (own) detail::Notify(*own, hook);
+        if (body && &body->object() != own) detail::Notify(body->object(), hook);
+    }
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,100 @@
+#include "engine/physics/detail/Shape.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Terrain.h"
+
+namespace engine::detail {
+namespace {
+
+/// Convex shapes are rounded off by this much, which keeps shallow contacts on the cheap path.
+constexpr float kMargin = 0.01f;
+constexpr float kThinnest = 0.001f;
+
+void MakeBox(Shape& shape, const BoxCollider& box, Vec3 scale) {
+    const Vec3 half = glm::max(glm::abs(box.Size() * scale) * 0.5f, Vec3(kThinnest));
+    shape.geometry = std::make_unique<btBoxShape>(ToBullet(half));
+    shape.geometry->setMargin(std::min<btScalar>(shape.geometry->getMargin(), kMargin));
+    shape.offset = ToBullet(box.Center() * scale);
+}
+
+void MakeSphere(Shape& shape, const SphereCollider& sphere, Vec3 scale) {
+    const Vec3 size = glm::abs(scale);
+    shape.geometry = std::make_unique<btSphereShape>(sphere.Radius() * std::max({size.x, size.y, size.z}));
+    shape.offset = ToBullet(sphere.Center() * scale);
+}
+
+void MakeCapsule(Shape& shape, const CapsuleCollider& capsule, Vec3 scale) {
+    const Vec3 size = glm::abs(scale);
+    const float radius = capsule.Radius() * std::max(size.x, size.z);
+    shape.geometry = std::make_unique<btCapsuleShape>(radius, std::max(capsule.Height() * size.y - 2 * radius, 0.f));
+    shape.offset = ToBullet(capsule.Center() * scale);
+}
+
+void MakeHull(Shape& shape, const std::vector<Vec3>& points) {
+    btConvexHullComputer corners;
+    corners.compute(&points[0].x, sizeof(Vec3), int(points.size()), 0, 0);
+    shape.geometry = std::make_unique<btConvexHullShape>(&corners.vertices[0][0], corners.vertices.size());
+    shape.geometry->setMargin(kMargin);
+    static_cast<btConvexHullShape&>(*shape.geometry).recalcLocalAabb();
+}
+
+void MakeMesh(Shape& shape, const Mesh& mesh, Vec3 scale, bool convex) {
+    if (mesh.indices.empty()) return;
+    std::vector<Vec3> points = mesh.positions;
+    for (Vec3& point : points) point *= scale;
+    if (convex) return MakeHull(shape, points);
+
+    shape.vertices = std::move(points);
+    shape.indices.assign(mesh.indices.begin(), mesh.indices.end());
+    btIndexedMesh part;
+    part.m_numTriangles = mesh.TriangleCount();
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(shape.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = int(shape.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(shape.vertices.data());
+    part.m_vertexStride = sizeof(Vec3);
+    part.m_vertexType = PHY_FLOAT;
+    shape.triangles = std::make_unique<btTriangleIndexVertexArray>();
+    shape.triangles->addIndexedMesh(part);
+
+    // Left to itself Bullet finds the bounds in six passes over the triangles.
+    Bounds bounds;
+    for (const Vec3& point : shape.vertices) bounds.Add(point);
+    shape.triangles->setPremadeAabb(ToBullet(bounds.min), ToBullet(bounds.max));
+    shape.geometry = std::make_unique<btBvhTriangleMeshShape>(shape.triangles.get(), true);
+}
+
+void MakeTerrain(Shape& shape, const std::shared_ptr<const TerrainData>& data) {
+    if (!data || data->heights.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(data->heights);
+    const Int2 grid = data->heightGrid;
+    shape.heights = data;
+    shape.geometry = std::make_unique<btHeightfieldTerrainShape>(grid.x, grid.y, data->heights.data(), lowest - 1.0,
+                                                                 highest + 1.0, 1, false);
+    shape.geometry->setLocalScaling({data->size.x / btScalar(grid.x - 1), 1, data->size.z / btScalar(grid.y - 1)});
+    shape.offset = {data->size.x / 2.0, (btScalar(lowest) + highest) / 2.0, data->size.z / 2.0};
+}
+
+}  // namespace
+
+std::unique_ptr<Shape> MakeShape(const Collider& collider, Vec3 scale, bool mustBeConvex) {
+    auto shape = std::make_unique<Shape>();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        MakeBox(*shape, *box, scale);
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        MakeSphere(*shape, *sphere, scale);
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        MakeCapsule(*shape, *capsule, scale);
+    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        if (mesh->SharedMesh()) MakeMesh(*shape, *mesh->SharedMesh(), scale, mustBeConvex || mesh->Convex());
+    } else if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&collider)) {
+        if (!mustBeConvex) MakeTerrain(*shape, terrain->Data());
+    }
+    return shape->geometry ? std::move(shape) : nullptr;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/detail/Body.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/TriggerTracker.h"
+
+namespace engine::detail {
+
+struct Link;
+
+/// The one simulation. Changes to components are queued and carried out together, before a step or a query.
+class World {
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+
+public:
+    static World& Get();
+    /// With every queued change carried out.
+    static World& Current() {
+        World& world = Get();
+        if (!world.staleFixtures.empty() || !world.staleBodies.empty()) world.Update();
+        return world;
+    }
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void HierarchyChanged() { bodiesSorted_ = false; }
+    void AddStatic(btCollisionObject& object);
+    void MoveStatic(btCollisionObject& object, const btTransform& pose);
+    void RemoveStatic(btCollisionObject& object);
+    /// Drops what the narrow phase remembers about the object's shape.
+    void ForgetPairs(btCollisionObject& object);
+
+    bool LayersCollide(int a, int b) const { return collisionMasks[a] & MaskOf(b); }
+    /// True while the simulation itself is writing transforms.
+    bool Showing() const { return showing_; }
+
+    /// Calls `visit(Fixture&)` for the fixtures in whose way `reaches(btDbvtVolume)` finds no box to refuse.
+    template <class Reaches, class Visit>
+    void ForEachSolid(const Reaches& reaches, const Visit& visit) const {
+        for (const btDbvt& tree : broadphase_.m_sets) {
+            Walk(tree.m_root, reaches, [&](void* proxy) {
+                const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(proxy)->m_clientObject);
+                const Body* body = Body::Of(object);
+                if (!body) return visit(*FixtureOf(object, 0));
+                for (Fixture* solid : body->Solids()) visit(*solid);
+            });
+        }
+    }
+    template <class Reaches, class Visit>
+    void ForEachSensor(const Reaches& reaches, const Visit& visit) const {
+        Walk(sensors.m_root, reaches, [&](void* fixture) { visit(*static_cast<Fixture*>(fixture)); });
+    }
+
+    btDiscreteDynamicsWorld dynamics{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    btDbvt sensors;
+    std::vector<Body*> bodies;  ///< each after those above it in the hierarchy
+    std::vector<Fixture*> movers;
+    std::vector<Link*> links;
+    std::vector<WheelCollider*> wheels;
+    bool wheelsAssigned = true;
+    std::vector<Fixture*> staleFixtures;
+    std::vector<Body*> staleBodies;
+    std::array<LayerMask, 32> collisionMasks;
+    TriggerTracker triggers;
+
+private:
+    World();
+
+    template <class Reaches, class Visit>
+    static void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
+        for (; node && reaches(node->volume); node = node->childs[1]) {
+            if (node->isleaf()) return visit(node->data);
+            Walk(node->childs[0], reaches, visit);
+        }
+    }
+
+    void Update();
+    void Step();
+    void Report();
+    void Show(float fraction);
+    void SortBodies();
+    void KeepOutOfWalls(Body& body);
+    void WakeAround(const btCollisionObject& object);
+    void BalanceStatics();
+
+    ContactTracker contacts_;
+    int unbalancedStatics_ = 0;
+    bool bodiesSorted_ = true;
+    bool showing_ = false;
+};
+
+/// The test for a search of everything in a box.
+inline auto Meeting(const btDbvtVolume& region) {
+    return [region](const btDbvtVolume& box) { return Intersect(box, region); };
+}
+
+}  // namespace engine::detail
