@@ -37,6 +37,7 @@ void Frame::Run(float realSeconds) {
     Lifecycle::StartNewcomers();
 
     while (detail::NextFixedStep()) {
+        RunSystems({Phase::StepStart});
         Lifecycle::FixedUpdate();
         RunSystems({Phase::Simulation, Phase::Contacts});
         detail::ResumeRoutines(Resumption::FixedStep);

@@ -10,7 +10,8 @@ namespace engine {
 enum class Phase {
     Input,
     Events,  ///< pointer and selection events, finished requests
-    // Start; then for each fixed step: FixedUpdate and the next two
+    // Start; then for each fixed step the next three, with FixedUpdate after the first
+    StepStart,
     Simulation,
     Contacts,
     Interpolation,  ///< once a frame, after the steps

@@ -49,9 +49,11 @@ Owned<rcCompactHeightfield> Voxelise(rcContext& context, const NavGeometry& geom
 
     const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
     Require(rcCreateHeightfield(&context, *solid, width, depth, &bounds.min.x, &bounds.max.x, settings.cellSize,
-                                settings.cellHeight), "grid");
+                                settings.cellHeight),
+            "grid");
     const std::vector<unsigned char> areas = RecastAreas(geometry, settings.maxSlope);
-    Require(rcRasterizeTriangles(&context, &geometry.vertices[0].x, areas.data(), int(areas.size()), *solid, climb), "voxels");
+    Require(rcRasterizeTriangles(&context, &geometry.vertices[0].x, areas.data(), int(areas.size()), *solid, climb),
+            "voxels");
     rcFilterWalkableLowHeightSpans(&context, height, *solid);
 
     Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
@@ -60,7 +62,8 @@ Owned<rcCompactHeightfield> Voxelise(rcContext& context, const NavGeometry& geom
     return open;
 }
 
-std::vector<unsigned char> MakeTile(rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const NavMeshSettings& settings) {
+std::vector<unsigned char> MakeTile(rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
+                                    const NavMeshSettings& settings) {
     for (int i = 0; i < polygons.npolys; ++i) polygons.flags[i] = std::uint16_t(1u << (polygons.areas[i] - 1));
 
     dtNavMeshCreateParams tile{
@@ -98,7 +101,9 @@ std::vector<unsigned char> BakeNavTile(const NavGeometry& geometry, const NavMes
     if (geometry.areas.empty()) return {};
     rcContext context(false);
     const auto open = Voxelise(context, geometry, settings);
-    Require(rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, kSmallestIsland, kSmallestRegion), "regions");
+    Require(
+        rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, kSmallestIsland, kSmallestRegion),
+        "regions");
 
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     Require(rcBuildContours(&context, *open, kOutlineError, kLongestEdge, *outlines), "outlines");
@@ -107,7 +112,8 @@ std::vector<unsigned char> BakeNavTile(const NavGeometry& geometry, const NavMes
     Require(rcBuildPolyMesh(&context, *outlines, kCornersPerPolygon, *polygons), "polygons");
     const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
     Require(rcBuildPolyMeshDetail(&context, *polygons, *open, kDetailSpacing * settings.cellSize,
-                                  kDetailError * settings.cellHeight, *detail), "heights");
+                                  kDetailError * settings.cellHeight, *detail),
+            "heights");
     return MakeTile(*polygons, *detail, settings);
 }
 

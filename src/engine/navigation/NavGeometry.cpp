@@ -16,14 +16,16 @@ void NavGeometry::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, int area) {
 
 void NavGeometry::AddMesh(const Mesh& mesh, const Mat4& toWorld, int area) {
     const auto corner = [&](std::size_t i) { return MultiplyPoint(toWorld, mesh.positions[mesh.indices[i]]); };
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) AddTriangle(corner(i), corner(i + 1), corner(i + 2), area);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        AddTriangle(corner(i), corner(i + 1), corner(i + 2), area);
 }
 
 void NavGeometry::AddColliders(const SceneObject& root, LayerMask layers, int area) {
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) {
         if (collider->IsTrigger() || !(layers & MaskOf(collider->object().Layer()))) continue;
         const Mat4& toWorld = collider->transform().LocalToWorld();
-        if (const auto mesh = collider.As<MeshCollider>(); mesh && mesh->SharedMesh()) AddMesh(*mesh->SharedMesh(), toWorld, area);
+        if (const auto mesh = collider.As<MeshCollider>(); mesh && mesh->SharedMesh())
+            AddMesh(*mesh->SharedMesh(), toWorld, area);
         const auto box = collider.As<BoxCollider>();
         if (!box) continue;
         const auto corner = [&](float x, float y, float z) {

@@ -57,8 +57,8 @@ public:
 
     NavPath Route(const Spot& start, Spot end, const dtQueryFilter& filter) {
         int length = 0, corners = 0;
-        query_.findPath(start.polygon, end.polygon, &start.position.x, &end.position.x, &filter, corridor_.data(), &length,
-                        kLongestCorridor);
+        query_.findPath(start.polygon, end.polygon, &start.position.x, &end.position.x, &filter, corridor_.data(),
+                        &length, kLongestCorridor);
         if (length == 0) return {};
         const dtPolyRef last = corridor_[length - 1];
         if (const Vec3 goal = end.position; last != end.polygon)
@@ -68,7 +68,8 @@ public:
                                                         &corners_[0].x, nullptr, nullptr, &corners, kMostCorners);
         if (corners == 0) return {};
         const bool arrives = last == end.polygon && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
-        return {arrives ? NavPathStatus::Complete : NavPathStatus::Partial, {corners_.begin(), corners_.begin() + corners}};
+        return {arrives ? NavPathStatus::Complete : NavPathStatus::Partial,
+                {corners_.begin(), corners_.begin() + corners}};
     }
 
 private:
@@ -83,7 +84,9 @@ private:
 
 namespace {
 
-detail::NavData* ReadyData() { return currentSurface && currentSurface->data()->Ready() ? currentSurface->data() : nullptr; }
+detail::NavData* ReadyData() {
+    return currentSurface && currentSurface->data()->Ready() ? currentSurface->data() : nullptr;
+}
 
 }  // namespace
 

@@ -50,7 +50,7 @@ public:
         SlideAcross({motion.x(), 0, motion.z()});
 
         const btScalar fall = lifted + std::max(-motion.y(), 0.0), top = center_.y();
-        const auto below = Advance(kUpwards * -(fall + snap));
+        auto below = Advance(kUpwards * -(fall + snap));
         if (below && Walkable(*below)) {
             Land(*below);
             return step == 0 || below->touch.point.y() - feet <= step + settings_->skinWidth;

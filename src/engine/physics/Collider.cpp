@@ -40,7 +40,9 @@ void Collider::Reshape() {
     if (fixture()) fixture()->MarkChanged();
 }
 
-void Collider::OnEnable() { *fixture_ = std::make_shared<Fixture>(*this); }
+void Collider::OnEnable() {
+    *fixture_ = std::make_shared<Fixture>(*this);
+}
 
 void Collider::OnDisable() {
     fixture_->reset();
@@ -60,6 +62,8 @@ void Collider::OnParentChanged() {
     AttachedBody() == (body ? &body->owner : nullptr) ? fixture()->MarkMoved() : fixture()->MarkChanged();
 }
 
-void Collider::OnLayerChanged() { Reshape(); }
+void Collider::OnLayerChanged() {
+    Reshape();
+}
 
 }  // namespace engine

@@ -18,9 +18,13 @@ void Joint::Connect(Rigidbody& other) {
     if (*link_) OnEnable();
 }
 
-void Joint::OnEnable() { *link_ = std::make_shared<detail::Link>(*this); }
+void Joint::OnEnable() {
+    *link_ = std::make_shared<detail::Link>(*this);
+}
 
-void Joint::OnDisable() { link_->reset(); }
+void Joint::OnDisable() {
+    link_->reset();
+}
 
 float HingeJoint::Angle() const {
     if (!ConnectedBody()) return 0.f;
@@ -39,7 +43,8 @@ Joint::Freedoms HingeJoint::CurrentFreedoms() const {
 Joint::Freedoms ConfigurableJoint::CurrentFreedoms() const {
     const Freedom slack{-linearLimit, linearLimit, 0.f, linearLimitSpring, linearLimitDamper};
     return {{Allow(xMotion, slack), Allow(yMotion, slack), Allow(zMotion, slack)},
-            {Allow(angularXMotion, {lowAngularXLimit, highAngularXLimit}), Allow(angularYMotion, {-angularYLimit, angularYLimit}),
+            {Allow(angularXMotion, {lowAngularXLimit, highAngularXLimit}),
+             Allow(angularYMotion, {-angularYLimit, angularYLimit}),
              Allow(angularZMotion, {-angularZLimit, angularZLimit})}};
 }
 

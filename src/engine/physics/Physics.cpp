@@ -37,9 +37,11 @@ RaycastHit HitOf(const Touch& touch, const Fixture& fixture) {
 template <class Found>
 void Trace(Vec3 origin, const Travel& travel, const QueryFilter& filter, const Found& found) {
     const btVector3 from = ToBullet(origin);
-    Search(filter, [&](const btDbvtVolume& box) { return RayMeetsBox(from, travel, box); }, [&](const Fixture& fixture) {
-        if (const auto touch = CastRay(from, travel, fixture.InWorld())) found(*touch, fixture);
-    });
+    Search(
+        filter, [&](const btDbvtVolume& box) { return RayMeetsBox(from, travel, box); },
+        [&](const Fixture& fixture) {
+            if (const auto touch = CastRay(from, travel, fixture.InWorld())) found(*touch, fixture);
+        });
 }
 
 std::optional<RaycastHit> Cast(const Placed& probe, Vec3 direction, float distance, const QueryFilter& filter) {
@@ -91,7 +93,9 @@ void SetCollisionMask(int layer, LayerMask mask) {
     for (int other = 0; other < 32; ++other) SetLayersCollide(layer, other, mask & MaskOf(other));
 }
 
-LayerMask CollisionMask(int layer) { return World::Get().collisionMasks.at(layer); }
+LayerMask CollisionMask(int layer) {
+    return World::Get().collisionMasks.at(layer);
+}
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
     auto travel = Way(direction, distance);
@@ -112,7 +116,8 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
     return Cast({btSphereShape(radius), Translation(ToBullet(origin))}, direction, distance, filter);
 }
 
-std::optional<RaycastHit> CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, float distance, QueryFilter filter) {
+std::optional<RaycastHit> CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, float distance,
+                                      QueryFilter filter) {
     return Cast({btCapsuleShape(radius, Distance(a, b)), CapsulePose(a, b)}, direction, distance, filter);
 }
 
@@ -125,7 +130,8 @@ void RaycastAll(Vec3 origin, Vec3 direction, float distance, std::vector<Raycast
     hits.clear();
     const auto travel = Way(direction, distance);
     if (!travel) return;
-    Trace(origin, *travel, filter, [&](const Touch& touch, const Fixture& fixture) { hits.push_back(HitOf(touch, fixture)); });
+    Trace(origin, *travel, filter,
+          [&](const Touch& touch, const Fixture& fixture) { hits.push_back(HitOf(touch, fixture)); });
     std::ranges::sort(hits, {}, &RaycastHit::distance);
 }
 
@@ -138,7 +144,8 @@ void SphereCastAll(Vec3 origin, float radius, Vec3 direction, float distance, st
     const Placed probe{sphere, Translation(ToBullet(origin))};
     Search(filter, Meeting(travel->Covering(probe.Box())), [&](const Fixture& fixture) {
         const Placed target = fixture.InWorld();
-        if (Overlap(probe, target)) return hits.push_back({origin, ToEngine(-travel->direction), 0.f, fixture.collider});
+        if (Overlap(probe, target))
+            return hits.push_back({origin, ToEngine(-travel->direction), 0.f, fixture.collider});
         if (const auto touch = Sweep(probe, *travel, target)) hits.push_back(HitOf(*touch, fixture));
     });
     std::ranges::sort(hits, {}, &RaycastHit::distance);

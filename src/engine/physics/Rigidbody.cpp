@@ -10,8 +10,12 @@ namespace {
 
 constexpr float kLeastMass = 1e-4f;
 
-bool AtOnce(ForceMode mode) { return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange; }
-bool IgnoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
+bool AtOnce(ForceMode mode) {
+    return mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+}
+bool IgnoresMass(ForceMode mode) {
+    return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+}
 
 }  // namespace
 
@@ -34,7 +38,9 @@ Body* Rigidbody::Simulated() const {
     return own;
 }
 
-Body* Rigidbody::Movable() const { return IsKinematic() ? nullptr : Simulated(); }
+Body* Rigidbody::Movable() const {
+    return IsKinematic() ? nullptr : Simulated();
+}
 
 void Rigidbody::OnEnable() {
     *retired_ = false;
@@ -59,7 +65,9 @@ void Rigidbody::OnTransformChanged(const Transform& origin) {
     if (!World::Get().Showing() || (IsKinematic() && &origin != &transform())) (*body_)->MarkTeleported();
 }
 
-void Rigidbody::OnParentChanged() { World::Get().HierarchyChanged(); }
+void Rigidbody::OnParentChanged() {
+    World::Get().HierarchyChanged();
+}
 
 void Rigidbody::SettingsChanged() {
     if (*body_) (*body_)->MarkSettingsChanged();
@@ -99,11 +107,17 @@ Vec3 Rigidbody::CenterOfMass() const {
     return own ? ToEngine(own->CenterOfMass()) : kZero;
 }
 
-Vec3 Rigidbody::WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
+Vec3 Rigidbody::WorldCenterOfMass() const {
+    return Position() + Rotation() * CenterOfMass();
+}
 
-Vec3 Rigidbody::Velocity() const { return *body_ ? ToEngine((*body_)->rigid.getLinearVelocity()) : kZero; }
+Vec3 Rigidbody::Velocity() const {
+    return *body_ ? ToEngine((*body_)->rigid.getLinearVelocity()) : kZero;
+}
 
-Vec3 Rigidbody::AngularVelocity() const { return *body_ ? ToEngine((*body_)->rigid.getAngularVelocity()) : kZero; }
+Vec3 Rigidbody::AngularVelocity() const {
+    return *body_ ? ToEngine((*body_)->rigid.getAngularVelocity()) : kZero;
+}
 
 Vec3 Rigidbody::PointVelocity(Vec3 worldPoint) const {
     return Velocity() + Cross(AngularVelocity(), worldPoint - WorldCenterOfMass());
@@ -141,7 +155,8 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (IgnoresMass(mode)) return SetAngularVelocity(AngularVelocity() + torque * (AtOnce(mode) ? 1.f : Time::kFixedStep));
+    if (IgnoresMass(mode))
+        return SetAngularVelocity(AngularVelocity() + torque * (AtOnce(mode) ? 1.f : Time::kFixedStep));
     Body* own = Movable();
     if (!own || torque == kZero || !IsFinite(torque)) return;
     AtOnce(mode) ? own->rigid.applyTorqueImpulse(ToBullet(torque)) : own->rigid.applyTorque(ToBullet(torque));
@@ -158,9 +173,13 @@ Quat Rigidbody::Rotation() const {
     return own ? ToEngine(own->ObjectPose().getRotation()) : transform().Rotation();
 }
 
-void Rigidbody::SetPosition(Vec3 position) { transform().SetPose(position, Rotation()); }
+void Rigidbody::SetPosition(Vec3 position) {
+    transform().SetPose(position, Rotation());
+}
 
-void Rigidbody::SetRotation(Quat rotation) { transform().SetPose(Position(), rotation); }
+void Rigidbody::SetRotation(Quat rotation) {
+    transform().SetPose(Position(), rotation);
+}
 
 void Rigidbody::MovePosition(Vec3 position) {
     Body* own = Simulated();

@@ -12,7 +12,9 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     return stiffness * extremumValue * t * (2.f - t);
 }
 
-float WheelCollider::Rpm() const { return spin_ * (60.f / (2.f * kPi)); }
+float WheelCollider::Rpm() const {
+    return spin_ * (60.f / (2.f * kPi));
+}
 
 Pose WheelCollider::WorldPose() const {
     const float drop = extension_.value_or(suspensionSpring.targetPosition) * suspensionDistance;
@@ -20,7 +22,9 @@ Pose WheelCollider::WorldPose() const {
             transform().Rotation() * Euler(rollAngle_, steerAngle, 0.f)};
 }
 
-Ref<Rigidbody> WheelCollider::AttachedBody() const { return Rigidbody::Carrying(object()); }
+Ref<Rigidbody> WheelCollider::AttachedBody() const {
+    return Rigidbody::Carrying(object());
+}
 
 void WheelCollider::OnEnable() {
     detail::World::Get().wheels.push_back(this);
@@ -35,6 +39,8 @@ void WheelCollider::OnDisable() {
     lastImpulse_ = {};
 }
 
-void WheelCollider::OnParentChanged() { detail::World::Get().wheelsAssigned = false; }
+void WheelCollider::OnParentChanged() {
+    detail::World::Get().wheelsAssigned = false;
+}
 
 }  // namespace engine

@@ -33,7 +33,9 @@ MassSpread SpreadOf(const std::vector<Fixture*>& solids) {
     return {mean, {spread.y() + spread.z(), spread.x() + spread.z(), spread.x() + spread.y()}};
 }
 
-bool Same(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+bool Same(const Pose& a, const Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
 
 }  // namespace
 
@@ -78,7 +80,9 @@ void Body::Detach(Fixture& fixture) {
     MarkSettingsChanged();
 }
 
-void Body::ForgetContacts() { World::Get().ForgetPairs(rigid); }
+void Body::ForgetContacts() {
+    World::Get().ForgetPairs(rigid);
+}
 
 void Body::PlaceSolids() {
     for (int i = 0; i < int(solids_.size()); ++i)

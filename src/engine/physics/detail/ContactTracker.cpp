@@ -8,9 +8,13 @@ namespace {
 /// Bullet keeps points that are some centimetres apart. They carry a touch on, but do not begin one.
 constexpr btScalar kTouchingGap = 0.002;
 
-Party PartyOf(const Fixture& fixture) { return {fixture.collider, fixture.body ? &fixture.body->owner : nullptr}; }
+Party PartyOf(const Fixture& fixture) {
+    return {fixture.collider, fixture.body ? &fixture.body->owner : nullptr};
+}
 
-btVector3 VelocityOf(const Fixture& fixture) { return fixture.body ? fixture.body->VelocityBeforeStep() : kNothing; }
+btVector3 VelocityOf(const Fixture& fixture) {
+    return fixture.body ? fixture.body->VelocityBeforeStep() : kNothing;
+}
 
 void ChangeSides(Collision& collision) {
     collision.relativeVelocity = -collision.relativeVelocity;

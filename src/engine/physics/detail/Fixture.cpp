@@ -84,9 +84,13 @@ void Fixture::MoveSensor() {
     World::Get().sensors.update(sensorLeaf_, box);
 }
 
-Placed Fixture::InWorld() const { return {*shape->geometry, body ? body->ObjectPose() * pose : pose}; }
+Placed Fixture::InWorld() const {
+    return {*shape->geometry, body ? body->ObjectPose() * pose : pose};
+}
 
-std::uint64_t Fixture::PartyId() const { return body ? body->owner.Id() : collider.Id(); }
+std::uint64_t Fixture::PartyId() const {
+    return body ? body->owner.Id() : collider.Id();
+}
 
 Fixture* FixtureOf(const btCollisionObject& object, int child) {
     const Body* body = Body::Of(object);

@@ -101,7 +101,8 @@ std::optional<Touch> CastAtTriangles(const btVector3& origin, const Travel& trav
     static btCollisionObject anyObject;
     const btVector3 end = origin + travel.direction * travel.distance;
     btCollisionWorld::ClosestRayResultCallback result(origin, end);
-    btCollisionWorld::rayTestSingle(Translation(origin), Translation(end), &anyObject, &target.shape, target.pose, result);
+    btCollisionWorld::rayTestSingle(Translation(origin), Translation(end), &anyObject, &target.shape, target.pose,
+                                    result);
     if (!result.hasHit()) return std::nullopt;
     return Touch{result.m_hitPointWorld, result.m_hitNormalWorld, result.m_closestHitFraction * travel.distance};
 }

@@ -20,7 +20,9 @@ btVector3 FromCenterOfMass(const Body& body, Vec3 anchor) {
 
 }  // namespace
 
-Link::Link(Joint& joint) : joint_(joint) { World::Get().links.push_back(this); }
+Link::Link(Joint& joint) : joint_(joint) {
+    World::Get().links.push_back(this);
+}
 
 Link::~Link() {
     Untie();
@@ -57,16 +59,18 @@ void Link::BeginStep() {
     }
     // Set in every step, since either centre of mass may have moved.
     const btMatrix3x3 axes = AxesOf(joint_.axis);
-    constraint_->setFrames(btTransform(axes, FromCenterOfMass(*Body::Of(constraint_->getRigidBodyA()), joint_.anchor)),
-                           btTransform(btMatrix3x3(ToBullet(joint_.RestRotation())) * axes,
-                                       FromCenterOfMass(*Body::Of(constraint_->getRigidBodyB()), joint_.connectedAnchor)));
+    constraint_->setFrames(
+        btTransform(axes, FromCenterOfMass(*Body::Of(constraint_->getRigidBodyA()), joint_.anchor)),
+        btTransform(btMatrix3x3(ToBullet(joint_.RestRotation())) * axes,
+                    FromCenterOfMass(*Body::Of(constraint_->getRigidBodyB()), joint_.connectedAnchor)));
 
     const Joint::Freedoms freedoms = joint_.CurrentFreedoms();
     for (int i = 0; i < 3; ++i) {
         Hold(i, freedoms.linear[i], 1);
         Hold(i + 3, freedoms.angular[i], kDegToRad);
     }
-    load_.m_appliedForceBodyA = load_.m_appliedTorqueBodyA = load_.m_appliedForceBodyB = load_.m_appliedTorqueBodyB = kNothing;
+    load_.m_appliedForceBodyA = load_.m_appliedTorqueBodyA = load_.m_appliedForceBodyB = load_.m_appliedTorqueBodyB =
+        kNothing;
 }
 
 void Link::Hold(int index, const Joint::Freedom& freedom, btScalar unit) {

@@ -10,7 +10,9 @@ bool SetsOff(const World& world, const Fixture& visitor, const Fixture& trigger)
            world.LayersCollide(trigger.layer, visitor.layer) && Overlap(visitor.InWorld(), trigger.InWorld());
 }
 
-Party PartyOf(const Fixture& fixture) { return {fixture.collider, fixture.body ? &fixture.body->owner : nullptr}; }
+Party PartyOf(const Fixture& fixture) {
+    return {fixture.collider, fixture.body ? &fixture.body->owner : nullptr};
+}
 
 }  // namespace
 

@@ -37,7 +37,9 @@ struct Contact {
     btScalar spin = 0;
 };
 
-btScalar SpinInertia(const WheelCollider& wheel) { return 0.5 * wheel.mass * wheel.radius * wheel.radius; }
+btScalar SpinInertia(const WheelCollider& wheel) {
+    return 0.5 * wheel.mass * wheel.radius * wheel.radius;
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ class WheelSolver::Vehicle {
 public:
     Vehicle(const World& world, Body& body, std::vector<Contact>& contacts)
         : world_(world), body_(body), rigid_(body.rigid), contacts_(contacts) {
-        linear_ = rigid_.getLinearVelocity() + (rigid_.getGravity() + rigid_.getTotalForce() * rigid_.getInvMass()) * kStep;
+        linear_ =
+            rigid_.getLinearVelocity() + (rigid_.getGravity() + rigid_.getTotalForce() * rigid_.getInvMass()) * kStep;
         angular_ = rigid_.getAngularVelocity() + rigid_.getInvInertiaTensorWorld() * rigid_.getTotalTorque() * kStep;
         contacts_.clear();
     }
@@ -69,7 +72,8 @@ private:
     /// The most even shares that balance the body about its centre of mass.
     void ShareWeight() {
         const auto offsetOf = [&](const WheelCollider* wheel) {
-            const btVector3 local = rigid_.getWorldTransform().invXform(ToBullet(wheel->transform().TransformPoint(wheel->center)));
+            const btVector3 local =
+                rigid_.getWorldTransform().invXform(ToBullet(wheel->transform().TransformPoint(wheel->center)));
             return glm::dvec2(local.x(), local.z());
         };
         const double count = double(body_.wheels.size());
@@ -82,7 +86,8 @@ private:
         spread -= mean * mean * count;
         // Wheels in one line cannot balance anything across it.
         constexpr double kInLine = 1e-2;
-        const glm::dvec2 gradient(spread.x < kInLine ? 0 : -mean.x / spread.x, spread.y < kInLine ? 0 : -mean.y / spread.y);
+        const glm::dvec2 gradient(spread.x < kInLine ? 0 : -mean.x / spread.x,
+                                  spread.y < kInLine ? 0 : -mean.y / spread.y);
         for (WheelCollider* wheel : body_.wheels) {
             const double share = 1 / count + glm::dot(gradient, offsetOf(wheel) - mean);
             wheel->sprungMass_ = body_.owner.Mass() * Clamp01(float(share));
@@ -95,7 +100,8 @@ private:
     }
 
     void FindGround(WheelCollider& wheel) {
-        const btVector3 top = ToBullet(wheel.transform().TransformPoint(wheel.center)), up = ToBullet(wheel.transform().Up());
+        const btVector3 top = ToBullet(wheel.transform().TransformPoint(wheel.center)),
+                        up = ToBullet(wheel.transform().Up());
         const int layer = wheel.object().Layer();
         Travel travel{-up, wheel.suspensionDistance + wheel.radius};
         std::optional<Touch> nearest;
@@ -108,7 +114,8 @@ private:
         });
 
         const btScalar inertia = SpinInertia(wheel);
-        const btScalar freeSpin = (wheel.spin_ * inertia + wheel.motorTorque * kStep) / (inertia + wheel.wheelDampingRate * kStep);
+        const btScalar freeSpin =
+            (wheel.spin_ * inertia + wheel.motorTorque * kStep) / (inertia + wheel.wheelDampingRate * kStep);
         if (nearest) return Land(wheel, *nearest, *ground, freeSpin);
         wheel.hit_.reset();
         wheel.extension_ = 1.f;
@@ -168,7 +175,8 @@ private:
 
     void Solve(Contact& contact) {
         const Axis& normal = contact.normal;
-        Give(contact.normal, std::max(contact.springImpulse, (contact.leastRise - SpeedWithout(normal)) / normal.mobility));
+        Give(contact.normal,
+             std::max(contact.springImpulse, (contact.leastRise - SpeedWithout(normal)) / normal.mobility));
         Give(contact.sideways, contact.across.Impulse(-SpeedWithout(contact.sideways), contact.sideways.mobility));
         Roll(contact);
     }
@@ -184,7 +192,8 @@ private:
         contact.spin = 0;
         if (std::abs(toHold) >= brake) {
             const btScalar braked = contact.freeSpin - std::copysign(brake, toHold) / inertia;
-            impulse = contact.along.Impulse(braked * radius - speed, contact.forward.mobility + radius * radius / inertia);
+            impulse =
+                contact.along.Impulse(braked * radius - speed, contact.forward.mobility + radius * radius / inertia);
             contact.spin = braked - impulse * radius / inertia;
             if (brake > 0 && contact.spin * toHold < 0) contact.spin = 0;
         }
@@ -214,7 +223,9 @@ private:
         const btVector3 turn = rigid_.getInvInertiaTensorWorld() * arm;
         return {direction, arm, turn, rigid_.getInvMass() + arm.dot(turn), groundVelocity.dot(direction)};
     }
-    btScalar Speed(const Axis& axis) const { return linear_.dot(axis.direction) + angular_.dot(axis.arm) - axis.groundSpeed; }
+    btScalar Speed(const Axis& axis) const {
+        return linear_.dot(axis.direction) + angular_.dot(axis.arm) - axis.groundSpeed;
+    }
     btScalar SpeedWithout(const Axis& axis) const { return Speed(axis) - axis.impulse * axis.mobility; }
     /// Makes `impulse` the axis's total.
     void Give(Axis& axis, btScalar impulse) {

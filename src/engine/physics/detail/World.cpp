@@ -35,7 +35,7 @@ bool ShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
 /// The edges between the triangles of a flat surface would trip whatever slides over them. `sign` is 1 when the
 /// triangle is the contact's second side.
 void SmoothSeam(btManifoldPoint& contact, const btCollisionObjectWrapper& side, const btCollisionObjectWrapper& body,
- btScalar sign) {
+                btScalar sign) {
     if (side.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return;
     const auto& triangle = static_cast<const btTriangleShape&>(*side.getCollisionShape());
     btVector3 face;
@@ -107,9 +107,9 @@ void World::Remove(Body& body) {
 void World::AddStatic(btCollisionObject& object) {
     const btDbvtVolume box = BoxAround(*object.getCollisionShape(), object.getWorldTransform());
     object.forceActivationState(ISLAND_SLEEPING);
-    object.setBroadphaseHandle(broadphase_.createProxy(box.Mins(), box.Maxs(), object.getCollisionShape()->getShapeType(),
-                                                       &object, btBroadphaseProxy::StaticFilter,
-                                                       btBroadphaseProxy::AllFilter, &dispatcher_));
+    object.setBroadphaseHandle(
+        broadphase_.createProxy(box.Mins(), box.Maxs(), object.getCollisionShape()->getShapeType(), &object,
+                                btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter, &dispatcher_));
     ++unbalancedStatics_;
 }
 
@@ -195,7 +195,9 @@ void World::KeepOutOfWalls(Body& body) {
 
 void World::BalanceStatics() {
     // The broad phase files what stands still in its second tree a few steps after it came, one leaf at a time.
-    if (unbalancedStatics_ < kStaticsWorthBalancing || broadphase_.m_sets[0].m_leaves >= kStaticsWorthBalancing + int(bodies.size())) return;
+    if (unbalancedStatics_ < kStaticsWorthBalancing ||
+        broadphase_.m_sets[0].m_leaves >= kStaticsWorthBalancing + int(bodies.size()))
+        return;
     constexpr int kSmallBranch = 4;
     broadphase_.m_sets[1].optimizeTopDown(kSmallBranch);
     unbalancedStatics_ = 0;
