@@ -14,4 +14,7 @@ namespace KorvelStudios::PlayerVehicleHooks {
 inline engine::Signal<engine::SceneObject&> OnWorkshopEntered;
 inline engine::Signal<> OnWorkshopLeft;
 
+/// The player left a car, so its empty-tank alerts no longer apply.
+inline engine::Signal<> CloseFuelAlerts;
+
 }  // namespace KorvelStudios::PlayerVehicleHooks

@@ -32,6 +32,8 @@ public:
 
     /// Null when no catalogue is registered.
     static std::shared_ptr<VehicleDatabase> instance();
+    /// GetData of the registered catalogue, if there is one.
+    static const VehicleItem* Find(std::string_view uid);
 
     /// Null for an unknown uid.
     const VehicleItem* GetData(std::string_view reference) const;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+class Animator;
+class Rigidbody;
+}  // namespace engine
+
+namespace kits {
+
+/// The physical side of a character, with its feet at the object's origin. It adds its own rigid body and a capsule
+/// that floats a step above the ground, so kerbs and stairs pass under it while walls, cars and triggers meet it as
+/// usual. States set its velocities before each step; gravity is theirs too.
+class CharacterActor : public engine::Component {
+public:
+    struct Settings {
+        engine::Vec2 size{0.6f, 1.8f};  ///< width and height, metres
+        float mass = 70.f;              ///< kg
+        float stepHeight = 0.4f;        ///< metres it climbs, and follows the ground down, without leaving it
+        float slopeLimit = 50.f;        ///< degrees; anything steeper is not stable
+        engine::LayerMask solidLayers = engine::kAllLayers;
+    };
+    Settings settings;
+
+    engine::Vec3 planarVelocity = engine::kZero;  ///< m/s; what a wall stops is taken out of it
+    float verticalVelocity = 0.f;                 ///< m/s; above zero it leaves the ground
+
+    engine::Signal<engine::Vec3, engine::Quat> OnTeleport;
+    engine::Signal<> OnStableStateEnter;
+
+    bool IsGrounded() const { return ground_.has_value(); }
+    /// On ground that it can stand on.
+    bool IsStable() const { return ground_ && engine::Angle(ground_->normal, engine::kUp) <= settings.slopeLimit; }
+    bool IsFalling() const { return !IsStable() && verticalVelocity < 0.f; }
+    engine::Vec3 GroundNormal() const { return ground_ ? ground_->normal : engine::kUp; }
+
+    engine::Vec2 BodySize() const { return settings.size; }
+    engine::Vec3 Position() const { return transform().Position(); }
+    engine::Vec3 Center() const { return Position() + Up() * settings.size.y * 0.5f; }
+    engine::Vec3 Forward() const { return transform().Forward(); }
+    engine::Vec3 Up() const { return transform().Up(); }
+    engine::Vec3 Velocity() const { return planarVelocity + engine::kUp * verticalVelocity; }
+    engine::Ref<engine::Rigidbody> Body() const { return body_; }
+    /// The one below the actor, if any.
+    engine::Ref<engine::Animator> Animator() const { return animator_; }
+
+    /// Degrees; reached during the next step.
+    void SetYaw(float yaw) { yaw_ = yaw; }
+    float Yaw() const { return yaw_; }
+    /// Arrives upright and at rest.
+    void Teleport(engine::Vec3 position, engine::Quat rotation);
+
+    /// After the states.
+    int ExecutionOrder() const override { return 10; }
+
+private:
+    struct Ground {
+        float height;
+        engine::Vec3 normal;
+    };
+
+    void OnCreate() override;
+    void FixedUpdate() override;
+
+    float Radius() const { return settings.size.x * 0.5f; }
+    void SlideAlongWalls();
+    std::optional<Ground> ProbeGround(engine::Vec3 feet, float below) const;
+    bool HeadIsBlocked() const;
+
+    engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::Animator> animator_;
+    std::optional<Ground> ground_;
+    float yaw_ = 0.f;
+};
+
+}  // namespace kits
