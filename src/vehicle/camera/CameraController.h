@@ -35,6 +35,7 @@ public:
     engine::LayerMask ObstacleMask = 0;
     float DistanceToObstacle = 0.1f;
     int PlayerIndex = 0;
+    bool ShowGizmo = false;
 
     bool Initialize(engine::Ref<VehicleController> vehicle) override;
     void Uninitialize() override;
@@ -85,7 +86,7 @@ private:
     bool canReverseCameraFirstPerson_ = true;
     engine::RoutineHandle softMove_;
     float carSpeedDelta_ = 0.f, prevCarSpeed_ = 0.f;
-    float preInitializedFov_ = 0.f;
+    std::optional<float> preInitializedFov_;
     engine::Vec3 localCameraPos_;  ///< of the mount, before shake and pull-back
     engine::Vec3 shake_, targetShake_;
     std::vector<engine::RaycastHit> hits_;

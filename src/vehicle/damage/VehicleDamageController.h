@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Curve.h"
@@ -92,8 +92,8 @@ private:
     void ProcessQueue();
     /// False when the blow only glanced off.
     bool DoSetDamage(const DamageData& data);
-    /// How much of the blow is felt at that squared distance.
-    float Falloff(const Blow& blow, float sqrDistance) const;
+    /// How much of the blow is felt at that squared distance; nothing beyond its radius.
+    std::optional<float> Falloff(const Blow& blow, float sqrDistance) const;
     void Dent(DamageMeshData& mesh, const Blow& blow) const;
     void HitParts(const Blow& blow, float share);
     void HitPanels(const Blow& blow);
