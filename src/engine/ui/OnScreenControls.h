@@ -11,7 +11,8 @@ namespace engine::ui {
 /// Dragging across it moves two axes by the distance covered in each frame.
 class AxisPad final : public Element, public IDragHandler {
 public:
-    AxisPad(std::string xAxis, std::string yAxis, float sensitivity = 1.f) : xAxis(std::move(xAxis)), yAxis(std::move(yAxis)), sensitivity(sensitivity) {}
+    AxisPad(std::string xAxis, std::string yAxis, float sensitivity = 1.f)
+        : xAxis(std::move(xAxis)), yAxis(std::move(yAxis)), sensitivity(sensitivity) {}
 
     std::string xAxis, yAxis;
     float sensitivity;  ///< for each canvas unit

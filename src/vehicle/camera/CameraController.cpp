@@ -97,7 +97,9 @@ float CameraController::TargetSize() const {
     return Car()->Size() + (Car()->ConnectedTrailer() ? Car()->ConnectedTrailer()->Size() : 0.f);
 }
 
-std::string CameraController::PreferenceKey() const { return "CameraIndex" + std::to_string(PlayerIndex); }
+std::string CameraController::PreferenceKey() const {
+    return "CameraIndex" + std::to_string(PlayerIndex);
+}
 
 void CameraController::CentreLook() {
     targetYaw_ = targetPitch_ = 0.f;
@@ -146,7 +148,8 @@ Routine CameraController::SoftMove(bool needCheckObstacles) {
         const float share = Time::Delta() * ChangeCameraSpeed;
         const Vec3 moved = Lerp(pose.position, target.position, share);
         // The last steps are too small for a float, and would never arrive.
-        pose = {share > 0.f && moved == pose.position ? target.position : moved, Lerp(pose.rotation, target.rotation, share)};
+        pose = {share > 0.f && moved == pose.position ? target.position : moved,
+                Lerp(pose.rotation, target.rotation, share)};
         localCameraPos_ = pose.position;
         CameraParentTransform->SetLocalPose(pose.position, pose.rotation);
         if (!needCheckObstacles || !CheckObstacles()) PullBack();

@@ -31,7 +31,9 @@ constexpr float kLevelSlope = 30.f, kSteepSlope = 90.f;
 constexpr float kProbeRadius = 0.3f, kProbeStart = 0.2f;
 constexpr std::size_t kMaxObstacleHits = 4;
 
-float SpeedShare(const CarController& car) { return Clamp01(car.CurrentSpeed() / kFullEffectSpeed); }
+float SpeedShare(const CarController& car) {
+    return Clamp01(car.CurrentSpeed() / kFullEffectSpeed);
+}
 
 Vec3 GroundNormal(const CarController& car) {
     Vec3 sum = kZero;
@@ -61,7 +63,8 @@ void CameraController::LateUpdate() {
     } else {
         targetYaw_ = targetPitch_ = 0.f;
     }
-    if (!view.EnableRotation || !view.IsFirstPerson) rotation = Lerp(transform().Rotation(), rotation, view.SetRotationSpeed * Time::Delta());
+    if (!view.EnableRotation || !view.IsFirstPerson)
+        rotation = Lerp(transform().Rotation(), rotation, view.SetRotationSpeed * Time::Delta());
     const Vec3 lookAhead = car.transform().Forward() * std::max(view.VelocityMultiplier, 0.f) * SpeedShare(car);
     transform().SetPose(TargetPoint() + lookAhead, rotation);
 
@@ -91,7 +94,8 @@ float CameraController::AutomaticYaw(const CarController& car) const {
     const CameraPreset& view = ActivePreset();
     const Vec3 velocity = car.transform().InverseTransformDirection(car.RB().Velocity());
 
-    if (car.CurrentGear() < 0 && velocity.z < -kLookBackSpeed && (!view.IsFirstPerson || canReverseCameraFirstPerson_)) {
+    if (car.CurrentGear() < 0 && velocity.z < -kLookBackSpeed &&
+        (!view.IsFirstPerson || canReverseCameraFirstPerson_)) {
         // The driver turns towards the middle of the car.
         return view.IsFirstPerson && car.FirstPersonCameraPos->LocalPosition().x > 0.f ? -180.f : 180.f;
     }
@@ -99,9 +103,11 @@ float CameraController::AutomaticYaw(const CarController& car) const {
         std::abs(car.VelocityAngle()) > kDriftAngle && car.CurrentSpeed() > kDrivingSpeed) {
         const float slide = Clamp(car.VelocityAngle(), -kDriftYawLimit, kDriftYawLimit);
         const bool lookingTheOtherWay = targetYaw_ / slide <= -0.5f;
-        return lookingTheOtherWay ? MoveTowards(targetYaw_, 0.f, kDriftYawReturnStep) : MoveTowards(targetYaw_, slide, kDriftYawStep);
+        return lookingTheOtherWay ? MoveTowards(targetYaw_, 0.f, kDriftYawReturnStep)
+                                  : MoveTowards(targetYaw_, slide, kDriftYawStep);
     }
-    if (GameplaySettingsParameters::cam_move_on_steer && view.IsFirstPerson && view.LeanSteer && std::abs(targetYaw_) < kLeanYawLimit) {
+    if (GameplaySettingsParameters::cam_move_on_steer && view.IsFirstPerson && view.LeanSteer &&
+        std::abs(targetYaw_) < kLeanYawLimit) {
         const bool goingStraight = std::abs(car.steerPercent()) < kLeanDeadZone && car.CurrentSpeed() > 1.f;
         return MoveTowards(targetYaw_, goingStraight ? 0.f : kLeanYaw * car.steerPercent(), kLeanSpeed * Time::Delta());
     }
@@ -114,7 +120,8 @@ Quat CameraController::WantedRigRotation(const CarController& car) const {
     if (ActivePreset().OnlyYRotation) return LookRotation(Flat(forward));
 
     const Vec3 velocity = car.RB().Velocity();
-    if (!car.VehicleIsGrounded() && car.CurrentSpeed() > 1.f && SqrLength(Flat(velocity)) > 0.1f) return LookRotation(velocity);
+    if (!car.VehicleIsGrounded() && car.CurrentSpeed() > 1.f && SqrLength(Flat(velocity)) > 0.1f)
+        return LookRotation(velocity);
     const Vec3 normal = GroundNormal(car);
     return LookRotation(forward, Lerp(kUp, normal, InverseLerp(kLevelSlope, kSteepSlope, Angle(normal, kUp))));
 }
@@ -124,7 +131,8 @@ void CameraController::TurnPivots() {
     const float share = Time::RealDelta() * view.SetRotationSpeed;
     if (view.IsFirstPerson) {
         const float limit = view.LookingBackLimitAngle;
-        if (std::abs(targetYaw_) != limit) firstPersonYaw_ = Lerp(firstPersonYaw_, Clamp(targetYaw_, -limit, limit), share);
+        if (std::abs(targetYaw_) != limit)
+            firstPersonYaw_ = Lerp(firstPersonYaw_, Clamp(targetYaw_, -limit, limit), share);
         const float offset = firstPersonYaw_ < 0.f ? view.lookingOffsideXOffset : view.LookingBackXOffset;
         HorizontalRotation->SetLocalPose({firstPersonYaw_ * offset / limit, 0.f, 0.f}, AngleAxis(firstPersonYaw_, kUp));
     } else {
@@ -157,7 +165,8 @@ std::optional<Vec3> CameraController::FindObstacle(Vec3 wantedLocalPosition) {
     const Vec3 way = VerticalRotation->TransformPoint(wantedLocalPosition) - VerticalRotation->Position();
     const Vec3 direction = Normalized(way);
     if (Length(way) <= kProbeStart) return std::nullopt;
-    Physics::SphereCastAll(transform().Position() + direction * kProbeStart, kProbeRadius, direction, Length(way) - kProbeStart, hits_, ObstacleMask);
+    Physics::SphereCastAll(transform().Position() + direction * kProbeStart, kProbeRadius, direction,
+                           Length(way) - kProbeStart, hits_, ObstacleMask);
     for (const RaycastHit& hit : std::span(hits_).first(std::min(hits_.size(), kMaxObstacleHits))) {
         // What the probe starts in is beside the car, not between it and the camera.
         if (hit.distance > 0.f && !hit.collider->AttachedBody()) return hit.point;
@@ -169,7 +178,8 @@ void CameraController::PullBack() {
     const CameraPreset& view = ActivePreset();
     if (!view.EnableGForceOffset) return;
     Vec3 position = CameraParentTransform->LocalPosition();
-    position.z -= carSpeedDelta_ * (carSpeedDelta_ > 0.f ? view.AccelerationGForceMultiplier : view.BrakeGForceMultiplier);
+    position.z -=
+        carSpeedDelta_ * (carSpeedDelta_ > 0.f ? view.AccelerationGForceMultiplier : view.BrakeGForceMultiplier);
     if (view.GForceClamp != 0.f) position.z = Clamp(position.z, view.GForceClamp, 1.f);
     CameraParentTransform->SetLocalPosition(position);
 }
@@ -186,7 +196,8 @@ void CameraController::Shake(float speed) {
         strength = 1.f;
     } else if (SqrLength(shake_ - targetShake_) < 1e-10f) {
         const Vec2 radius = view.ShakeCameraRadius;
-        targetShake_ = strength * Vec3{Random::Shared().Range(-radius.x, radius.x), Random::Shared().Range(-radius.y, radius.y), 0.f};
+        targetShake_ = strength * Vec3{Random::Shared().Range(-radius.x, radius.x),
+                                       Random::Shared().Range(-radius.y, radius.y), 0.f};
     }
     shake_ = MoveTowards(shake_, targetShake_, strength * view.ShakeSpeed * Time::Delta());
 }

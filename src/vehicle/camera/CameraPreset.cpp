@@ -23,12 +23,14 @@ void CameraPreset::Init() {
 
 Vec3 CameraPreset::GetLocalPosition(float targetSize) const {
     if (IsFirstPerson) return kZero;
-    return Lerp(minPose.position, maxPose.position, InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize));
+    return Lerp(minPose.position, maxPose.position,
+                InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize));
 }
 
 Quat CameraPreset::GetLocalRotation(float targetSize) const {
     if (IsFirstPerson) return kIdentity;
-    return Lerp(minPose.rotation, maxPose.rotation, InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize));
+    return Lerp(minPose.rotation, maxPose.rotation,
+                InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize));
 }
 
 }  // namespace Vantor

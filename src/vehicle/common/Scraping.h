@@ -9,7 +9,8 @@ namespace Vantor {
 inline bool IsScraping(const VehicleController& vehicle, const engine::Collision& collision) {
     constexpr float kSlowest = 1.f, kSlowestAgainstBody = 5.f;  // m/s
     if (vehicle.CurrentSpeed() < kSlowest) return false;
-    return !collision.rigidbody || engine::Distance(collision.rigidbody->Velocity(), vehicle.RB().Velocity()) > kSlowestAgainstBody;
+    return !collision.rigidbody ||
+           engine::Distance(collision.rigidbody->Velocity(), vehicle.RB().Velocity()) > kSlowestAgainstBody;
 }
 
 }  // namespace Vantor

@@ -6,7 +6,8 @@ namespace Vantor {
 
 using engine::Ref, engine::Vec3;
 
-DamageMeshData::DamageMeshData(Ref<engine::Transform> transform, engine::MeshPtr mesh, Ref<engine::MeshCollider> collider)
+DamageMeshData::DamageMeshData(Ref<engine::Transform> transform, engine::MeshPtr mesh,
+                               Ref<engine::MeshCollider> collider)
     : Transform(transform), MeshCollider(collider), Mesh(std::move(mesh)), InitialVerts(Mesh->positions) {}
 
 void DamageMeshData::Upload(bool calculateNormals) {

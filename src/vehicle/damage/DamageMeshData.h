@@ -14,7 +14,8 @@ namespace Vantor {
 /// A mesh that can be dented, and the collider that follows it, if any.
 class DamageMeshData {
 public:
-    DamageMeshData(engine::Ref<engine::Transform> transform, engine::MeshPtr mesh, engine::Ref<engine::MeshCollider> collider);
+    DamageMeshData(engine::Ref<engine::Transform> transform, engine::MeshPtr mesh,
+                   engine::Ref<engine::MeshCollider> collider);
 
     engine::Ref<engine::Transform> Transform;
     engine::Ref<engine::MeshCollider> MeshCollider;

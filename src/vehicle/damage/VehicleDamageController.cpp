@@ -36,7 +36,7 @@ float SqrDistanceToCentre(const DamageableObject& part, Vec3 point) {
 void VehicleDamageController::OnCreate() {
     body_ = object().Get<Rigidbody>();
     vehicle_ = object().Get<VehicleController>();
-    Gizmos::OnDraw.Connect(this, &VehicleDamageController::DrawGizmos);
+    Gizmos::OnDraw.Connect(this, [this] { DrawGizmos(); });
 }
 
 void VehicleDamageController::Start() {
@@ -60,7 +60,8 @@ void VehicleDamageController::Start() {
 void VehicleDamageController::CollectMeshes() {
     meshes_.clear();
     for (const auto& view : object().GetAllInChildren<MeshRenderer>()) {
-        if (!view->mesh || view.As<SkinnedMeshRenderer>() || Lists(IgnoreDeformMeshes, view) || IsBelowIgnored(*view)) continue;
+        if (!view->mesh || view.As<SkinnedMeshRenderer>() || Lists(IgnoreDeformMeshes, view) || IsBelowIgnored(*view))
+            continue;
         view->OwnMesh();
         Ref<MeshCollider> collider = view->object().Get<MeshCollider>();
         if (Lists(IgnoreDeformColliders, collider)) collider = nullptr;
@@ -71,7 +72,8 @@ void VehicleDamageController::CollectMeshes() {
 
     for (const auto& collider : object().GetAllInChildren<MeshCollider>()) {
         const bool taken = std::ranges::find(meshes_, collider, &DamageMeshData::MeshCollider) != meshes_.end();
-        if (taken || !collider->SharedMesh() || Lists(IgnoreDeformColliders, collider) || IsBelowIgnored(*collider)) continue;
+        if (taken || !collider->SharedMesh() || Lists(IgnoreDeformColliders, collider) || IsBelowIgnored(*collider))
+            continue;
         meshes_.emplace_back(collider->transform(), std::make_shared<Mesh>(*collider->SharedMesh()), collider);
     }
 }
@@ -88,7 +90,9 @@ void VehicleDamageController::OnCollisionEnter(const Collision& collision) {
     if (impactForce > kCrashForce) onCollisionCallback(impactForce);
 }
 
-void VehicleDamageController::OnCollisionStay(const Collision& collision) { QueueCollision(collision, true); }
+void VehicleDamageController::OnCollisionStay(const Collision& collision) {
+    QueueCollision(collision, true);
+}
 
 float VehicleDamageController::MassFactor(const Collision& collision) const {
     if (!collision.rigidbody || collision.rigidbody->IsKinematic()) return 1.f;
@@ -97,7 +101,8 @@ float VehicleDamageController::MassFactor(const Collision& collision) const {
 }
 
 void VehicleDamageController::QueueCollision(const Collision& collision, bool fromStay) {
-    if (!DeformMesh || int(queue_.size()) > settings.MaxDamageQueueCount || (vehicle_ && !vehicle_->IsLocalVehicle)) return;
+    if (!DeformMesh || int(queue_.size()) > settings.MaxDamageQueueCount || (vehicle_ && !vehicle_->IsLocalVehicle))
+        return;
     const Vec3 push = ClampLength(collision.impulse * kImpulseScale, settings.MaxImpulseMagnitude);
     const float speed = Length(collision.relativeVelocity);
     // A vehicle that is being crushed hardly moves, so a lasting contact is also measured by its impulse.
@@ -191,7 +196,8 @@ void VehicleDamageController::HitPanels(const Blow& blow) {
         if (!panel) continue;
         const Vec3 point = panel->transform().InverseTransformPoint(blow.point);
         for (const Vec3& checkPoint : panel->DamageCheckPoints)
-            if (const auto falloff = Falloff(blow, SqrLength(checkPoint - point))) panel->SetDamageForce(blow.strength * *falloff);
+            if (const auto falloff = Falloff(blow, SqrLength(checkPoint - point)))
+                panel->SetDamageForce(blow.strength * *falloff);
     }
 }
 

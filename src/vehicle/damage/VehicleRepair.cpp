@@ -80,7 +80,8 @@ Routine VehicleDamageController::BlendMeshesBack() {
         for (std::size_t m = 0; m < meshes_.size(); ++m) {
             DamageMeshData& mesh = meshes_[m];
             if (dented[m] == mesh.InitialVerts) continue;
-            for (std::size_t v = 0; v < dented[m].size(); ++v) mesh.Mesh->positions[v] = LerpUnclamped(dented[m][v], mesh.InitialVerts[v], blend);
+            for (std::size_t v = 0; v < dented[m].size(); ++v)
+                mesh.Mesh->positions[v] = LerpUnclamped(dented[m][v], mesh.InitialVerts[v], blend);
             mesh.Upload(false);
         }
         co_await NextFrame();

@@ -60,7 +60,8 @@ void VehicleVFX::Update() {
 
 void VehicleVFX::EmitFromGround(const Wheel& wheel, bool slipping, float chance) const {
     const GroundConfig& ground = wheel.CurrentGroundConfig();
-    if (ground.GroundType == GroundType::Desert && KorvelStudios::GraphicsParameters::DustParticles != kDesertDustOn) return;
+    if (ground.GroundType == GroundType::Desert && KorvelStudios::GraphicsParameters::DustParticles != kDesertDustOn)
+        return;
     ParticleSystem* particles = (slipping ? ground.SlipParticles : ground.IdleParticles).Get();
     // While the game is paused particles do not age, and would only pile up.
     if (!particles || Time::Delta() == 0.f) return;
@@ -72,15 +73,17 @@ void VehicleVFX::EmitFromGround(const Wheel& wheel, bool slipping, float chance)
 
     const WheelHit& hit = wheel.GetHit();
     const Vec3 hub = wheel.transform().Position();
-    particles->Emit({.position = Vec3(hub.x, hit.point.y, hub.z),
-                     .velocity = hit.sidewaysDir * hit.sidewaysSlip - hit.forwardDir * hit.forwardSlip + vehicle_->RB().Velocity(),
-                     .size = std::max(strength * particles->settings.size.max, kSmallestPuff),
-                     .lifetime = strength * particles->settings.lifetime.max});
+    particles->Emit(
+        {.position = Vec3(hub.x, hit.point.y, hub.z),
+         .velocity = hit.sidewaysDir * hit.sidewaysSlip - hit.forwardDir * hit.forwardSlip + vehicle_->RB().Velocity(),
+         .size = std::max(strength * particles->settings.size.max, kSmallestPuff),
+         .lifetime = strength * particles->settings.lifetime.max});
 }
 
 void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool marking) {
     if (!marking || !TrailRef) return Release(trail);
-    const Vec3 contact = wheel.WheelView->Position() + wheel.transform().Up() * (kOffsetHitHeightForTrail - wheel.Radius());
+    const Vec3 contact =
+        wheel.WheelView->Position() + wheel.transform().Up() * (kOffsetHitHeightForTrail - wheel.Radius());
     if (trail) return trail->transform().SetPosition(contact);
     trail = TakeTrail(contact);
     trail->transform().SetParent(wheel.transform());
@@ -117,14 +120,18 @@ void VehicleVFX::CollisionStay(VehicleController& vehicle, const Collision& coll
 }
 
 void VehicleVFX::PlayCollisionParticles(VehicleController& vehicle, const Collision& collision) {
-    if (collision.contacts.empty() || !vehicle.VehicleIsVisible() || Time::Now() - lastCollisionTime_ < MinTimeBetweenCollisions) return;
+    if (collision.contacts.empty() || !vehicle.VehicleIsVisible() ||
+        Time::Now() - lastCollisionTime_ < MinTimeBetweenCollisions)
+        return;
     lastCollisionTime_ = Time::Now();
 
     const float strength = std::abs(Dot(collision.relativeVelocity, collision.contacts.front().normal));
     const auto rule = std::ranges::find_if(CollisionParticlesList, [&](const CollissionParticles& entry) {
-        return MaskExtentions::LayerInMask(entry.CollisionLayer, collision.Other()->Layer()) && strength >= entry.MinMagnitudeCollision && strength < entry.MaxMagnitudeCollision;
+        return MaskExtentions::LayerInMask(entry.CollisionLayer, collision.Other()->Layer()) &&
+               strength >= entry.MinMagnitudeCollision && strength < entry.MaxMagnitudeCollision;
     });
-    const Ref<ParticleSystem> particles = rule != CollisionParticlesList.end() ? rule->Particles : DefaultCollisionParticles;
+    const Ref<ParticleSystem> particles =
+        rule != CollisionParticlesList.end() ? rule->Particles : DefaultCollisionParticles;
     if (!particles) return;
     const auto withChildren = particles->object().GetAllInChildren<ParticleSystem>();
     for (const ContactPoint& contact : collision.contacts) {

@@ -54,7 +54,8 @@ void CarControllerInput::Uninitialize() {
 }
 
 void CarControllerInput::OnEnable() {
-    gamepadInputs.OpenMusicPlayer.enabled = gamepadInputs.NextMusic.enabled = gamepadInputs.PlayPauseMusic.enabled = true;
+    gamepadInputs.OpenMusicPlayer.enabled = gamepadInputs.NextMusic.enabled = gamepadInputs.PlayPauseMusic.enabled =
+        true;
 }
 
 void CarControllerInput::Update() {
@@ -83,7 +84,8 @@ void CarControllerInput::ReadLook() {
     } else {
         viewDelta_ = {Input::Axis(names.MouseX), Input::Axis(names.MouseY)};
     }
-    viewDelta_ *= CameraController::isFirstPersonCamera ? ControlsParameters::fp_cam_veh_sensi : ControlsParameters::tp_cam_veh_sensi;
+    viewDelta_ *= CameraController::isFirstPersonCamera ? ControlsParameters::fp_cam_veh_sensi
+                                                        : ControlsParameters::tp_cam_veh_sensi;
 }
 
 void CarControllerInput::ReadSources() {
@@ -221,6 +223,8 @@ void CarControllerInput::RestoreCar() {
     if (Vehicle()) Vehicle()->RestoreVehicle();
 }
 
-bool CarControllerInput::IsPointerOverUIObject(Vec2 screenPosition) { return bool(ui::EventSystem::HitTest(screenPosition)); }
+bool CarControllerInput::IsPointerOverUIObject(Vec2 screenPosition) {
+    return bool(ui::EventSystem::HitTest(screenPosition));
+}
 
 }  // namespace Vantor

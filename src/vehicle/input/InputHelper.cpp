@@ -7,15 +7,20 @@ namespace Vantor::InputHelper {
 
 using namespace engine;
 
-bool EscapeWasPresed() { return Input::KeyPressed(Key::Escape); }
+bool EscapeWasPresed() {
+    return Input::KeyPressed(Key::Escape);
+}
 
-Vec3 GetAccelerometerData() { return Input::Acceleration(); }
+Vec3 GetAccelerometerData() {
+    return Input::Acceleration();
+}
 
 Vec2 GetNearestTouchPosition(Vec2 pos) {
     if (!GameSettings::IsMobilePlatform()) return Input::MousePosition();
     const auto touches = Input::Touches();
     if (touches.empty()) return {};
-    return std::ranges::min(touches, {}, [pos](const Touch& touch) { return SqrLength(touch.position - pos); }).position;
+    return std::ranges::min(touches, {}, [pos](const Touch& touch) { return SqrLength(touch.position - pos); })
+        .position;
 }
 
 }  // namespace Vantor::InputHelper

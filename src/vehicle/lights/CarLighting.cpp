@@ -10,7 +10,9 @@ using namespace engine;
 namespace {
 
 CarLightType LightOf(TurnsStates state) {
-    return state == TurnsStates::Left ? CarLightType::TurnLeft : state == TurnsStates::Right ? CarLightType::TurnRight : CarLightType::Alarm;
+    return state == TurnsStates::Left    ? CarLightType::TurnLeft
+           : state == TurnsStates::Right ? CarLightType::TurnRight
+                                         : CarLightType::Alarm;
 }
 
 }  // namespace
@@ -48,12 +50,15 @@ void CarLighting::SetActive(CarLightType type, bool value) {
 }
 
 void CarLighting::SwitchMainLights() {
-    if (std::ranges::none_of(lamps_, [](const auto& lamp) { return lamp && lamp->CarLightType == CarLightType::Main; })) return;
+    if (std::ranges::none_of(lamps_, [](const auto& lamp) { return lamp && lamp->CarLightType == CarLightType::Main; }))
+        return;
     mainLightsIsOn_ = !mainLightsIsOn_;
     SetActiveMainLights(mainLightsIsOn_);
 }
 
-void CarLighting::TurnsEnable(TurnsStates state) { SetTurns(state, state == turnsState_); }
+void CarLighting::TurnsEnable(TurnsStates state) {
+    SetTurns(state, state == turnsState_);
+}
 
 void CarLighting::SetTurns(TurnsStates state, bool cancel) {
     TurnsDisable();
@@ -69,8 +74,10 @@ void CarLighting::TurnsDisable() {
 }
 
 void CarLighting::SwitchTurnLamps(bool value) {
-    if (turnsState_ == TurnsStates::Left || turnsState_ == TurnsStates::Alarm) SwitchLamps(CarLightType::TurnLeft, value);
-    if (turnsState_ == TurnsStates::Right || turnsState_ == TurnsStates::Alarm) SwitchLamps(CarLightType::TurnRight, value);
+    if (turnsState_ == TurnsStates::Left || turnsState_ == TurnsStates::Alarm)
+        SwitchLamps(CarLightType::TurnLeft, value);
+    if (turnsState_ == TurnsStates::Right || turnsState_ == TurnsStates::Alarm)
+        SwitchLamps(CarLightType::TurnRight, value);
 }
 
 Routine CarLighting::Blink() {

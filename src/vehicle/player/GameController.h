@@ -28,7 +28,8 @@ public:
 
     void UpdateSelectedCars() { player_ = UpdateSelectedCar(player_, playerCar_); }
     /// Makes the player when there is none.
-    static engine::Ref<InitializePlayer> UpdateSelectedCar(engine::Ref<InitializePlayer> player, engine::Ref<CarController> car);
+    static engine::Ref<InitializePlayer> UpdateSelectedCar(engine::Ref<InitializePlayer> player,
+                                                           engine::Ref<CarController> car);
     void SetNextCar();
     void RestartScene();
     void ChangeTimeScale(float delta);

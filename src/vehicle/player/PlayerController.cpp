@@ -15,7 +15,8 @@ PlayerController& PlayerController::GetOrCreatePlayerController() {
 
 PlayerController& PlayerController::Instantiate() {
     const ResourcesSettings& resources = B::ResourcesSettings();
-    const Template& chosen = GameSettings::IsMobilePlatform() ? resources.PlayerControllerTemplate_ForMobile : resources.PlayerControllerTemplate;
+    const Template& chosen = GameSettings::IsMobilePlatform() ? resources.PlayerControllerTemplate_ForMobile
+                                                              : resources.PlayerControllerTemplate;
     return *chosen.Instantiate().Get<PlayerController>();
 }
 
@@ -74,6 +75,8 @@ void PlayerController::ForceStopCar(bool value) {
     if (!value || Car()) forceStopped_ = value ? Car() : nullptr;
 }
 
-void PlayerController::SetWorldPos(const Transform& targetPoint) { transform().SetPose(targetPoint.WorldPose()); }
+void PlayerController::SetWorldPos(const Transform& targetPoint) {
+    transform().SetPose(targetPoint.WorldPose());
+}
 
 }  // namespace Vantor

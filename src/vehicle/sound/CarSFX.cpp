@@ -42,7 +42,8 @@ void CarSFX::BuildEngineLayers() {
     engineSources_.clear();
     for (const AudioClipPtr& clip : {LowEngineClip, MediumEngineClip, HighEngineClip}) {
         if (!clip) continue;
-        AudioSource& layer = clip == pattern.clip ? pattern : *Clone(pattern.object(), pattern.transform().Parent()).Get<AudioSource>();
+        AudioSource& layer =
+            clip == pattern.clip ? pattern : *Clone(pattern.object(), pattern.transform().Parent()).Get<AudioSource>();
         layer.clip = clip;
         layer.transform().SetAsLastSibling();
         layer.object().SetName(fmt::format("Engine source ({})", engineSources_.size()));
@@ -73,7 +74,8 @@ void CarSFX::Update() {
 
 float CarSFX::LayerVolume(std::size_t layer, float rpmShare) const {
     const std::vector<float>& ranges = engineSourcesRanges_;
-    if (layer > 0 && rpmShare < ranges[layer - 1]) return Clamp01((rpmShare - ranges[layer - 1] + kLayerFadeIn) / kLayerFadeIn);
+    if (layer > 0 && rpmShare < ranges[layer - 1])
+        return Clamp01((rpmShare - ranges[layer - 1] + kLayerFadeIn) / kLayerFadeIn);
     return Clamp01((ranges[layer] + kLayerFadeOut - rpmShare) / kLayerFadeOut);
 }
 

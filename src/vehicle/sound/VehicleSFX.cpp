@@ -21,16 +21,21 @@ constexpr float kSilent = 1e-3f;
 constexpr float kLargestDivider = 40.f;
 constexpr float kSecondsBetweenShards = 0.5f;
 
-const VehicleSFX::ColissionEvent* FindRule(const std::vector<VehicleSFX::ColissionEvent>& rules, int layer, float strength) {
+const VehicleSFX::ColissionEvent* FindRule(const std::vector<VehicleSFX::ColissionEvent>& rules, int layer,
+                                           float strength) {
     for (const auto& rule : rules) {
-        if (MaskExtentions::LayerInMask(rule.CollisionMask, layer) && strength >= rule.MinMagnitudeCollision && strength < rule.MaxMagnitudeCollision) return &rule;
+        if (MaskExtentions::LayerInMask(rule.CollisionMask, layer) && strength >= rule.MinMagnitudeCollision &&
+            strength < rule.MaxMagnitudeCollision)
+            return &rule;
     }
     return nullptr;
 }
 
 }  // namespace
 
-bool VehicleSFX::IsUsable(const Ref<AudioSource>& source) { return source && source->object().ActiveInHierarchy(); }
+bool VehicleSFX::IsUsable(const Ref<AudioSource>& source) {
+    return source && source->object().ActiveInHierarchy();
+}
 
 void VehicleSFX::SetPlaying(AudioSource& source, bool playing) {
     if (playing != source.IsPlaying()) playing ? source.Play() : source.Stop();
@@ -40,7 +45,9 @@ void VehicleSFX::PlayEffect(const AudioClipPtr& clip, float volume) {
     if (OtherEffectsSource) OtherEffectsSource->PlayOneShot(clip, volume);
 }
 
-float VehicleSFX::SpeedFactor() const { return Clamp01(vehicle_->CurrentSpeed() / kFullVolumeSpeed); }
+float VehicleSFX::SpeedFactor() const {
+    return Clamp01(vehicle_->CurrentSpeed() / kFullVolumeSpeed);
+}
 
 void VehicleSFX::Start() {
     vehicle_ = object().GetInParent<VehicleController>();
@@ -72,7 +79,8 @@ void VehicleSFX::FixedUpdate() {
     if (Time::Now() - startTime_ < kSettlingSeconds) return;
     const Wheel* hardest = nullptr;
     for (const auto& wheel : vehicle_->Wheels)
-        if (!wheel->IsDead() && (!hardest || wheel->SuspensionPosDiff() > hardest->SuspensionPosDiff())) hardest = wheel.Get();
+        if (!wheel->IsDead() && (!hardest || wheel->SuspensionPosDiff() > hardest->SuspensionPosDiff()))
+            hardest = wheel.Get();
     if (hardest) PlayKnock(hardest->SuspensionPosDiff() * hardest->WheelCollider().suspensionDistance * 10.f);
 }
 
@@ -147,10 +155,13 @@ void VehicleSFX::PlayCollisionSound(VehicleController& vehicle, const Collision&
     if (!vehicle.VehicleIsVisible() || Time::Now() - lastCollisionTime_ < MinTimeBetweenCollisions) return;
     lastCollisionTime_ = Time::Now();
 
-    const float strength = collision.rigidbody ? Distance(vehicle.RB().Velocity(), collision.rigidbody->Velocity()) : Length(collision.relativeVelocity);
+    const float strength = collision.rigidbody ? Distance(vehicle.RB().Velocity(), collision.rigidbody->Velocity())
+                                               : Length(collision.relativeVelocity);
     const ColissionEvent* rule = FindRule(CollisionEvents, collision.Other()->Layer(), strength);
-    const float divider = rule && rule->MaxMagnitudeCollision != kInfinity ? rule->MaxMagnitudeCollision : DefaultMagnitudeDivider;
-    PlayEffect(rule ? rule->AudioClip : DefaultCollisionClip, InverseLerp(0.f, Clamp(divider, 0.f, kLargestDivider), strength));
+    const float divider =
+        rule && rule->MaxMagnitudeCollision != kInfinity ? rule->MaxMagnitudeCollision : DefaultMagnitudeDivider;
+    PlayEffect(rule ? rule->AudioClip : DefaultCollisionClip,
+               InverseLerp(0.f, Clamp(divider, 0.f, kLargestDivider), strength));
 }
 
 void VehicleSFX::SetUpScrapes() {
@@ -161,11 +172,13 @@ void VehicleSFX::SetUpScrapes() {
 
 void VehicleSFX::PlayCollisionStayAction(VehicleController& vehicle, const Collision& collision) {
     if (!IsScraping(vehicle, collision)) return;
-    const ColissionEvent* rule = FindRule(FrictionEvents, collision.collider->object().Layer(), Length(collision.relativeVelocity));
+    const ColissionEvent* rule =
+        FindRule(FrictionEvents, collision.collider->object().Layer(), Length(collision.relativeVelocity));
     const AudioClipPtr& clip = rule ? rule->AudioClip : DefaultFrictionClip;
     if (!clip) return;
 
-    auto scrape = std::ranges::find(frictionSounds_, clip, [](const FrictionSoundData& sound) { return sound.source->clip; });
+    auto scrape =
+        std::ranges::find(frictionSounds_, clip, [](const FrictionSoundData& sound) { return sound.source->clip; });
     if (scrape == frictionSounds_.end()) {
         AudioSource& source = FrictionEffectSourceRef->object().Add<AudioSource>();
         source.clip = clip;
@@ -196,7 +209,9 @@ void VehicleSFX::PlayGlassShards(GlassShardsType shardsType, Vec3 position) {
     double& lastTime = lastShardsTimes_.try_emplace(shardsType, kNever).first->second;
     if (Time::RealNow() - lastTime <= kSecondsBetweenShards) return;
     lastTime = Time::RealNow();
-    const AudioClipPtr& clip = shardsType == GlassShardsType::Hard ? HardShardsClip : shardsType == GlassShardsType::Medium ? MediumShardsClip : EasyShardsClip;
+    const AudioClipPtr& clip = shardsType == GlassShardsType::Hard     ? HardShardsClip
+                               : shardsType == GlassShardsType::Medium ? MediumShardsClip
+                                                                       : EasyShardsClip;
     AudioSource::PlayClipAtPoint(clip, position, 1.f, OtherEffectsSource ? OtherEffectsSource->group : nullptr);
 }
 
