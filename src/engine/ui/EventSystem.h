@@ -21,7 +21,7 @@ bool IsPointerOverUi(int fingerId);
 
 Ref<Selectable> Selected();
 void SetSelected(Ref<Selectable> control);
-/// Whether keys and gamepad are working a menu, because a FocusScope is showing.
+/// Whether keys and gamepad are working a menu, because a FocusScope is showing or was until this frame's input.
 bool MenuHasFocus();
 
 }  // namespace EventSystem

@@ -19,14 +19,19 @@ struct Shape {
         Vec2 uv;
         Color color;
     };
+    enum class Source : std::uint8_t { Plain, Atlas, Texture };
     struct Quad {
         Corner corners[4];      ///< anticlockwise
-        bool textured = false;  ///< samples the graphic's texture rather than the atlas
+        Source source = Source::Plain;
         bool ownColor = false;  ///< takes only the alpha of the graphic's colour
     };
 
     std::vector<Quad> quads;
     std::shared_ptr<Texture> texture;
+
+    /// An upright quad.
+    void Add(const Rect& area, Source source = Source::Plain, const Rect& uv = {}, Color color = kWhite,
+             bool ownColor = false);
 };
 
 /// Base of everything that is drawn. A disabled one is neither drawn nor hit.
@@ -44,7 +49,7 @@ public:
     /// The colour with the highlight.
     Color ShownColor() const;
 
-    virtual bool Contains(Vec2 localPoint) const { return rect().LocalRect().Contains(localPoint); }
+    virtual bool Contains(Vec2 localPoint) const { return rect().SettledRect().Contains(localPoint); }
     /// The geometry at `scale` pixels to a unit, kept until something changes it.
     const Shape& ShapeAt(float scale);
 

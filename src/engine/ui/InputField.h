@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Keys.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -39,8 +40,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void ReadKeys();
-    void ReadShortcuts();
+    void ObeyKey(Key key, bool shift);
+    void ObeyShortcut(Key key);
     void Insert(std::string_view text);
     void Erase(int direction);
     void MoveCaret(int index, bool extend);

@@ -97,6 +97,8 @@ public:
     void Invalidate();
     /// Lays out whatever changed in the tree that this rectangle belongs to.
     void Settle() const;
+    /// LocalRect as the last layout left it.
+    const Rect& SettledRect() const { return local_; }
 
 private:
     void OnEnable() override;
@@ -109,7 +111,7 @@ private:
     Vec2 Drift() const;
     Rect AnchoredSlot(Vec2 parentSize) const;
     void Place(const Rect& parent);
-    void ArrangeChildren();
+    void ArrangeChildren(bool resized);
 
     Vec2 anchorMin_ = kCenter, anchorMax_ = kCenter, pivot_ = kCenter;
     Vec2 anchoredPosition_;
@@ -119,7 +121,7 @@ private:
     bool ignoreLayout_ = false;
 
     std::optional<Rect> slot_;
-    Vec2 size_;
+    Rect local_;
     Vec2 span_;    ///< between the anchors, at the last layout
     Vec2 placed_;  ///< the local position that the last layout wrote
     bool dirty_ = true;
@@ -136,8 +138,6 @@ public:
     /// What a rectangle that fits its content would measure.
     virtual float ContentWidth() const { return 0.f; }
     virtual float ContentHeight(float /*width*/) const { return 0.f; }
-    /// The layout pass gave the rectangle another size.
-    virtual void OnResized() {}
 
 protected:
     /// An override calls these too.

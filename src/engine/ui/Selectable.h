@@ -53,6 +53,8 @@ public:
     Ref<Selectable> first;  ///< where the selection starts; the first control when empty
     /// Escape or the gamepad's back button, for the uppermost scope that takes input.
     Signal<> onCancel;
+    /// A bar that accompanies other menus: its controls can be reached, but nothing starts or is cancelled here.
+    bool auxiliary = false;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,200 @@
+#include "engine/ui/Font.h"
+
+#include <ft2build.h>
+#include <utf8.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <ranges>
+#include <unordered_map>
+
+#include "engine/ui/Glyphs.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr std::array kFontFiles{
+    "/usr/share/fonts/opentype/inter/Inter-Regular.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
+    "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Black.otf",
+    "/usr/share/fonts/opentype/inter/Inter-BlackItalic.otf",
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+};
+/// The icon font carries no names; its package lists them here, a line each, as `"name": hex,`.
+constexpr const char* kIconNamesFile = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
+constexpr float kSubunits = 64.f;  ///< FreeType's, to a pixel
+
+[[noreturn]] void ThrowMissingFile(std::string_view file) {
+    throw std::runtime_error(fmt::format("cannot read {}: run scripts/setup to install the fonts", file));
+}
+
+class Library {
+public:
+    static Library& Get() {
+        static Library library;
+        return library;
+    }
+    ~Library() { FT_Done_FreeType(library_); }
+
+    float Advance(Font font, char32_t letter) {
+        const std::scoped_lock lock(mutex_);
+        const auto [entry, isNew] = advances_[std::size_t(font)].try_emplace(letter, 0.f);
+        if (isNew) {
+            const FT_Face face = Face(font);
+            if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0)
+                entry->second = float(face->glyph->metrics.horiAdvance) / float(face->units_per_EM);
+        }
+        return entry->second;
+    }
+
+    Glyphs::Bitmap Render(Font font, char32_t letter, float pixelSize, float shift) {
+        const std::scoped_lock lock(mutex_);
+        const FT_Face face = Face(font);
+        FT_Vector pen{FT_Pos(shift * kSubunits), 0};
+        FT_Set_Transform(face, nullptr, &pen);
+        // Light hinting sharpens letters vertically and leaves their widths alone.
+        const FT_Int32 hinting = font == Font::Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+        if (FT_Set_Char_Size(face, 0, FT_F26Dot6(pixelSize * kSubunits), 72, 72) != 0 ||
+            FT_Load_Char(face, letter, FT_LOAD_RENDER | hinting) != 0)
+            return {};
+
+        const FT_Bitmap& source = face->glyph->bitmap;
+        Coverage coverage{int(source.width), int(source.rows)};
+        for (int y = coverage.height - 1; y >= 0; --y) {
+            const std::uint8_t* row = source.buffer + y * source.pitch;
+            coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
+        }
+        return {std::move(coverage), {face->glyph->bitmap_left, face->glyph->bitmap_top - int(source.rows)}};
+    }
+
+private:
+    Library() {
+        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
+    }
+
+    FT_Face Face(Font font) {
+        FT_Face& face = faces_[std::size_t(font)];
+        const char* file = kFontFiles[std::size_t(font)];
+        if (!face && FT_New_Face(library_, file, 0, &face) != 0) ThrowMissingFile(file);
+        return face;
+    }
+
+    std::mutex mutex_;
+    FT_Library library_ = nullptr;
+    std::array<FT_Face, kFontFiles.size()> faces_{};
+    std::array<std::unordered_map<char32_t, float>, kFontFiles.size()> advances_;
+};
+
+const std::map<std::string, char32_t, std::less<>>& IconNames() {
+    static const auto names = [] {
+        std::ifstream file(kIconNamesFile);
+        if (!file) ThrowMissingFile(kIconNamesFile);
+        std::map<std::string, char32_t, std::less<>> read;
+        for (std::string line; std::getline(file, line);) {
+            char name[64];
+            unsigned letter;
+            if (std::sscanf(line.c_str(), " \"%63[^\"]\": %x", name, &letter) == 2) read.emplace(name, letter);
+        }
+        return read;
+    }();
+    return names;
+}
+
+void Stamp(Coverage& target, const Glyphs::Bitmap& glyph, Int2 pen) {
+    const Int2 corner = pen + glyph.offset;
+    const Int2 from = glm::max(-corner, 0);
+    const Int2 to = glm::min(Int2(glyph.coverage.width, glyph.coverage.height), Int2(target.width, target.height) - corner);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            std::uint8_t& pixel = target.pixels[std::size_t((corner.y + y) * target.width + corner.x + x)];
+            pixel = std::max(pixel, glyph.coverage.At(x, y));
+        }
+    }
+}
+
+Coverage Blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height))};
+}
+
+}  // namespace
+
+std::u32string Glyphs::Decode(std::string_view text) {
+    std::u32string letters;
+    for (auto at = text.begin(); at != text.end();) {
+        const auto invalid = utf8::find_invalid(at, text.end());
+        utf8::utf8to32(at, invalid, std::back_inserter(letters));
+        if (invalid == text.end()) break;
+        letters += U'\uFFFD';
+        at = invalid + 1;
+    }
+    return letters;
+}
+
+std::string Glyphs::Encode(std::u32string_view text) {
+    std::string bytes;
+    utf8::utf32to8(text.begin(), text.end(), std::back_inserter(bytes));
+    return bytes;
+}
+
+float Glyphs::Advance(Font font, char32_t letter) {
+    return Library::Get().Advance(font, letter);
+}
+
+Glyphs::Bitmap Glyphs::Render(Font font, char32_t letter, float pixelSize, float shift) {
+    return Library::Get().Render(font, letter, pixelSize, shift);
+}
+
+char32_t Glyphs::IconLetter(std::string_view name) {
+    const auto found = IconNames().find(name);
+    if (found == IconNames().end()) throw std::invalid_argument(fmt::format("there is no icon \"{}\"", name));
+    return found->second;
+}
+
+Coverage RasterizeText(std::string_view text, Font font, int pixelSize, float tracking) {
+    constexpr float kLineHeight = 1.2f;
+    constexpr float kSideMargin = 0.06f;  // for letters that lean out of their advance
+    const float em = float(pixelSize);
+
+    std::vector<std::u32string> lines(1);
+    std::vector<float> widths(1, -tracking);
+    for (const char32_t letter : Glyphs::Decode(text)) {
+        if (letter == U'\n') {
+            lines.emplace_back();
+            widths.push_back(-tracking);
+        } else {
+            lines.back() += letter;
+            widths.back() += Glyphs::Advance(font, letter) + tracking;
+        }
+    }
+
+    const float widest = std::max(std::ranges::max(widths), 0.f) + 2.f * kSideMargin;
+    Coverage picture = Blank(CeilToInt(widest * em), CeilToInt(kLineHeight * em * float(lines.size())));
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const float middle = float(picture.height) - (float(row) + 0.5f) * kLineHeight * em;
+        const int baseline = RoundToInt(middle - Glyphs::kCapHeight * em / 2.f);
+        float pen = (widest - widths[row]) / 2.f * em;
+        for (const char32_t letter : lines[row]) {
+            Stamp(picture, Glyphs::Render(font, letter, em, pen - std::floor(pen)), {FloorToInt(pen), baseline});
+            pen += (Glyphs::Advance(font, letter) + tracking) * em;
+        }
+    }
+    return picture;
+}
+
+Coverage RasterizeIcon(std::string_view name, int pixelSize) {
+    Coverage picture = Blank(pixelSize, pixelSize);
+    Stamp(picture, Glyphs::Render(Font::Icons, Glyphs::IconLetter(name), float(pixelSize)), {});
+    return picture;
+}
+
+bool HasIcon(std::string_view name) {
+    return IconNames().contains(name);
+}
+
+}  // namespace engine::ui
