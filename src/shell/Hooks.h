@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Hook.h"
@@ -39,6 +40,25 @@ inline engine::Signal<bool, float> FadeHuds;
 /// The tablet's mark for an offer that the player has not seen.
 inline engine::Hook<bool()> HasNewJob;
 inline engine::Hook<void()> ClearNewJobMark;
+
+// Top bar and pause screen. A button is left off the screen while its hook is not connected.
+
+inline engine::Hook<void()> OpenPlayerProfile;
+inline engine::Hook<void()> OpenMap;
+/// Starts the live map behind the pause screen, and turns its camera off again.
+inline engine::Hook<void()> StartMapPreview;
+inline engine::Hook<void()> StopMapCamera;
+/// Whether the scene has a map to open.
+inline engine::Hook<bool()> HasMap;
+inline engine::Hook<void()> OpenMusicPlaylist;
+inline engine::Hook<void()> EnablePhotoMode;
+inline engine::Hook<void()> ResetPlayerVehicle;
+/// 0..1 for the vehicle that the player took last; nothing without one that can get dirty.
+inline engine::Hook<std::optional<float>()> PlayerVehicleDust;
+inline engine::Hook<void()> CleanPlayerVehicle;
+inline engine::Hook<bool()> IsJobRunning;
+/// Shows the job HUDs again, then cancels the running job.
+inline engine::Hook<void()> CancelCurrentJob;
 
 // Main menu
 

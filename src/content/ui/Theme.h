@@ -24,6 +24,8 @@ enum class Type {
     Overline,  ///< 16, muted and spaced: for a section's name in capitals
 };
 
+enum class Backdrop { Card, Page };
+
 /// The colours of assets/theme.json.
 struct Palette {
     engine::Color accent, onAccent;
@@ -40,7 +42,7 @@ struct Palette {
 
 const Palette& Colors();
 
-/// Reads the theme, so that a bad one stops start-up.
+/// Reads the theme, once, so that a bad one stops start-up. The builders see to it themselves.
 void RegisterTheme();
 
 // Canvas units. The canvas is at least 1280 x 720; keep to multiples of 8.

@@ -18,6 +18,7 @@ public:
 
     void OnPointerDown(const engine::ui::PointerEvent& event) override;
     void OnPointerUp(const engine::ui::PointerEvent& event) override;
+    void OnSubmit() override;
     void OnSelect() override;
     void OnDeselect() override;
 };

@@ -29,6 +29,8 @@ public:
 
     void Confirm();
     void CloseDialog();
+    /// For the back key: cancels, or confirms a dialog that offers nothing else.
+    void Dismiss();
     void OnPanelCreate() override { Init(); }
     virtual void Init();
 
@@ -41,7 +43,6 @@ private:
 
     static void Submit(Request request);
     void ShowDialog(const Request& request);
-    void Dismiss();
 };
 
 class GameDialogMessages {

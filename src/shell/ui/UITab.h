@@ -13,7 +13,7 @@ class UITab : public engine::ui::Selectable, public engine::ui::IPointerClickHan
 public:
     enum class ToggleTransition { None, Fade };
 
-    engine::Ref<engine::ui::Graphic> graphic;  ///< optional: visible while on, with the canvas group on its object
+    engine::Ref<engine::ui::Graphic> graphic;  ///< optional: visible while on
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     /// The tabs that go off report first and the one that goes on last, even if it was on already.
     engine::Signal<bool> onValueChanged;

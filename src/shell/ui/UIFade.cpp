@@ -1,0 +1,46 @@
+#include "shell/ui/UIFade.h"
+
+#include "engine/core/Tween.h"
+#include "engine/ui/Canvas.h"
+
+namespace KorvelStudios {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+
+}  // namespace
+
+void UIFade::OnCreate() {
+    if (instance) return;
+    instance = this;
+    _canvasGroup = object().Get<ui::CanvasGroup>();
+}
+
+Ref<ui::CanvasGroup> UIFade::canvasGroup() {
+    return instance ? instance->_canvasGroup : nullptr;
+}
+
+void UIFade::FadeIn() {
+    const Ref<ui::CanvasGroup> group = canvasGroup();
+    if (!group) return;
+    Tween::KillAll(group);
+    group->SetBlocksRaycasts(true);
+    Tween::Fade(group, 1.f, kFadeSeconds);
+}
+
+void UIFade::FadeOut() {
+    const Ref<ui::CanvasGroup> group = canvasGroup();
+    if (!group) return;
+    Tween::KillAll(group);
+    Tween::Fade(group, 0.f, kFadeSeconds).OnComplete([group] { group->SetBlocksRaycasts(false); });
+}
+
+void UIFade::FadeInOut(float duration) {
+    FadeIn();
+    if (instance) Tween::Delay(instance, duration, FadeOut);
+}
+
+}  // namespace KorvelStudios
