@@ -25,7 +25,8 @@ constexpr std::pair<const char*, Color Palette::*> kPaletteKeys[] = {
 
 UiThemeData::themeTextItem ReadText(const DataNode& list, const char* name) {
     const DataNode node = list[name];
-    ui::TextStyle style{ui::Font(node["font"].Choice({"regular", "medium", "semibold", "bold", "black"})), node["size"].Positive()};
+    ui::TextStyle style{ui::Font(node["font"].Choice({"regular", "medium", "semibold", "bold", "black"})),
+                        node["size"].Positive()};
     node.ReadOptional("lineHeight", style.lineHeight);
     node.ReadOptional("tracking", style.tracking);
     return {name, node["color"].As<Color>(), style};

@@ -12,6 +12,16 @@ namespace content {
 using namespace engine;
 using namespace KorvelStudios;
 
+namespace {
+
+template <class Layout>
+bool IsChildOf(const SceneObject& object) {
+    const Ref<Transform> parent = object.transform().Parent();
+    return parent && parent->object().Get<Layout>();
+}
+
+}  // namespace
+
 Widget::Widget(SceneObject& object) : object_(&object) {
     RegisterTheme();
     ui::RectTransform::Of(object);
@@ -53,11 +63,13 @@ Widget Widget::Size(float width, float height) const {
 
 Widget Widget::Width(float width) const {
     rect().SetWidth(width);
+    if (width != kFit && IsChildOf<ui::HorizontalLayout>(*object_)) rect().SetGrow(0.f);
     return *this;
 }
 
 Widget Widget::Height(float height) const {
     rect().SetHeight(height);
+    if (height != kFit && IsChildOf<ui::VerticalLayout>(*object_)) rect().SetGrow(0.f);
     return *this;
 }
 

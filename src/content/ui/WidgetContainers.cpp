@@ -108,7 +108,8 @@ Widget Widget::Chip(std::string name) const {
 
 Widget Widget::Scroll(std::string name, bool horizontal) const {
     const Widget view = Group(std::move(name)).Clip().Blocking().Grow();
-    const Widget content = horizontal ? view.Row("content").Dock(kMiddleLeft).Stretch() : view.Column("content", 8.f).Dock(kTop);
+    const Widget content =
+        horizontal ? view.Row("content").Dock(kMiddleLeft).Stretch() : view.Column("content", 8.f).Dock(kTop);
     content.Padding(horizontal ? Insets(kScrollInset, kScrollInset, kScrollInset, 2.f * kScrollInset)
                                : Insets(kScrollInset, kScrollInset, 2.f * kScrollInset, kScrollInset));
     const Widget track = view.Group("scrollbar").Dock(horizontal ? kBottom : kMiddleRight, kThumbWidth);

@@ -31,7 +31,8 @@ public:
 
 private:
     void LateUpdate() override {
-        for (const Ref<ui::Graphic>& graphic : inked) graphic->SetColor(Lerp(Colors().text, Colors().onAccent, plate->Alpha()));
+        for (const Ref<ui::Graphic>& graphic : inked)
+            graphic->SetColor(Lerp(Colors().text, Colors().onAccent, plate->Alpha()));
     }
 };
 
@@ -74,7 +75,10 @@ Control& AddControl(Widget widget) {
 }
 
 Widget SettingRow(Widget parent, std::string name) {
-    return parent.Row(std::move(name)).Padding(kRowPadding).MinSize(0.f, kRowHeight).Plate(Colors().raised, kControlRadius);
+    return parent.Row(std::move(name))
+        .Padding(kRowPadding)
+        .MinSize(0.f, kRowHeight)
+        .Plate(Colors().raised, kControlRadius);
 }
 
 void Indicate(UISwitch& control, Widget litTrack) {
@@ -137,7 +141,8 @@ Widget Widget::ListRow(std::string name, ui::Sprite icon, std::string_view label
 }
 
 Widget Widget::Tabs(std::string name, bool vertical) const {
-    const Widget strip = vertical ? Column(std::move(name), 8.f) : Row(std::move(name), 4.f).Plate(Colors().sunken, kControlRadius);
+    const Widget strip =
+        vertical ? Column(std::move(name), 8.f) : Row(std::move(name), 4.f).Plate(Colors().sunken, kControlRadius);
     strip.Add<UITabGroup>();
     return strip;
 }
@@ -165,7 +170,8 @@ Widget Widget::Tab(std::string name, std::string_view text, ui::Sprite icon) con
 Widget Widget::Slider(std::string name, float min, float max) const {
     constexpr float kTrackHeight = 8.f;
     const Widget widget = Group(std::move(name)).Height(kTouchSize).MinSize(120.f, 0.f);
-    const Widget track = widget.Panel("track", Colors().line, kRound).Fill({kKnobSize / 2.f + 4.f, 0.f}).Height(kTrackHeight);
+    const Widget track =
+        widget.Panel("track", Colors().line, kRound).Fill({kKnobSize / 2.f + 4.f, 0.f}).Height(kTrackHeight);
     track.rect().SetAnchors(kMiddleLeft, kMiddleRight);
 
     auto& slider = AddControl<UISlider>(widget);
@@ -214,7 +220,8 @@ Widget Widget::Field(std::string name, std::string_view placeholder, int charact
     field.characterLimit = characterLimit;
     field.highlight = line.Panel("highlight", Colors().info.WithAlpha(0.4f)).Pin(kMiddleLeft).Size(0.f, kCaretHeight);
     field.label = line.Label("", Type::Strong).FontSize(kTextSize).Pin(kMiddleLeft);
-    field.placeholder = line.Label(placeholder, Type::Caption).Named("placeholder").FontSize(kTextSize).Pin(kMiddleLeft);
+    field.placeholder =
+        line.Label(placeholder, Type::Caption).Named("placeholder").FontSize(kTextSize).Pin(kMiddleLeft);
     field.caret = line.Panel("caret", Colors().accent.WithAlpha(0.f)).Pin(kMiddleLeft).Size(2.f, kCaretHeight);
     return box;
 }

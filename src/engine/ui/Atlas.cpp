@@ -66,7 +66,8 @@ Int2 Store(const Coverage& picture) {
 }
 
 Tile TileAt(Int2 corner, Int2 size, Int2 offset) {
-    return {Rect::Between(offset, offset + size), Rect::Between(Vec2(corner) / float(kSide), Vec2(corner + size) / float(kSide))};
+    return {Rect::Between(offset, offset + size),
+            Rect::Between(Vec2(corner) / float(kSide), Vec2(corner + size) / float(kSide))};
 }
 
 /// `point` is measured from the box's corner.

@@ -16,7 +16,8 @@ void AddBox(Shape& shape, const Rect& box, Atlas::EdgeStyle style, Color color, 
                  {high - inner, high - outer, uvInner, uvOuter}}};
     };
     ForEachSlice(strips(0), strips(1), [&](const Rect& area, const Rect& uv, bool middle) {
-        if (!middle || style.stroke == 0.f) shape.Add(area, middle ? Shape::Source::Plain : Shape::Source::Atlas, uv, color, ownColor);
+        if (!middle || style.stroke == 0.f)
+            shape.Add(area, middle ? Shape::Source::Plain : Shape::Source::Atlas, uv, color, ownColor);
     });
 }
 

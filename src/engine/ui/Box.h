@@ -20,7 +20,8 @@ void ForEachSlice(const Strips& columns, const Strips& rows, AddSlice add) {
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
             add(Rect::Between({column.from, row.from}, {column.to, row.to}),
-                Rect::Between({column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}), &row == &rows[1] && &column == &columns[1]);
+                Rect::Between({column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}),
+                &row == &rows[1] && &column == &columns[1]);
         }
     }
 }

@@ -48,7 +48,9 @@ void Dropdown::Show() {
     RectTransform& area = RectTransform::Of(list);
     area.SetWidth(field.width);
     const float height = area.Size().y;
-    area.Pin(kBottomLeft, {field.x, field.y >= height + kGap ? field.y - kGap - height : std::min(field.Max().y + kGap, sheet.Size().y - height)});
+    area.Pin(kBottomLeft,
+             {field.x, field.y >= height + kGap ? field.y - kGap - height
+                                                : std::min(field.Max().y + kGap, sheet.Size().y - height)});
 }
 
 void Dropdown::AddRows(SceneObject& list, FocusScope& scope) {

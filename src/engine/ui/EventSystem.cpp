@@ -35,8 +35,10 @@ std::vector<VisibleWidget> ListVisibleWidgets() {
         const Stage::Node& node = nodes[index];
         SceneObject& object = node.rect->object();
         const float alpha = Stage::GroupAlpha(index);
-        const bool control = object.Get<IPointerDownHandler>() || object.Get<IPointerClickHandler>() || object.Get<IDragHandler>();
-        const bool drawn = node.graphic && !dynamic_cast<HitArea*>(node.graphic) && node.graphic->Alpha() * alpha >= kFaint;
+        const bool control =
+            object.Get<IPointerDownHandler>() || object.Get<IPointerClickHandler>() || object.Get<IDragHandler>();
+        const bool drawn =
+            node.graphic && !dynamic_cast<HitArea*>(node.graphic) && node.graphic->Alpha() * alpha >= kFaint;
         if (alpha < kFaint || (!control && !drawn)) continue;
 
         const Rect area = Stage::Masked(index, node.rect->ScreenRect());

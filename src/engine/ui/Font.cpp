@@ -109,7 +109,8 @@ const std::map<std::string, char32_t, std::less<>>& IconNames() {
 void Stamp(Coverage& target, const Glyphs::Bitmap& glyph, Int2 pen) {
     const Int2 corner = pen + glyph.offset;
     const Int2 from = glm::max(-corner, 0);
-    const Int2 to = glm::min(Int2(glyph.coverage.width, glyph.coverage.height), Int2(target.width, target.height) - corner);
+    const Int2 to =
+        glm::min(Int2(glyph.coverage.width, glyph.coverage.height), Int2(target.width, target.height) - corner);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             std::uint8_t& pixel = target.pixels[std::size_t((corner.y + y) * target.width + corner.x + x)];

@@ -7,8 +7,11 @@ namespace engine::ui {
 
 void Shape::Add(const Rect& area, Source source, const Rect& uv, Color color, bool ownColor) {
     if (area.width <= 0.f || area.height <= 0.f) return;
-    const auto corner = [&](Vec2 at) { return Corner{area.Min() + area.Size() * at, uv.Min() + uv.Size() * at, color}; };
-    quads.push_back({{corner(kBottomLeft), corner(kBottomRight), corner(kTopRight), corner(kTopLeft)}, source, ownColor});
+    const auto corner = [&](Vec2 at) {
+        return Corner{area.Min() + area.Size() * at, uv.Min() + uv.Size() * at, color};
+    };
+    quads.push_back(
+        {{corner(kBottomLeft), corner(kBottomRight), corner(kTopRight), corner(kTopLeft)}, source, ownColor});
 }
 
 void Graphic::SetColor(Color color) {

@@ -21,7 +21,7 @@ struct Shape {
     };
     enum class Source : std::uint8_t { Plain, Atlas, Texture };
     struct Quad {
-        Corner corners[4];      ///< anticlockwise
+        Corner corners[4];  ///< anticlockwise
         Source source = Source::Plain;
         bool ownColor = false;  ///< takes only the alpha of the graphic's colour
     };

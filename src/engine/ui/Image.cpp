@@ -25,12 +25,16 @@ void AddRoundedTexture(Shape& shape, const Rect& area, const Rect& uv, float rad
         return Shape::Corner{at, uv.Min() + (at - area.Min()) / area.Size() * uv.Size(), kWhite.WithAlpha(alpha)};
     };
     const auto outer = RoundedOutline(area, radius, kPointsPerCorner);
-    const auto inner = RoundedOutline(Rect::Between(area.Min() + 1.f, area.Max() - 1.f), std::max(radius - 1.f, 0.f), kPointsPerCorner);
+    const auto inner = RoundedOutline(Rect::Between(area.Min() + 1.f, area.Max() - 1.f), std::max(radius - 1.f, 0.f),
+                                      kPointsPerCorner);
     const std::size_t count = outer.size();
     const auto solid = [&](std::size_t i) { return corner(inner[i % count], 1.f); };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i % 2 == 0) shape.quads.push_back({{corner(area.Center(), 1.f), solid(i), solid(i + 1), solid(i + 2)}, Source::Texture});
-        shape.quads.push_back({{solid(i), corner(outer[i], 0.f), corner(outer[(i + 1) % count], 0.f), solid(i + 1)}, Source::Texture});
+        if (i % 2 == 0)
+            shape.quads.push_back(
+                {{corner(area.Center(), 1.f), solid(i), solid(i + 1), solid(i + 2)}, Source::Texture});
+        shape.quads.push_back(
+            {{solid(i), corner(outer[i], 0.f), corner(outer[(i + 1) % count], 0.f), solid(i + 1)}, Source::Texture});
     }
 }
 
@@ -48,10 +52,14 @@ void AddClipped(Shape& shape, const std::vector<Shape::Quad>& quads, std::initia
 
 /// Between two angles, clockwise from the top.
 void AddSector(Shape& shape, const std::vector<Shape::Quad>& quads, Vec2 centre, float from, float to) {
-    const auto toward = [&](float angle) { return centre + Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)) * 100.f; };
+    const auto toward = [&](float angle) {
+        return centre + Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)) * 100.f;
+    };
     // Two half planes can only cut out a convex sector.
     for (constexpr float kWidest = 120.f; from < to; from += kWidest)
-        AddClipped(shape, quads, {HalfPlane::LeftOf(toward(from), centre), HalfPlane::LeftOf(centre, toward(std::min(to, from + kWidest)))});
+        AddClipped(
+            shape, quads,
+            {HalfPlane::LeftOf(toward(from), centre), HalfPlane::LeftOf(centre, toward(std::min(to, from + kWidest)))});
 }
 
 }  // namespace
@@ -112,7 +120,8 @@ void Image::AddBody(Shape& shape, Vec2 size, float scale) const {
     for (Shape::Quad& quad : std::span(shape.quads).subspan(first)) {
         for (Shape::Corner& corner : quad.corners) {
             const Vec2 at = corner.position / size;
-            corner.color = corner.color * Lerp(gradient_->from, gradient_->to, gradient_->horizontal ? at.x : 1.f - at.y);
+            corner.color =
+                corner.color * Lerp(gradient_->from, gradient_->to, gradient_->horizontal ? at.x : 1.f - at.y);
         }
     }
 }

@@ -114,7 +114,8 @@ void VerticalLayout::Arrange(Vec2 size) {
     const auto items = Items();
     const Vec2 room = size - padding.Total() - Vec2(0.f, Gaps(items.size(), spacing));
     std::vector<float> heights;
-    for (const RectTransform* item : items) heights.push_back(item->PreferredHeight(WidthInColumn(*item, room.x, stretch)));
+    for (const RectTransform* item : items)
+        heights.push_back(item->PreferredHeight(WidthInColumn(*item, room.x, stretch)));
     ShareRoom(items, 1, room.y, heights);
     float top = size.y - padding.top - (room.y - Sum(heights)) * (1.f - alignment.y);
     for (std::size_t i = 0; i < items.size(); ++i) {

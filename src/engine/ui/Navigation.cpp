@@ -45,7 +45,8 @@ Int2 ReadDirection() {
     bool pressed = false;
     for (const Way& way : kWays) {
         pressed = Input::KeyPressed(way.key) || (pad && pad->Pressed(way.button));
-        const bool onPad = pad && (pad->Held(way.button) || Dot(pad->LeftStick(), Vec2(way.direction)) > kStickThreshold);
+        const bool onPad =
+            pad && (pad->Held(way.button) || Dot(pad->LeftStick(), Vec2(way.direction)) > kStickThreshold);
         if (pressed || onPad || Input::KeyHeld(way.key)) direction = way.direction;
         if (pressed) break;
     }
@@ -99,7 +100,8 @@ bool IsReachable(const Nodes& nodes, int index) {
 
 /// Where the selection starts in a scope.
 Selectable* StartOf(const Nodes& nodes, int scope) {
-    if (const int first = IndexOf(nodes, nodes[scope].scope->first); IsReachable(nodes, first)) return nodes[first].control;
+    if (const int first = IndexOf(nodes, nodes[scope].scope->first); IsReachable(nodes, first))
+        return nodes[first].control;
     for (int index = scope; index < int(nodes.size()); ++index)
         if (IsReachable(nodes, index)) return nodes[index].control;
     return nullptr;

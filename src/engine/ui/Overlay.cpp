@@ -34,7 +34,8 @@ public:
             glUniform2f(program.screenSize, float(size.x), float(size.y));
             if (batch.source == Shape::Source::Texture) gl::Bind(*batch.texture, 0);
             if (batch.source == Shape::Source::Atlas) BindAtlas();
-            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                           Offset(batch.firstIndex * sizeof(std::uint32_t)));
             gl::CountDraw(batch.indexCount / 3);
         }
         glBindVertexArray(0);
@@ -67,7 +68,8 @@ private:
         BindAtlas();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Atlas::kSide, Atlas::kSide, 0, GL_RED, GL_UNSIGNED_BYTE, Atlas::Pixels());
-        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
 
     void BindAtlas() const {
@@ -77,8 +79,10 @@ private:
 
     void Upload() const {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter_.vertices).size_bytes()), painter_.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(painter_.indices).size_bytes()), painter_.indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter_.vertices).size_bytes()), painter_.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(painter_.indices).size_bytes()),
+                     painter_.indices.data(), GL_STREAM_DRAW);
         if (const Int2 rows = Atlas::TakeChangedRows(); rows.x < rows.y) {
             BindAtlas();
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, Atlas::kSide, rows.y - rows.x, GL_RED, GL_UNSIGNED_BYTE,
@@ -101,7 +105,8 @@ void Install() {
         renderer->Draw(size);
     });
     // Ahead of the window, so that the textures it holds go while there is still a context.
-    Frame::AddSystem(Phase::Shutdown, [] { renderer.reset(); }, -100);
+    Frame::AddSystem(
+        Phase::Shutdown, [] { renderer.reset(); }, -100);
 }
 
 }  // namespace engine::ui::Overlay

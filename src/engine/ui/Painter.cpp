@@ -64,7 +64,8 @@ void Painter::PaintNode(const std::vector<Stage::Node>& nodes, int index, Inheri
 
     if (node.graphic) {
         const Color color = node.graphic->ShownColor();
-        if (color.a >= kInvisible) PaintShape(node.graphic->ShapeAt(node.canvas->ScaleFactor()), node, color, inherited);
+        if (color.a >= kInvisible)
+            PaintShape(node.graphic->ShapeAt(node.canvas->ScaleFactor()), node, color, inherited);
     }
     Inherited below = inherited;
     if (node.mask) PushMask(node, below);
@@ -125,7 +126,8 @@ void Painter::PaintFocusRing(const Stage::Node& node, const Inherited& inherited
 void Painter::Emit(Shape::Source source, const std::shared_ptr<Texture>& texture, float area) {
     using Source = Shape::Source;
     const bool plain = source == Source::Plain;
-    if (plain && area < kLargeArea && (batches.empty() || batches.back().source != Source::Plain)) source = Source::Atlas;
+    if (plain && area < kLargeArea && (batches.empty() || batches.back().source != Source::Plain))
+        source = Source::Atlas;
     const bool textured = source == Source::Texture;
     if (batches.empty() || batches.back().source != source || (textured && batches.back().texture != texture))
         batches.push_back({source, textured ? texture : nullptr, int(indices.size())});
@@ -133,7 +135,8 @@ void Painter::Emit(Shape::Source source, const std::shared_ptr<Texture>& texture
     const auto first = std::uint32_t(vertices.size());
     for (const Shape::Corner& corner : polygon_)
         vertices.push_back({corner.position, plain ? Atlas::kSolidUv : corner.uv, Packed(corner.color)});
-    for (std::uint32_t i = 1; i + 1 < polygon_.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+    for (std::uint32_t i = 1; i + 1 < polygon_.size(); ++i)
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
     batches.back().indexCount = int(indices.size()) - batches.back().firstIndex;
 }
 

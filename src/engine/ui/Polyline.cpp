@@ -16,7 +16,9 @@ void Polyline::Build(Shape& shape, Vec2, float scale) const {
     const int count = int(points_.size());
     if (count < 2) return;
     const Vec2 origin = rect().SettledRect().Min();
-    const auto point = [&](int i) { return (points_[closed_ ? (i + count) % count : Clamp(i, 0, count - 1)] - origin) * scale; };
+    const auto point = [&](int i) {
+        return (points_[closed_ ? (i + count) % count : Clamp(i, 0, count - 1)] - origin) * scale;
+    };
 
     // Across the line: a fringe that fades in, the core, and a fringe that fades out.
     const float core = std::max(thickness_ * scale - 1.f, 0.f) / 2.f;
@@ -27,7 +29,8 @@ void Polyline::Build(Shape& shape, Vec2, float scale) const {
     };
     for (int i = 0; i < (closed_ ? count : count - 1); ++i)
         for (int lane = 0; lane < 3; ++lane)
-            shape.quads.push_back({{corner(i, lane), corner(i + 1, lane), corner(i + 1, lane + 1), corner(i, lane + 1)}});
+            shape.quads.push_back(
+                {{corner(i, lane), corner(i + 1, lane), corner(i + 1, lane + 1), corner(i, lane + 1)}});
 }
 
 }  // namespace engine::ui

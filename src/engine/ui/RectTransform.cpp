@@ -192,7 +192,8 @@ void RectTransform::Place(const Rect& parent) {
 
     anchoredPosition_ = AnchoredPosition();
     placed_ = parent.Min() + slot.Min() + toPivot + anchoredPosition_;
-    if (const Vec3 now = transform().LocalPosition(); Vec2(now) != placed_) transform().SetLocalPosition({placed_, now.z});
+    if (const Vec3 now = transform().LocalPosition(); Vec2(now) != placed_)
+        transform().SetLocalPosition({placed_, now.z});
 
     const Rect local{-toPivot.x, -toPivot.y, slot.width, slot.height};
     const bool resized = std::exchange(local_, local) != local;

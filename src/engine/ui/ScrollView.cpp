@@ -3,10 +3,10 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kWheelStep = 72.f;      ///< units a notch
-constexpr float kFriction = 3.f;        ///< of the speed, each second
-constexpr float kRestSpeed = 8.f;       ///< units a second
-constexpr float kOverdrag = 0.35f;      ///< how far the content follows a pointer beyond its ends
+constexpr float kWheelStep = 72.f;  ///< units a notch
+constexpr float kFriction = 3.f;    ///< of the speed, each second
+constexpr float kRestSpeed = 8.f;   ///< units a second
+constexpr float kOverdrag = 0.35f;  ///< how far the content follows a pointer beyond its ends
 constexpr float kSpringSeconds = 0.08f;
 constexpr float kRevealMargin = 24.f;
 

@@ -57,7 +57,8 @@ void Selectable::OnDisable() {
 
 void Selectable::Relight() {
     constexpr float kHovered = 0.09f, kPressed = 0.2f;
-    if (targetGraphic) targetGraphic->SetHighlight(!interactable_ ? 0.f : pressed_ ? kPressed : hovered_ ? kHovered : 0.f);
+    if (targetGraphic)
+        targetGraphic->SetHighlight(!interactable_ ? 0.f : pressed_ ? kPressed : hovered_ ? kHovered : 0.f);
 }
 
 }  // namespace engine::ui

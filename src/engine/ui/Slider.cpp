@@ -16,7 +16,9 @@ void Slider::Set(float input, bool sendCallback) {
     const int axis = vertical ? 1 : 0;
     const auto moved = [&](Vec2 anchor, float to) { return anchor[axis] = to, anchor; };
     if (fill) fill->SetAnchors(moved(fill->AnchorMin(), 0.f), moved(fill->AnchorMax(), NormalizedValue()));
-    if (handle) handle->SetAnchors(moved(handle->AnchorMin(), NormalizedValue()), moved(handle->AnchorMax(), NormalizedValue()));
+    if (handle)
+        handle->SetAnchors(moved(handle->AnchorMin(), NormalizedValue()),
+                           moved(handle->AnchorMax(), NormalizedValue()));
     if (changed && sendCallback) onValueChanged(value_);
 }
 
@@ -35,7 +37,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const RectTransform& track = handle ? RectTransform::Of(handle->transform().Parent()->object()) : rect();
     const Rect area = track.LocalRect();
     const int axis = vertical ? 1 : 0;
-    SetValue(Lerp(min_, max_, InverseLerp(area.Min()[axis], area.Max()[axis], track.ScreenToLocal(event.position)[axis])));
+    SetValue(
+        Lerp(min_, max_, InverseLerp(area.Min()[axis], area.Max()[axis], track.ScreenToLocal(event.position)[axis])));
 }
 
 bool Slider::OnMove(Int2 direction) {

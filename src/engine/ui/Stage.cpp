@@ -141,7 +141,8 @@ int Hit(Vec2 screenPoint, int first) {
     for (int index = int(nodes.size()) - 1; index >= first; --index) {
         const Node& node = nodes[index];
         if (!node.graphic || !node.graphic->raycastTarget || !TakesInput(index)) continue;
-        if (node.graphic->Contains(node.rect->ScreenToLocal(screenPoint)) && MasksAllow(index, screenPoint)) return index;
+        if (node.graphic->Contains(node.rect->ScreenToLocal(screenPoint)) && MasksAllow(index, screenPoint))
+            return index;
     }
     return -1;
 }

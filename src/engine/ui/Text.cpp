@@ -98,7 +98,8 @@ void Text::Build(Shape& shape, Vec2 size, float scale) const {
         float top = size.y - (size.y - Height(lines, style_) * scale) * (1.f - alignment_.y);
         for (const Line& line : lines) {
             const float em = line.size * scale;
-            const Vec2 pen{(size.x - line.width * scale) * alignment_.x, top - em * (style_.lineHeight + Glyphs::kCapHeight) / 2.f};
+            const Vec2 pen{(size.x - line.width * scale) * alignment_.x,
+                           top - em * (style_.lineHeight + Glyphs::kCapHeight) / 2.f};
             AddLine(shape, line, pen + offset, scale, paint);
             top -= em * style_.lineHeight;
         }

@@ -27,7 +27,8 @@ public:
     }
 
     Letter Make(char32_t code) const {
-        Letter letter{code, bold_ > 0 ? std::max(style_.font, Font::Bold) : style_.font, sizes_.empty() ? style_.size : sizes_.back()};
+        Letter letter{code, bold_ > 0 ? std::max(style_.font, Font::Bold) : style_.font,
+                      sizes_.empty() ? style_.size : sizes_.back()};
         if (!colors_.empty()) letter.color = colors_.back();
         if (code >= U' ') letter.advance = (Glyphs::Advance(letter.font, code) + style_.tracking) * letter.size;
         return letter;

@@ -17,7 +17,9 @@ constexpr Color kGain{0.f, 1.f, 0.3f, 0.f}, kLoss{1.f, 0.2f, 0.f, 0.f};
 
 Tween Slide(const Ref<ui::Text>& text, Vec2 from, float toY) {
     text->rect().SetAnchoredPosition(from);
-    return Tween::Value(text, from.y, toY, 0.5f, [text, from](float y) { text->rect().SetAnchoredPosition({from.x, y}); });
+    return Tween::Value(text, from.y, toY, 0.5f, [text, from](float y) {
+        text->rect().SetAnchoredPosition({from.x, y});
+    });
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void MoneyText::OnEnable() {
 }
 
 void MoneyText::UpdateUI(bool animate) {
-    animate && initialized ? UpdateAnimated() : UpdateNow();
+    animate&& initialized ? UpdateAnimated() : UpdateNow();
 }
 
 void MoneyText::UpdateNow() {

@@ -12,7 +12,8 @@ namespace KorvelStudios {
 using namespace engine;
 
 void NotificationItemUI::OnCreate() {
-    if (const Ref<ui::Button> button = object().Get<ui::Button>()) button->onClick.Connect(this, &NotificationItemUI::OnClick);
+    if (const Ref<ui::Button> button = object().Get<ui::Button>())
+        button->onClick.Connect(this, &NotificationItemUI::OnClick);
 }
 
 void NotificationItemUI::SetData(const Json& data, std::function<void()> callback, const ui::Sprite& spr_icon) {
@@ -52,11 +53,13 @@ void NotificationBannerManager::OnCreate() {
     if (!instance) instance = this;
 }
 
-void NotificationBannerManager::Notificate(std::string_view message, std::function<void()> callback, const ui::Sprite& icon) {
+void NotificationBannerManager::Notificate(std::string_view message, std::function<void()> callback,
+                                           const ui::Sprite& icon) {
     if (instance) instance->SpawnNotificationItem(Json::Object({{"message", message}}), std::move(callback), icon);
 }
 
-void NotificationBannerManager::SpawnNotificationItem(const Json& data, std::function<void()> callback, const ui::Sprite& icon) {
+void NotificationBannerManager::SpawnNotificationItem(const Json& data, std::function<void()> callback,
+                                                      const ui::Sprite& icon) {
     SceneObject& banner = Clone(bannerTemplate->object(), content);
     banner.SetActive(true);
     banner.Get<NotificationItemUI>()->SetData(data, std::move(callback), icon);

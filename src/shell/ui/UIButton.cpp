@@ -65,7 +65,8 @@ void UIButtonAnimated::Animate(ButtonAnimationType type, Transform& button, bool
         return;
     }
     const Ref<UIButtonAnimated> sunk = button.object().GetOrAdd<UIButtonAnimated>();
-    Tween::Value(button, sunk->depth_, pressed ? kPressedDepth : 0.f, kPressSeconds, [sunk](float depth) { sunk->SetDepth(depth); });
+    Tween::Value(button, sunk->depth_, pressed ? kPressedDepth : 0.f, kPressSeconds,
+                 [sunk](float depth) { sunk->SetDepth(depth); });
 }
 
 void UIButtonAnimated::SetDepth(float depth) {

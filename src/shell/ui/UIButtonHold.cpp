@@ -1,6 +1,5 @@
 #include "shell/ui/UIButtonHold.h"
 
-
 namespace KorvelStudios {
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "shell/ui/UIComponent.h"
 
-
 namespace KorvelStudios {
 
 using namespace engine;

@@ -22,7 +22,8 @@ void UIDialog::Init() {
     cancelButton = cancelAndConfirm->transform().Find("cancel")->object().Get<UIButton>();
 }
 
-void UIDialog::RequestShowDialog(std::string title, std::string message, bool canCancel, std::function<void()> onConfirm) {
+void UIDialog::RequestShowDialog(std::string title, std::string message, bool canCancel,
+                                 std::function<void()> onConfirm) {
     Submit({std::move(title), std::move(message), canCancel, false, std::move(onConfirm)});
 }
 
@@ -40,7 +41,8 @@ void UIDialog::Submit(Request request) {
 void UIDialog::ShowDialog(const Request& request) {
     ison = true;
     // The box's own scale too: a pop-out that is still under way would leave the new dialog squashed.
-    for (const Owner animated : {Owner(panel), Owner(panel->transform()), Owner(cg), Owner(transform())}) Tween::KillAll(animated);
+    for (const Owner animated : {Owner(panel), Owner(panel->transform()), Owner(cg), Owner(transform())})
+        Tween::KillAll(animated);
     offerWatchAd->SetActive(request.offersAdvert);
     cancelAndConfirm->SetActive(!request.offersAdvert);
     cancelButton->object().SetActive(request.canCancel);

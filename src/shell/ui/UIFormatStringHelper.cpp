@@ -8,7 +8,9 @@ namespace KorvelStudios {
 using namespace engine;
 
 std::string UIFormatStringHelper::FormatTimer(float timerValue) {
-    const auto whole = [](float value, std::string_view format) { return FormatNumber(std::trunc(value) + 0.f, format); };
+    const auto whole = [](float value, std::string_view format) {
+        return FormatNumber(std::trunc(value) + 0.f, format);
+    };
     return fmt::format("{}:{}:{}", whole(timerValue / 60.f, "00"), whole(std::fmod(timerValue, 60.f), "00"),
                        whole(std::fmod(timerValue * 1000.f, 1000.f), "000"));
 }

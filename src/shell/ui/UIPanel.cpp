@@ -1,6 +1,5 @@
 #include "shell/ui/UIPanel.h"
 
-
 namespace KorvelStudios {
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "shell/ui/UISwitch.h"
 
-
 namespace KorvelStudios {
 
 using namespace engine;

@@ -65,7 +65,8 @@ void UITopBar::UpdateTopBar(bool immediate) {
 
 void UITopBar::Start() {
     UpdateTopBar(true);
-    SequenceEvent::CallDelay(this, [this] { UpdateTopBar(true); }, 0.5f);
+    SequenceEvent::CallDelay(
+        this, [this] { UpdateTopBar(true); }, 0.5f);
     // The sign-in has usually finished before the bar first shows.
     if (SocialGame::IsAuth()) OnSocialAuth();
 }
@@ -85,7 +86,8 @@ void UITopBar::OnSocialAuth() {
 }
 
 void UITopBar::OpenRankingUI() {
-    kits::AccountService::Current().ShowLeaderboards(kits::AccountService::TimeScope::AllTime, [] { Log::Info("Leaderboards UI closed"); });
+    kits::AccountService::Current().ShowLeaderboards(kits::AccountService::TimeScope::AllTime,
+                                                     [] { Log::Info("Leaderboards UI closed"); });
 }
 
 void UITopBar::OpenPlayerPerfilPanel() {

@@ -15,7 +15,8 @@ void PaintPlate(ui::Image& plate, const UiThemeData::themeItem& item, bool grade
     // A gradient multiplies the colour, so a plate that is tinted later keeps its shading.
     const auto ratio = [](float to, float from) { return from > 0.f ? to / from : 1.f; };
     const Color &top = item.primary, &bottom = item.secondary;
-    plate.SetGradient(kWhite, graded ? Color{ratio(bottom.r, top.r), ratio(bottom.g, top.g), ratio(bottom.b, top.b), 1.f} : kWhite);
+    plate.SetGradient(
+        kWhite, graded ? Color{ratio(bottom.r, top.r), ratio(bottom.g, top.g), ratio(bottom.b, top.b), 1.f} : kWhite);
 }
 
 }  // namespace
@@ -38,8 +39,10 @@ void SimpleButtonUITheme::Apply() const {
 void SimpleTextUITheme::Apply() const {
     const UiThemeData& theme = UiThemeData::Instance();
     if (textThemeIndex >= 0 && modFont) label->SetStyle(theme.texts.at(textThemeIndex).style);
-    if (textThemeIndex >= 0 && colorTextType == ColorTextType::TextTheme) label->SetColor(theme.texts.at(textThemeIndex).textColor);
-    if (colorThemeIndex >= 0 && colorTextType == ColorTextType::ColorTheme) label->SetColor(theme.colors.at(colorThemeIndex).color);
+    if (textThemeIndex >= 0 && colorTextType == ColorTextType::TextTheme)
+        label->SetColor(theme.texts.at(textThemeIndex).textColor);
+    if (colorThemeIndex >= 0 && colorTextType == ColorTextType::ColorTheme)
+        label->SetColor(theme.colors.at(colorThemeIndex).color);
 }
 
 void UiThemeComponent::Apply() {
