@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+namespace KorvelStudios {
+class CheckpointJob;
+}
+
+namespace content {
+
+/// The prompt to enter a location, and the fuel screens.
+void RegisterPlaces();
+
+/// The registries of checkpoints and locations. A scene with any of these needs them.
+void AddPlaceManagers();
+
+/// A checkpoint in the middle of a street that runs along the pose's z, with a trigger `width` metres across. Its
+/// passenger waits at `passengerPoint`, in the world. Set its job types on the result.
+KorvelStudios::CheckpointJob& BuildCheckpoint(engine::SceneObject& parent, engine::Pose pose, float width,
+                                              engine::Pose passengerPoint);
+
+/// The trigger, floor marker and map icon of a fuel station. `bay` is on the forecourt beside a pump, facing the way a
+/// towed car is to stand.
+void BuildFuelStop(engine::SceneObject& parent, engine::Pose bay, bool main);
+
+}  // namespace content
