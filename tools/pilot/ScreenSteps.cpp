@@ -1,0 +1,79 @@
+#include "engine/core/Scene.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/EventSystem.h"
+#include "pilot/Pilot.h"
+#include "pilot/Widgets.h"
+#include "shell/flow/SceneHandler.h"
+
+using namespace engine;
+
+namespace pilot {
+namespace {
+
+/// Looking at every widget costs more than a frame of the game, so a waiting pilot blinks.
+constexpr int kFramesBetweenLooks = 4;
+
+bool WaitForText(const Line& line, bool visible) {
+    int frame = 0;
+    return WaitUntil([&] { return frame++ % kFramesBetweenLooks == 0 && IsTextVisible(line.Text(0)) == visible; },
+                     line.Number(1, kDefaultPatience));
+}
+
+bool LoadingScreenShows() {
+    return std::ranges::any_of(ui::ListVisibleWidgets(), [](const ui::VisibleWidget& widget) {
+        return widget.path.find("/loading/") != std::string::npos;
+    });
+}
+
+const Step scene("scene NAME [S]", [](const Line& line) {
+    const auto arrived = [&] {
+        return Scenes::Active().Name() == line.Text(0) && !KorvelStudios::SceneHandler::isLoadingScene &&
+               !LoadingScreenShows();
+    };
+    if (!WaitUntil(arrived, line.Number(1, kDefaultPatience))) Fail("the scene is \"{}\"", Scenes::Active().Name());
+});
+
+const Step see("see TEXT [S]", [](const Line& line) {
+    if (!WaitForText(line, true)) Fail("it did not appear");
+});
+
+const Step gone("gone TEXT [S]", [](const Line& line) {
+    if (!WaitForText(line, false)) Fail("it is still there");
+});
+
+const Step tap("tap \"TEXT\"|PATH", [](const Line& line) { Tap(AwaitTarget({line.Text(0), line.Quoted(0)})); });
+
+const Step hold("hold \"TEXT\"|PATH S", [](const Line& line) {
+    const Vec2 point = AwaitTarget({line.Text(0), line.Quoted(0)});
+    Drag(point, point, line.Number(1));
+});
+
+const Step drag("drag \"TEXT\"|PATH DX DY [S]", [](const Line& line) {
+    const Vec2 point = AwaitTarget({line.Text(0), line.Quoted(0)});
+    Drag(point, point + Vec2(line.Number(1), line.Number(2)), line.Number(3, 0.3f));
+});
+
+const Step widgets("widgets", [](const Line&) {
+    for (const ui::VisibleWidget& widget : ui::ListVisibleWidgets()) {
+        const Rect& r = widget.screenRect;
+        fmt::print("{} \"{}\" {:.0f},{:.0f} {:.0f}x{:.0f}\n", widget.path, widget.text, r.x, r.y, r.width, r.height);
+    }
+});
+
+const Step shot("shot NAME", [](const Line& line) {
+    if (!Graphics::Available()) return;
+    // Some pictures on the screen, such as the minimap, are drawn only now and then.
+    Graphics::SetDrawing(true);
+    RunFrames(2);
+    Graphics::SetDrawing(false);
+    std::filesystem::create_directories(TheSettings().out);
+    const std::string file = TheSettings().out / (line.Text(0) + ".png");
+    if (!Graphics::Capture().SavePng(file)) Fail("cannot write {}", file);
+});
+
+const Reading sceneName("scene", [] { return Json(Scenes::Active().Name()); });
+const Reading drawCalls("frame.draw_calls", [] { return Json(Graphics::LastFrame().drawCalls); });
+const Reading triangles("frame.triangles", [] { return Json(Graphics::LastFrame().triangles); });
+
+}  // namespace
+}  // namespace pilot
