@@ -140,7 +140,7 @@ Gait Walk() {
             .lift = Curve::Smooth({{0.f, 0.f}, {0.55f, 0.f}, {0.72f, 0.04f}, {0.9f, 0.03f}, {1.f, 0.f}}),
             .pitch = Curve::Smooth(
                 {{0.f, -18.f}, {0.1f, 0.f}, {0.3f, 0.f}, {0.45f, 22.f}, {0.6f, 58.f}, {0.82f, 4.f}, {1.f, -18.f}}),
-            .crouch = 0.027f,
+            .crouch = 0.022f,
             .bounce = 0.02f,
             .highest = 0.27f,
             .lean = 3.f,
@@ -209,16 +209,16 @@ Stance Hail(float phase) {
 /// Leans back in a low car seat with the hands in the lap, and looks out now and then.
 Stance Seated(float phase) {
     Stance stance;
-    stance.hips = {0.f, 0.105f, -0.01f};
-    stance.Turn(Hips, -28.f);
-    stance.Turn(Spine, 6.f);
-    stance.Turn(Chest, 8.f - 0.8f * Wave(3.f * phase));
-    stance.Turn(Neck, 14.f);
+    stance.hips = {0.f, 0.06f, 0.05f};  // sunk into the cushion
+    stance.Turn(Hips, -38.f);
+    stance.Turn(Spine, 8.f);
+    stance.Turn(Chest, 13.f - 0.8f * Wave(3.f * phase));
+    stance.Turn(Neck, 17.f);
     stance.Turn(Head, -1.f, 20.f * Wave(phase) * std::abs(Wave(phase)));
     for (const Side side : kSides) {
-        stance.Plant(side, {0.12f, -0.17f, 0.56f}, -8.f);
-        stance.Arm(side, -2.f, 5.f, 50.f, 0.15f);
-        stance.Turn(side, RightHand, 0.f, -65.f, 8.f);
+        stance.Plant(side, {0.11f, -0.17f, 0.68f}, -12.f);
+        stance.Arm(side, -2.f, 6.f, 72.f, 0.15f);
+        stance.Turn(side, RightHand, 0.f, -65.f, -4.f);
     }
     return stance;
 }

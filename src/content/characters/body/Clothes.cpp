@@ -79,7 +79,7 @@ Garment Top(const PersonLook& look, const Anatomy& anatomy) {
     using enum PersonLook::Top;
     const bool longSleeves = look.top == Shirt || look.top == Jacket;
     const Edge neckline = look.top == Tank
-                              ? Edge{{0.f, 1.395f}, {22.f, 1.41f}, {45.f, 1.48f}, {135.f, 1.485f}, {180.f, 1.45f}}
+                              ? Edge{{0.f, 1.395f}, {22.f, 1.41f}, {45.f, 1.488f}, {135.f, 1.488f}, {180.f, 1.45f}}
                               : Edge(Skeleton::kHeight);
     const float hem = look.bottom == PersonLook::Bottom::Skirt ? 1.05f : look.top == Jacket ? 0.94f : 0.97f;
 

@@ -26,11 +26,17 @@ void Scalp(Sculptor& mesh, const Form& head, const Edge& hairline, float thickne
     mesh.Shell(head, {.low = hairline, .sides = kSides, .lift = thickness, .hem = true, .ridges = ridges});
 }
 
-/// A fringe combed up and to one side.
+/// Short at the sides, with the fringe combed up and over.
 void Quiff(Sculptor& mesh) {
-    const auto scope = mesh.Push({0.008f, 1.778f, 0.046f}, Euler(8.f, 12.f, 7.f));
-    mesh.pen.color = mesh.pen.color.Shaded(1.08f);
-    mesh.Ellipsoid(kZero, {0.068f, 0.036f, 0.064f}, 8, 5);
+    const Form swept({{1.6f, 0.07f, 0.09f, -0.052f},
+                      {1.65f, 0.081f, 0.099f, -0.086f},
+                      {1.685f, 0.083f, 0.097f, -0.099f},
+                      {1.738f, 0.083f, 0.093f, -0.1f},
+                      {1.764f, 0.078f, 0.112f, -0.089f, 0.003f},
+                      {1.792f, 0.06f, 0.104f, -0.06f, 0.007f},
+                      {1.81f, 0.002f, 0.045f, 0.04f, 0.016f}},
+                     2.3f);
+    Scalp(mesh, swept, ShortHairline(), 0.006f, 0.004f);
 }
 
 void Curls(Sculptor& mesh, const PersonLook& look, const Form& head) {
@@ -115,8 +121,7 @@ void HeadOfHair(Sculptor& mesh, const PersonLook& look, const Form& head) {
         }
         case Style::Crop: Scalp(mesh, head, ShortHairline(), 0.004f, 0.f); break;
         case Style::Short:
-            Scalp(mesh, head, ShortHairline(), 0.008f, 0.003f);
-            if (look.hat == PersonLook::Hat::None) Quiff(mesh);
+            look.hat == PersonLook::Hat::None ? Quiff(mesh) : Scalp(mesh, head, ShortHairline(), 0.008f, 0.003f);
             break;
         case Style::Curly: Curls(mesh, look, head); break;
         case Style::Bob: Loose(mesh, 1.575f); break;

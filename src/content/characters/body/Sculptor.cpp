@@ -52,6 +52,18 @@ Mesh::Influence InfluenceOf(Sculptor::Rig rig, Side side, Vec3 point) {
     return {};
 }
 
+/// Limbs are separate tubes that sink into the trunk. Around hips and shoulders both take the normals of one rounded
+/// shape, so the light runs across the seam and hides it.
+Vec3 AcrossSeams(Vec3 point, Vec3 normal) {
+    const float hips = InverseLerp(0.74f, 0.86f, point.y) * InverseLerp(1.04f, 0.98f, point.y);
+    const float shoulder = InverseLerp(1.28f, 1.4f, point.y) * InverseLerp(0.1f, 0.15f, std::abs(point.x));
+    if (shoulder > 0.f) {
+        const Vec3 fromJoint(point.x - Clamp(point.x, -0.16f, 0.16f), std::max(point.y - 1.4f, 0.f), point.z + 0.012f);
+        return Normalized(Lerp(normal, Normalized(fromJoint), shoulder));
+    }
+    return Normalized(Lerp(normal, Normalized(point * Vec3(0.4f, 0.f, 1.f)), hips));
+}
+
 }  // namespace
 
 void Sculptor::Bind(Rig rig, const std::function<void()>& draw) {
@@ -61,7 +73,12 @@ void Sculptor::Bind(Rig rig, const std::function<void()>& draw) {
         draw();
         Mesh& mesh = Vertices();
         mesh.influences.resize(VertexCount());
-        for (Index i = first; i < VertexCount(); ++i) mesh.influences[i] = InfluenceOf(rig, side, mesh.positions[i]);
+        for (Index i = first; i < VertexCount(); ++i) {
+            const Vec3 point = mesh.positions[i];
+            mesh.influences[i] = InfluenceOf(rig, side, point);
+            const bool nearSeam = rig == Rig::Trunk || rig == Rig::Leg || (rig == Rig::Arm && point.y > 1.2f);
+            if (nearSeam) mesh.normals[i] = AcrossSeams(point, mesh.normals[i]);
+        }
     };
     drawSide(Side::Right);
     if (rig == Rig::Arm || rig == Rig::Thumb || rig == Rig::Leg) drawSide(Side::Left);
