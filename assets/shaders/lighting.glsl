@@ -34,7 +34,7 @@ float Sunlit(vec3 normal) {
 #endif
     // Shadows fade out before the edge of the map.
     vec3 out3 = abs(at - 0.5);
-    return max(lit, clamp(max(out3.x, max(out3.y, out3.z)) * 12.0 - 4.9, 0.0, 1.0));
+    return max(lit, clamp(max(out3.x, max(out3.y, out3.z)) * 12.0 - 4.9, uShadowFade, 1.0));
 }
 #else
 float Sunlit(vec3 normal) { return 1.0; }

@@ -14,6 +14,7 @@ layout(std140) uniform View {
     vec3 uSunGlow;        float uBloomBias;
     vec3 uSunDirection;   float uLampScale;
     vec2 uLampOffset;                            // lamp map uv = world xz * scale + offset
+    float uShadowFade;                           // 0: full shadows; 1: none
 };
 
 vec3 ToLight(vec3 seen) { return seen * seen; }

@@ -3,8 +3,8 @@
 namespace engine {
 
 const Material& ShareFlatMaterial(MaterialPtr& material, const FlatLook& look) {
-    static std::map<std::tuple<const Texture*, Blend, int, bool>, std::weak_ptr<Material>> shared;
-    const std::tuple key(look.texture.get(), look.blend, look.order, look.daylight);
+    static std::map<std::tuple<const Texture*, Blend, int, bool, bool>, std::weak_ptr<Material>> shared;
+    const std::tuple key(look.texture.get(), look.blend, look.order, look.daylight, look.depthTest);
     if (const auto found = shared.find(key); found != shared.end() && !found->second.expired()) {
         return *(material = found->second.lock());
     }
@@ -13,6 +13,7 @@ const Material& ShareFlatMaterial(MaterialPtr& material, const FlatLook& look) {
     material->SetTexture("_MainTex", look.texture);
     material->keywords.Set("_DAYLIGHT", look.daylight);
     material->cull = Cull::None;
+    material->depthTest = look.depthTest;
     material->order = look.order;
     std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
     shared[key] = material;

@@ -10,6 +10,7 @@ struct FlatLook {
     Blend blend = Blend::Alpha;
     int order = 0;
     bool daylight = false;  ///< darkens with the night
+    bool depthTest = true;
 };
 
 /// Keeps `material` in step with the look. Equal looks get the same material, and so share their draw calls.

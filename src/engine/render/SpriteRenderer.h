@@ -16,6 +16,7 @@ public:
     int sortingOrder = 0;
     Blend blend = Blend::Alpha;
     bool faceCamera = false;
+    bool depthTest = true;  ///< off, it shows through whatever is in front
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

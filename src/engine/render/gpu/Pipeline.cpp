@@ -7,8 +7,8 @@
 namespace engine::gl {
 namespace {
 
-/// Below this a sun's shadows cannot be seen, and are not drawn.
-constexpr float kFaintestShadow = 0.04f;
+/// Shadows fade out between these intensities of the light, so that the night does not pay for them.
+constexpr float kFaintestShadow = 0.2f, kFullShadow = 0.45f;
 
 bool Hazy(const Camera& camera) {
     return camera.haze && !camera.orthographic;
@@ -113,6 +113,7 @@ Keywords Pipeline::PrepareLight(const Camera& camera, const Viewpoint& view, con
     keywords.Set("LAMP_MAP", lampMap_.Update(painter_, view.eye, uniforms));
     if (camera.renderShadows && sun && sun->shadows != LightShadows::None && sun->intensity > kFaintestShadow) {
         shadowMap_.Draw(painter_, view, camera.cullingMask, uniforms.lightDirection, uniforms);
+        uniforms.shadowFade = InverseLerp(kFullShadow, kFaintestShadow, sun->intensity);
         keywords.Set("SHADOWS");
         keywords.Set("SOFT_SHADOWS", sun->shadows == LightShadows::Soft);
     }

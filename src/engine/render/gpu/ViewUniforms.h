@@ -29,7 +29,8 @@ struct ViewUniforms {
     Vec3 sunDirection;
     float lampScale = 0.f;
     Vec2 lampOffset;
-    Vec2 padding;
+    float shadowFade = 0.f;
+    float padding = 0.f;
 };
 
 /// As in view.glsl.

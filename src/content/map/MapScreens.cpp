@@ -1,0 +1,71 @@
+#include "content/map/MapScreens.h"
+
+#include "content/map/MapBuilder.h"
+#include "content/map/MapIcons.h"
+#include "engine/render/Texture.h"
+#include "jobs_world/map/MapControls.h"
+#include "jobs_world/map/MapRawImage.h"
+#include "jobs_world/map/MapUI.h"
+#include "jobs_world/map/MinimapCamera.h"
+#include "jobs_world/map/MinimapUI.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+using namespace KorvelStudios::Game::Map;
+
+namespace content {
+namespace {
+
+constexpr float kMinimapSize = 200.f, kMinimapRadius = 24.f, kMinimapBorder = 3.f;
+
+void BuildMapButtons(Widget hud, MapUI& map) {
+    Widget column = hud.Column("buttons", 8.f).Pin(kBottomRight, {-kMargin, kMargin});
+    column.HudButton("zoom_in", "add").Add<MapZoomButton>(1.f);
+    column.HudButton("zoom_out", "remove").Add<MapZoomButton>(-1.f);
+    column.Spacer(8.f);
+    column.HudButton("find_player", "my_location").OnClick([screen = Ref(map)] {
+        if (MinimapCamera::Instance) screen->MoveMapTo(MinimapCamera::Instance->transform().Position());
+    });
+    map.removeMarkButton = hud.Button("remove_mark", "Remover destino", Look::Danger, "wrong_location")
+                               .Pin(kBottom, {0.f, kMargin})
+                               .OnClick(map, &MapUI::RemoveMark)
+                               .Hidden();
+}
+
+}  // namespace
+
+void BuildMinimap(Widget hud) {
+    Widget corner = hud.Group("minimap").Size(kMinimapSize, kMinimapSize).Pin(kTopLeft, {kMargin, -kMargin});
+    auto& minimap = corner.Add<MinimapUI>();
+    Widget frame = corner.Panel("map", Colors().glass, kMinimapRadius).Fill().Shadow().OnClick(minimap, &MinimapUI::OpenMap);
+    frame.Picture("picture", MinimapTexture()).Fill(kMinimapBorder).As<ui::RawImage>().SetCornerRadius(kMinimapRadius - kMinimapBorder);
+    minimap.map = frame;
+    minimap.destinationIcon = frame.Picture("destination", MapPictures::Pin()).Size(28.f, 28.f).Hidden();
+}
+
+void BuildMapScreen(Widget sheet) {
+    Widget screen = sheet.Group("map").Fill();
+    auto& map = screen.Add<MapUI>();
+    Widget panel = screen.Group("panel").Fill();
+    map.panel = panel;
+
+    Widget picture = panel.Picture("picture").Fill().Blocking();
+    picture.Add<MapMarkerButton>();
+    picture.Add<MapPad>();
+
+    Widget hud = panel.Hud("controls");
+    Widget hint = hud.Chip("hint").Pin(kBottomLeft, {kMargin, kMargin});
+    hint.Icon("touch_app", 24.f).Tint(Colors().accent);
+    hint.Label("Toque no mapa para marcar um destino");
+    // A tapped icon comes to the middle of the screen, so its name goes just above that.
+    Widget name = panel.Chip("location").Pin(kCenter, {0.f, 72.f});
+    name.Label("", Type::Heading);
+    map.locationNamePanel = name.Hidden();
+    BuildMapButtons(hud, map);
+}
+
+void AddMapPreview(Widget frame, float cornerRadius) {
+    frame.Clip(cornerRadius).Picture("map").Add<MapRawImage>().reference = frame.rect();
+}
+
+}  // namespace content
