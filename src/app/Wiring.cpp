@@ -1,5 +1,9 @@
 #include "app/Wiring.h"
 
+#include "jobs_world/map/GameMap.h"
+#include "jobs_world/map/MapUI.h"
+#include "shell/Hooks.h"
+
 namespace app {
 namespace {
 
@@ -19,7 +23,20 @@ void ConnectCarEquipment() {}
 void ConnectCharacters() {}
 
 /// The map and the GPS.
-void ConnectMap() {}
+void ConnectMap() {
+    using namespace KorvelStudios;
+    using Game::Map::GameMap, Game::Map::MapUI;
+    ShellHooks::HasMap.Connect([] { return GameMap::instance && MapUI::instance; });
+    ShellHooks::OpenMap.Connect([] {
+        if (MapUI::instance) MapUI::instance->Open();
+    });
+    ShellHooks::StartMapPreview.Connect([] { MapUI::OnPreviewMap(true); });
+    ShellHooks::StopMapCamera.Connect([] { GameMap::SetCameraMapEnabled(false); });
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return MapUI::instance && MapUI::instance->isOpen; });
+    ShellHooks::CloseTopBarScreens.Connect(engine::Owner::Forever(), [] {
+        if (MapUI::instance) MapUI::instance->Close();
+    });
+}
 
 /// Traffic, day and night, and the world's limits.
 void ConnectWorld() {}

@@ -52,7 +52,8 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string name, TexturePtr pict
 void AddPlayerIcons(SceneObject& map) {
     auto& icons = map.Add<MinimapPlayerIcon>();
     icons.playerIcon = AddSprite(map, "Player", MapPictures::PlayerArrow(), 1.25f, kPlayerOrder).transform();
-    icons.carIndicatorIcon = AddSprite(map, "Car", MapPictures::Disc("directions_car", Colors().info), 0.85f, kCarOrder).transform();
+    icons.carIndicatorIcon =
+        AddSprite(map, "Car", MapPictures::Disc("directions_car", Colors().info), 0.85f, kCarOrder).transform();
 
     // The minimap stays over the player's arrow, and up on it is where he looks.
     icons.playerIcon->object().Add<UpdateMinimapCameraTransform>().mode = FollowMode::Position;
@@ -88,7 +89,8 @@ void AddGps(SceneObject& map) {
 
 void RegisterMap() {
     // Only its depth and format are used: the camera makes one like it of the screen's size.
-    Assets::Register<RenderTexture>(MapCamera::kTextureAsset, [] { return std::make_shared<RenderTexture>(Int2(1), 24); });
+    Assets::Register<RenderTexture>(MapCamera::kTextureAsset,
+                                    [] { return std::make_shared<RenderTexture>(Int2(1), 24); });
     AddRootScreen(Sheet::Menus, BuildMapScreen);
 }
 

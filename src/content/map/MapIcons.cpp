@@ -38,10 +38,14 @@ WorldMapIcon& MakeIcon(SceneObject& object, const MapIconLook& look) {
 
 }  // namespace
 
-WorldMapIcon& AddMapIcon(SceneObject& place, const MapIconLook& look) { return MakeIcon(place.AddChild("Map Icon"), look); }
+WorldMapIcon& AddMapIcon(SceneObject& place, const MapIconLook& look) {
+    return MakeIcon(place.AddChild("Map Icon"), look);
+}
 
 void RegisterMapIcon(const std::string& name, const MapIconLook& look) {
-    Assets::Register<Template>("Minimap/Icons/" + name, [=] { return Template{name, [=](SceneObject& root) { MakeIcon(root, look); }}; });
+    Assets::Register<Template>("Minimap/Icons/" + name, [=] {
+        return Template{name, [=](SceneObject& root) { MakeIcon(root, look); }};
+    });
 }
 
 TexturePtr MapPictures::Disc(const std::string& symbol, Color color) {
@@ -69,7 +73,8 @@ TexturePtr MapPictures::Pin() {
         const Vec2 head(64, 82);
         const auto drop = [&](float radius, float point, Color color) {
             painter.Disc(head, radius, color);
-            painter.Polygon({{64, point}, head + Vec2(0.84f, -0.54f) * radius, head + Vec2(-0.84f, -0.54f) * radius}, color);
+            painter.Polygon({{64, point}, head + Vec2(0.84f, -0.54f) * radius, head + Vec2(-0.84f, -0.54f) * radius},
+                            color);
         };
         drop(44.f, 1.f, kWhite);
         drop(37.f, 13.f, Colors().danger);

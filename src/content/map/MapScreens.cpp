@@ -37,8 +37,12 @@ void BuildMapButtons(Widget hud, MapUI& map) {
 void BuildMinimap(Widget hud) {
     Widget corner = hud.Group("minimap").Size(kMinimapSize, kMinimapSize).Pin(kTopLeft, {kMargin, -kMargin});
     auto& minimap = corner.Add<MinimapUI>();
-    Widget frame = corner.Panel("map", Colors().glass, kMinimapRadius).Fill().Shadow().OnClick(minimap, &MinimapUI::OpenMap);
-    frame.Picture("picture", MinimapTexture()).Fill(kMinimapBorder).As<ui::RawImage>().SetCornerRadius(kMinimapRadius - kMinimapBorder);
+    Widget frame =
+        corner.Panel("map", Colors().glass, kMinimapRadius).Fill().Shadow().OnClick(minimap, &MinimapUI::OpenMap);
+    frame.Picture("picture", MinimapTexture())
+        .Fill(kMinimapBorder)
+        .As<ui::RawImage>()
+        .SetCornerRadius(kMinimapRadius - kMinimapBorder);
     minimap.map = frame;
     minimap.destinationIcon = frame.Picture("destination", MapPictures::Pin()).Size(28.f, 28.f).Hidden();
 }

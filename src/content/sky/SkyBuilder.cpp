@@ -21,7 +21,9 @@ std::shared_ptr<kits::SkyCycle> Cycle() {
 
 }  // namespace
 
-void RegisterSky() { Cycle(); }
+void RegisterSky() {
+    Cycle();
+}
 
 kits::SkyDome& AddSky(std::optional<float> fixedHour) {
     SceneObject& root = SceneObject::Create("Sky");

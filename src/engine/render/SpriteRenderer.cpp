@@ -19,7 +19,8 @@ void SpriteRenderer::Submit(DrawList& list) {
                           ? Trs(transform().Position(), LookRotation(view.forward, view.up), transform().WorldScale())
                           : transform().LocalToWorld();
     const Mat4 picture = Trs(Vec3((0.5f - pivot) * size, 0.f), kIdentity, Vec3(size, 1.f));
-    list.Add(*MeshTools::Quad(), ShareFlatMaterial(material_, {texture, blend, sortingOrder, false, depthTest}), pose * picture, tint);
+    list.Add(*MeshTools::Quad(), ShareFlatMaterial(material_, {texture, blend, sortingOrder, false, depthTest}),
+             pose * picture, tint);
 }
 
 }  // namespace engine

@@ -36,10 +36,14 @@ void SkyDomeManager::Start() {
     SetTrafficLights(IsNight());
 }
 
-void SkyDomeManager::OnDisable() { Settings::GameSettings::OnApplySettings.Disconnect(this); }
+void SkyDomeManager::OnDisable() {
+    Settings::GameSettings::OnApplySettings.Disconnect(this);
+}
 
 /// The keyword is global, and the menu that comes next has no night.
-void SkyDomeManager::OnDestroy() { Shaders::GlobalKeywords().Set(ENVIRONMENTNIGHT_SHADERHASH, false); }
+void SkyDomeManager::OnDestroy() {
+    Shaders::GlobalKeywords().Set(ENVIRONMENTNIGHT_SHADERHASH, false);
+}
 
 void SkyDomeManager::LateUpdate() {
     lapsedTime_ += Time::RealDelta();
@@ -64,7 +68,9 @@ void SkyDomeManager::UpdateDayNight() {
     DayNight = hour <= kNightEnds || hour >= kNightBegins ? DayNightType::Night : DayNightType::Day;
 }
 
-bool SkyDomeManager::IsChangedDayNightTime() const { return sky->IsNight() != IsNight(); }
+bool SkyDomeManager::IsChangedDayNightTime() const {
+    return sky->IsNight() != IsNight();
+}
 
 void SkyDomeManager::OnChangeDayNight() {
     UpdatePoleLamps();

@@ -20,7 +20,9 @@ void EmissiveMaterialWorldObject::ApplyEmission() {
     }
 }
 
-void EmissiveMaterialWorldObject::ApplyEmissionMap() { object().Get<MeshRenderer>()->overrides.SetTexture(kEmissionMap, emissionMap); }
+void EmissiveMaterialWorldObject::ApplyEmissionMap() {
+    object().Get<MeshRenderer>()->overrides.SetTexture(kEmissionMap, emissionMap);
+}
 
 void BillboardIcon::RefreshMesh() {
     PropertyBlock block;

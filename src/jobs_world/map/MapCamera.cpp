@@ -18,9 +18,13 @@ constexpr float kMoveSeconds = 0.5f;
 
 }  // namespace
 
-bool MapCamera::isRendering() const { return m_camera && m_camera->Enabled(); }
+bool MapCamera::isRendering() const {
+    return m_camera && m_camera->Enabled();
+}
 
-RenderTexturePtr MapCamera::Picture() const { return m_camera ? m_camera->targetTexture : nullptr; }
+RenderTexturePtr MapCamera::Picture() const {
+    return m_camera ? m_camera->targetTexture : nullptr;
+}
 
 void MapCamera::Initialize() {
     isInitialized = canMove = true;
@@ -55,15 +59,20 @@ void MapCamera::SetCameraRange(float range) {
     m_camera->orthographicSize = currentCameraSize = Clamp(range, kClosestRange, kFarthestRange);
 }
 
-void MapCamera::SetPosition(Vec2 position) { transform().SetPose({position.x, kCameraHeight, position.y}, FacingDown(0.f)); }
+void MapCamera::SetPosition(Vec2 position) {
+    transform().SetPose({position.x, kCameraHeight, position.y}, FacingDown(0.f));
+}
 
 void MapCamera::MoveTo(Vec2 position) {
     canMove = false;
-    Tween::Move(transform(), {position.x, kCameraHeight, position.y}, kMoveSeconds).OnComplete([this] { canMove = true; });
+    Tween::Move(transform(), {position.x, kCameraHeight, position.y}, kMoveSeconds).OnComplete([this] {
+        canMove = true;
+    });
 }
 
 void MapCamera::MoveMapCamera(Vec2 delta) {
-    if (canMove) transform().SetPosition(AtHeight(transform().Position() + Vec3(delta.x, 0.f, delta.y) * kStep, kCameraHeight));
+    if (canMove)
+        transform().SetPosition(AtHeight(transform().Position() + Vec3(delta.x, 0.f, delta.y) * kStep, kCameraHeight));
 }
 
 void MapCamera::ZoomMap(float delta) {

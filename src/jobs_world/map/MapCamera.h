@@ -9,7 +9,8 @@ class RenderTexture;
 
 namespace KorvelStudios::Game::Map {
 
-/// The full map's camera. Its object is active only while a screen shows it. A range is half the view's height in metres.
+/// The full map's camera. Its object is active only while a screen shows it. A range is half the view's height in
+/// metres.
 class MapCamera final : public engine::Component {
 public:
     static constexpr const char* kTextureAsset = "Minimap/RenderTextures/Map_Render_Texture";

@@ -47,7 +47,9 @@ void MapPad::OnDrag(const ui::PointerEvent& event) {
     Pan(-metres / (MapCamera::kStep * MapUI::PanSpeed(camera.orthographicSize)));
 }
 
-void MapPad::OnScroll(const ui::PointerEvent& event) { OnScreenInput::NudgeAxis(MapUI::kZoom, event.scroll.y * kZoomPerNotch); }
+void MapPad::OnScroll(const ui::PointerEvent& event) {
+    OnScreenInput::NudgeAxis(MapUI::kZoom, event.scroll.y * kZoomPerNotch);
+}
 
 void MapPad::Update() {
     Pan(Vec2(Input::AxisRaw("Horizontal"), Input::AxisRaw("Vertical")) * (kPanPerSecond * Time::RealDelta()));
@@ -56,8 +58,12 @@ void MapPad::Update() {
     OnScreenInput::NudgeAxis(MapUI::kZoom, zoom * kZoomPerSecond * Time::RealDelta());
 }
 
-void MapZoomButton::OnPointerDown(const ui::PointerEvent&) { OnScreenInput::SetAxis(this, MapUI::kZoom, direction_); }
+void MapZoomButton::OnPointerDown(const ui::PointerEvent&) {
+    OnScreenInput::SetAxis(this, MapUI::kZoom, direction_);
+}
 
-void MapZoomButton::OnDisable() { OnScreenInput::Release(this); }
+void MapZoomButton::OnDisable() {
+    OnScreenInput::Release(this);
+}
 
 }  // namespace KorvelStudios

@@ -33,7 +33,9 @@ private:
 };
 
 /// Zooms the map for as long as it is held.
-class MapZoomButton final : public engine::Component, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
+class MapZoomButton final : public engine::Component,
+                            public engine::ui::IPointerDownHandler,
+                            public engine::ui::IPointerUpHandler {
 public:
     /// 1 zooms in, -1 out.
     explicit MapZoomButton(float direction) : direction_(direction) {}

@@ -37,6 +37,8 @@ void MapItem::OnEnable() {
     if (hasInitialized) MapParameters::mapComponents.try_emplace(ObjectID(), this);
 }
 
-void MapItem::OnDisable() { MapParameters::mapComponents.erase(ObjectID()); }
+void MapItem::OnDisable() {
+    MapParameters::mapComponents.erase(ObjectID());
+}
 
 }  // namespace KorvelStudios::Game::Map

@@ -10,10 +10,16 @@ namespace KorvelStudios::Game::Map {
 // The map is the world seen from above by two cameras, with its icons and the GPS line at heights of their own. Metres.
 inline constexpr float kIconHeight = 100.f, kRouteHeight = 150.f, kCameraHeight = 180.f;
 
-constexpr engine::Vec3 AtHeight(engine::Vec3 point, float height) { return {point.x, height, point.z}; }
-inline float FlatDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Length(engine::Flat(a - b)); }
+constexpr engine::Vec3 AtHeight(engine::Vec3 point, float height) {
+    return {point.x, height, point.z};
+}
+inline float FlatDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Length(engine::Flat(a - b));
+}
 /// How the cameras and every icon are turned.
-inline engine::Quat FacingDown(float yaw) { return engine::Euler(90.f, yaw, 0.f); }
+inline engine::Quat FacingDown(float yaw) {
+    return engine::Euler(90.f, yaw, 0.f);
+}
 /// Also of something that faces straight down.
 float YawOf(const engine::Transform& transform);
 

@@ -18,10 +18,14 @@ void MapRawImage::OnEnable() {
     image().SetEnabled(false);
     GetCameraRenderTexure();
     // Screens switch the camera on after they have shown themselves, and it then makes a new texture.
-    for (float delay : {0.15f, 0.25f}) SequenceEvent::CallDelay(this, [this] { GetCameraRenderTexure(); }, delay);
+    for (float delay : {0.15f, 0.25f})
+        SequenceEvent::CallDelay(
+            this, [this] { GetCameraRenderTexure(); }, delay);
 }
 
-void MapRawImage::OnDisable() { image().SetTexture(nullptr); }
+void MapRawImage::OnDisable() {
+    image().SetTexture(nullptr);
+}
 
 void MapRawImage::GetCameraRenderTexure() {
     const RenderTexturePtr picture = GameMap::MapCamera() ? GameMap::MapCamera()->Picture() : nullptr;

@@ -69,9 +69,13 @@ void MapUI::ClickOnWorldMap() {
     if (instance) instance->locationNamePanel->SetActive(false);
 }
 
-float MapUI::PanSpeed(float range) { return Clamp01((range + 100.f) / 900.f) * 4.f; }
+float MapUI::PanSpeed(float range) {
+    return Clamp01((range + 100.f) / 900.f) * 4.f;
+}
 
-void MapUI::RemoveMark() { MapMarkerWorld::DisableMarker(); }
+void MapUI::RemoveMark() {
+    MapMarkerWorld::DisableMarker();
+}
 
 void MapUI::OnClickIcon(const WorldMapIcon& icon) {
     if (!icon.IconName.empty() && locationName_) {

@@ -11,6 +11,8 @@ void MinimapCamera::OnCreate() {
     currentCameraSize = m_camera->orthographicSize;
 }
 
-void MinimapCamera::SetRange(float range) { m_camera->orthographicSize = currentCameraSize = range; }
+void MinimapCamera::SetRange(float range) {
+    m_camera->orthographicSize = currentCameraSize = range;
+}
 
 }  // namespace KorvelStudios::Game::Map

@@ -13,7 +13,9 @@ namespace {
 // The range grows by this many metres between these speeds, in m/s.
 constexpr float kExtraRange = 50.f, kSlow = 2.f, kFast = 25.f;
 
-Ref<MinimapCamera> Minimap() { return GameMap::instance ? GameMap::instance->minimapCamera : nullptr; }
+Ref<MinimapCamera> Minimap() {
+    return GameMap::instance ? GameMap::instance->minimapCamera : nullptr;
+}
 
 void MoveMinimapOver(const Transform& target) {
     if (const auto minimap = Minimap()) minimap->transform().SetPosition(AtHeight(target.Position(), kCameraHeight));
@@ -35,7 +37,8 @@ void MinimapCarManager::OnUpdate() {
 
 void UpdateMinimapCameraTransform::Update() {
     if (mode != UpdateTransformMode::Rotation) MoveMinimapOver(transform());
-    if (mode != UpdateTransformMode::Position && Minimap()) Minimap()->transform().SetRotation(FacingDown(YawOf(transform())));
+    if (mode != UpdateTransformMode::Position && Minimap())
+        Minimap()->transform().SetRotation(FacingDown(YawOf(transform())));
 }
 
 void MainCameraHeading::Update() {

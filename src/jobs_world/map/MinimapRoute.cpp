@@ -57,7 +57,10 @@ void MinimapRoute::PreviewRoute(Vec3 startPoint, Vec3 finishPoint) {
     CalculeRoute(startPoint, finishPoint);
     const bool found = currentPath.corners.size() >= 2;
     instance->lineAnimationPoint->object().SetActive(found);
-    if (found) Tween::Path(instance->lineAnimationPoint, currentPath.corners, kPreviewSeconds).SetEase(Ease::Linear).SetLoops(-1);
+    if (found)
+        Tween::Path(instance->lineAnimationPoint, currentPath.corners, kPreviewSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1);
 }
 
 void MinimapRoute::DisablePreviewRoute() {
@@ -67,7 +70,9 @@ void MinimapRoute::DisablePreviewRoute() {
     instance->lineAnimationPoint->object().SetActive(false);
 }
 
-float MinimapRoute::CalculeTargetRouteDistance(Vec3 startPoint, Vec3 finishPoint) { return GetPath(startPoint, finishPoint).Length(); }
+float MinimapRoute::CalculeTargetRouteDistance(Vec3 startPoint, Vec3 finishPoint) {
+    return GetPath(startPoint, finishPoint).Length();
+}
 
 NavPath MinimapRoute::GetPath(Vec3 startPoint, Vec3 finishPoint) {
     return NavMesh::CalculatePath(GetNearestNavmeshPoint(startPoint), GetNearestNavmeshPoint(finishPoint));

@@ -34,7 +34,8 @@ void MinimapUI::Update() {
     map->SetActive(bool(minimap));
     if (!minimap) return;
     const Vec3 away = Flat(MapMarkerWorld::destination - minimap->transform().Position());
-    const bool needed = MapMarkerWorld::markerEnabled && Length(away) > minimap->m_camera->orthographicSize - kEdgeMetres;
+    const bool needed =
+        MapMarkerWorld::markerEnabled && Length(away) > minimap->m_camera->orthographicSize - kEdgeMetres;
     if (needed) {
         const Vec2 onMap = ClampLength(minimap->transform().InverseTransformDirection(away * 100.f), kThrow);
         destinationIcon->SetAnchoredPosition(glm::clamp(onMap, -kRim, kRim));

@@ -33,7 +33,8 @@ void MinimapPlayerIcon::Place() {
     if (insideCar && car) return PlaceOver(*playerIcon, *car, IconRotationMode::Local);
 
     const Ref<CharacterControllerManager> walkers = CharacterControllerManager::Instance;
-    if (walkers && walkers->Character()) PlaceOver(*playerIcon, walkers->Character()->transform(), IconRotationMode::Local);
+    if (walkers && walkers->Character())
+        PlaceOver(*playerIcon, walkers->Character()->transform(), IconRotationMode::Local);
     if (car) PlaceOver(*carIndicatorIcon, *car, IconRotationMode::Camera);
 }
 

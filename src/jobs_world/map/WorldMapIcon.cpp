@@ -35,11 +35,14 @@ void WorldMapIcon::OnDisable() {
     MapItem::OnDisable();
 }
 
-void WorldMapIcon::Level() { transform().SetPosition(AtHeight(transform().Position(), kIconHeight)); }
+void WorldMapIcon::Level() {
+    transform().SetPosition(AtHeight(transform().Position(), kIconHeight));
+}
 
 float WorldMapIcon::Size() const {
     const float base = MapParameters::WorldMapIconScale;
-    if (MapParameters::MapEnabled()) return std::max(base * scaleFactor, kSmallestOnMap) * (focused ? kFocusedSize : 1.f);
+    if (MapParameters::MapEnabled())
+        return std::max(base * scaleFactor, kSmallestOnMap) * (focused ? kFocusedSize : 1.f);
     return std::max(base * (0.3f + 0.7f * Clamp01(scaleFactor)), kSmallestOnMinimap);
 }
 

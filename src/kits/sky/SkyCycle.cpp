@@ -9,7 +9,8 @@ namespace kits {
 Vec3 SkyCycle::SunDirection(float hour) const {
     // Half a turn from sunrise to sunset and the other half overnight, however long each is.
     const float daylight = sunset - sunrise, sinceSunrise = Repeat(hour - sunrise, 24.f);
-    const float halfTurns = sinceSunrise <= daylight ? sinceSunrise / daylight : 1.f + (sinceSunrise - daylight) / (24.f - daylight);
+    const float halfTurns =
+        sinceSunrise <= daylight ? sinceSunrise / daylight : 1.f + (sinceSunrise - daylight) / (24.f - daylight);
     const Vec3 noon = Euler(-noonElevation, 0.f, 0.f) * kForward;
     return kRight * std::cos(halfTurns * kPi) + noon * std::sin(halfTurns * kPi);
 }
