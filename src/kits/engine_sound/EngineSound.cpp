@@ -66,9 +66,11 @@ void EngineSound::LateUpdate() {
         Drive(*layers_[i].onLoad, level * load_, pitch);
         Drive(*layers_[i].offLoad, level * (1.f - load_) * settings.offLoadVolume, pitch);
     }
-    if (revLimiter_) Drive(*revLimiter_, settings.useRpmLimit ? InverseLerp(kLimiterFrom, kLimiterFull, revs) * load_ : 0.f, 1.f);
+    if (revLimiter_)
+        Drive(*revLimiter_, settings.useRpmLimit ? InverseLerp(kLimiterFrom, kLimiterFull, revs) * load_ : 0.f, 1.f);
     if (reverse_) {
-        const float speed = inputs.reversing ? InverseLerp(0.f, inputs.maxRoadSpeed * kReverseTopSpeed, inputs.roadSpeed) : 0.f;
+        const float speed =
+            inputs.reversing ? InverseLerp(0.f, inputs.maxRoadSpeed * kReverseTopSpeed, inputs.roadSpeed) : 0.f;
         Drive(*reverse_, speed * kReverseVolume, Lerp(0.5f, 1.6f, speed));
     }
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr float kEnableDelay = 0.01f;
 constexpr float kEngineInCabin = 0.3f, kEffectsInCabin = 0.15f;
 
-float Decibels(float gain) { return 20.f * std::log10(gain); }
+float Decibels(float gain) {
+    return 20.f * std::log10(gain);
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void VehicleEngineSoundController::UpdateEngineSound() {
         inputs.pitchMultiplier = Lerp(pitchMultiple, pitchMultiple * revLimiterMultiple, limiter->volume);
     }
     inputs.rpm = car.EngineIsOn() ? car.EngineRPM() : 0.f;
-    inputs.throttlePressed = car.EngineIsOn() && car.EngineLoad() != 0.f && !(releaseLoadDuringShifting && car.InChangeGear());
+    inputs.throttlePressed =
+        car.EngineIsOn() && car.EngineLoad() != 0.f && !(releaseLoadDuringShifting && car.InChangeGear());
     inputs.shifting = car.InChangeGear();
     inputs.reversing = car.CurrentGear() == Vantor::CarController::kReverse;
     inputs.roadSpeed = car.SpeedInHour();

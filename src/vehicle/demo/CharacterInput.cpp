@@ -18,9 +18,11 @@ void CharacterInput::Update() {
     const Gamepad* pad = Input::CurrentGamepad();
     if (Input::KeyPressed(EnterExitKeyboardKey) || (pad && pad->Pressed(EnterExitGamepadKey))) OnEntrerInCar();
 
-    moveInput_ = MoveStick->IsPressed() ? MoveStick->InputValue() : Vec2(Input::Axis(HorizontalMoveAxis), Input::Axis(VerticalMoveAxis));
+    moveInput_ = MoveStick->IsPressed() ? MoveStick->InputValue()
+                                        : Vec2(Input::Axis(HorizontalMoveAxis), Input::Axis(VerticalMoveAxis));
     const bool byTouch = ViewStick->IsPressed() || KorvelStudios::TouchScreeenHelper::IsTouch;
-    viewInput_ = byTouch ? ViewStick->InputValue() * MobileViewMultiplier : Vec2(Input::Axis(HorizontalViewAxis), Input::Axis(VerticalViewAxis));
+    viewInput_ = byTouch ? ViewStick->InputValue() * MobileViewMultiplier
+                         : Vec2(Input::Axis(HorizontalViewAxis), Input::Axis(VerticalViewAxis));
 }
 
 }  // namespace Vantor

@@ -25,9 +25,13 @@ void TargetFrameSwitch::OnPointerClick(const ui::PointerEvent&) {
     Show();
 }
 
-void TargetFrameSwitch::Show() { CurrentFpsText->SetText(fmt::format("Max FPS: {}", Application::TargetFrameRate())); }
+void TargetFrameSwitch::Show() {
+    CurrentFpsText->SetText(fmt::format("Max FPS: {}", Application::TargetFrameRate()));
+}
 
-int QualitySwitch::QualityIndex() { return Clamp(Preferences::GetInt(kQualityKey, Quality::Level()), 0, Quality::kLevelCount - 1); }
+int QualitySwitch::QualityIndex() {
+    return Clamp(Preferences::GetInt(kQualityKey, Quality::Level()), 0, Quality::kLevelCount - 1);
+}
 
 void QualitySwitch::OnPointerClick(const ui::PointerEvent&) {
     Preferences::SetInt(kQualityKey, (QualityIndex() + 1) % Quality::kLevelCount);
@@ -39,7 +43,9 @@ void QualitySwitch::Apply() {
     CurrentFpsText->SetText(fmt::format("Quality: {}", kQualityNames[std::size_t(QualityIndex())]));
 }
 
-void FPSCounter::Start() { text_ = object().Get<ui::Text>(); }
+void FPSCounter::Start() {
+    text_ = object().Get<ui::Text>();
+}
 
 void FPSCounter::LateUpdate() {
     if (timer_ < UpdateTime) {

@@ -15,7 +15,8 @@ using namespace engine;
 
 void Menu::OnCreate() {
     Show(!CanHideMainMenu);
-    for (const ButtonScene& entry : ButtonScenes) entry.Btn->onClick.Connect(this, [scene = entry.Scene] { Scenes::Load(scene); });
+    for (const ButtonScene& entry : ButtonScenes)
+        entry.Btn->onClick.Connect(this, [scene = entry.Scene] { Scenes::Load(scene); });
     if (HelpTextGO && GameSettings::IsMobilePlatform()) HelpTextGO->SetActive(false);
 }
 
@@ -27,7 +28,8 @@ void Menu::Start() {
 }
 
 void Menu::Update() {
-    if (CanHideMainMenu && InputHelper::EscapeWasPresed()) Show(Scenes::Names().size() >= 2 && !MainParent->ActiveSelf());
+    if (CanHideMainMenu && InputHelper::EscapeWasPresed())
+        Show(Scenes::Names().size() >= 2 && !MainParent->ActiveSelf());
 }
 
 void Menu::Show(bool shown) {

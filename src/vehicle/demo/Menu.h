@@ -31,7 +31,8 @@ private:
     void Start() override;
     void Update() override;
     void Show(bool shown);
-    void OfferGamepads(engine::ui::Dropdown& own, engine::Ref<engine::ui::Dropdown> other, const char* key, int& number);
+    void OfferGamepads(engine::ui::Dropdown& own, engine::Ref<engine::ui::Dropdown> other, const char* key,
+                       int& number);
 };
 
 }  // namespace Vantor

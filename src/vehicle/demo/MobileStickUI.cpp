@@ -8,7 +8,8 @@ using namespace engine;
 
 void MobileStickUI::MoveTo(Vec2 position) {
     stickPos_ = position;
-    inputValue_ = Vec2(MoveTowards(position.x, 0.f, DeadZone), MoveTowards(position.y, 0.f, DeadZone)) / (MaxRadius + DeadZone);
+    inputValue_ =
+        Vec2(MoveTowards(position.x, 0.f, DeadZone), MoveTowards(position.y, 0.f, DeadZone)) / (MaxRadius + DeadZone);
     StickIcon->rect().SetAnchoredPosition(position);
 }
 

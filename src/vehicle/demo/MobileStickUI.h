@@ -15,7 +15,9 @@ public:
     bool IsPressed() const { return pressed_; }
 
     void OnBeginDrag(const engine::ui::PointerEvent&) override { pressed_ = true; }
-    void OnDrag(const engine::ui::PointerEvent& event) override { MoveTo(engine::ClampLength(stickPos_ + event.delta, MaxRadius)); }
+    void OnDrag(const engine::ui::PointerEvent& event) override {
+        MoveTo(engine::ClampLength(stickPos_ + event.delta, MaxRadius));
+    }
     void OnEndDrag(const engine::ui::PointerEvent&) override { Release(); }
 
 private:

@@ -57,7 +57,8 @@ void SimpleCharacterController::MountCamera(Transform& parent) {
 void SimpleCharacterController::Update() {
     if (!Input) return;
     const Vec2 move = Input->MoveInput(), view = Input->ViewInput();
-    mover_->Move((transform().TransformDirection({move.x, 0.f, move.y}) * MaxSpeed + kDown * kFallSpeed) * Time::Delta());
+    mover_->Move((transform().TransformDirection({move.x, 0.f, move.y}) * MaxSpeed + kDown * kFallSpeed) *
+                 Time::Delta());
     transform().Rotate({0.f, view.x, 0.f});
     cameraVerticalAngle_ = Clamp(cameraVerticalAngle_ - view.y, -kPitchLimit, kPitchLimit);
     Camera->transform().SetLocalRotation(AngleAxis(cameraVerticalAngle_, kRight));
@@ -70,7 +71,8 @@ void SimpleCharacterController::TryEnterCar() {
 
     if (!PlayerControllerForCar) PlayerControllerForCar = PlayerController::GetOrCreatePlayerController();
     if (!CameraParentInCar) {
-        CameraParentInCar = PlayerControllerForCar->object().GetInChildren<CameraController>(Inactive::Include)->CameraParentTransform;
+        CameraParentInCar =
+            PlayerControllerForCar->object().GetInChildren<CameraController>(Inactive::Include)->CameraParentTransform;
     }
     object().SetActive(false);
     // Before binding, so that the rig finds this camera and does not make a second one.

@@ -13,7 +13,8 @@ class CarController;
 class CharacterInput;
 class PlayerController;
 
-/// A plain first-person walker for test scenes, who can get into the car he is looking at. Sits beside a CharacterMover.
+/// A plain first-person walker for test scenes, who can get into the car he is looking at. Sits beside a
+/// CharacterMover.
 class SimpleCharacterController final : public engine::Component {
 public:
     engine::Ref<engine::Camera> Camera;  ///< the main one, or a new one, when unset

@@ -17,7 +17,9 @@ namespace {
 constexpr float kNeedleSpeed = 15.f, kLampFadeSpeed = 10.f;  // per second
 constexpr float kHighBand = 300.f, kMediumBand = 1500.f;     // RPM below the limiter
 
-void TurnNeedle(Transform& needle, float from, float to, float share) { needle.SetLocalRotation(AngleAxis(Lerp(from, to, share), kForward)); }
+void TurnNeedle(Transform& needle, float from, float to, float share) {
+    needle.SetLocalRotation(AngleAxis(Lerp(from, to, share), kForward));
+}
 
 void UpdateLamp(const Ref<ui::Graphic>& lamp, bool lit) {
     if (lamp) lamp->SetAlpha(lit ? 1.f : MoveTowards(lamp->Alpha(), 0.f, kLampFadeSpeed * Time::Delta()));
@@ -25,7 +27,9 @@ void UpdateLamp(const Ref<ui::Graphic>& lamp, bool lit) {
 
 }  // namespace
 
-void CarStateUI::OnCreate() { MeasurementUnits->SetText(B::GameSettings().EnumMeasurementSystem == MeasurementSystem::Mile ? "mph" : "kmh"); }
+void CarStateUI::OnCreate() {
+    MeasurementUnits->SetText(B::GameSettings().EnumMeasurementSystem == MeasurementSystem::Mile ? "mph" : "kmh");
+}
 
 bool CarStateUI::Initialize(Ref<VehicleController> vehicle) {
     if (!InitializePlayer::Initialize(vehicle)) return false;
@@ -69,20 +73,24 @@ void CarStateUI::BuildWheelDiagram() {
 
 void CarStateUI::Watch(DamageableObject& part, ui::Image& image) {
     OnChangeHealthPart(part, image);
-    part.OnChangeHealthAction.Connect(this, [this, part = Ref(part), image = Ref(image)](float) { OnChangeHealthPart(*part, *image); });
+    part.OnChangeHealthAction.Connect(
+        this, [this, part = Ref(part), image = Ref(image)](float) { OnChangeHealthPart(*part, *image); });
     watched_.emplace_back(part);
 }
 
 void CarStateUI::OnChangeHealthPart(const DamageableObject& part, ui::Image& image) const {
     const float health = part.HealthPercent();
-    image.SetColor(health >= 1.f ? FullHPPartColor : health <= 0.f ? DeadPartColor : Lerp(LowHPPartColor, HightHPPartColor, health));
+    image.SetColor(health >= 1.f   ? FullHPPartColor
+                   : health <= 0.f ? DeadPartColor
+                                   : Lerp(LowHPPartColor, HightHPPartColor, health));
 }
 
 void CarStateUI::Update() {
     if (Vehicle()) UpdateSpeed();
     if (!Car()) return;
     const CarController& car = *Car();
-    if (std::exchange(currentGear_, ShownGear(car)) != ShownGear(car)) CurrentGearText->SetText(GearLetter(currentGear_));
+    if (std::exchange(currentGear_, ShownGear(car)) != ShownGear(car))
+        CurrentGearText->SetText(GearLetter(currentGear_));
     UpdateTachometer(car);
     UpdateGauges(car);
 }
@@ -102,16 +110,21 @@ void CarStateUI::UpdateTachometer(const CarController& car) {
     FillTachometrImage->SetFillAmount(Lerp(ZeroRpmFill, MaxRpmFill, rpmPercent_));
 
     const float headroom = car.Engine.CutOffRPM - car.EngineRPM();
-    const RpmState band = headroom < kHighBand ? RpmState::High : headroom < kMediumBand ? RpmState::Medium : RpmState::Low;
+    const RpmState band = headroom < kHighBand     ? RpmState::High
+                          : headroom < kMediumBand ? RpmState::Medium
+                                                   : RpmState::Low;
     if (std::exchange(rpmState_, band) == band) return;
     setColor_.Stop();
-    setColor_ = Run(DoSetColor(band == RpmState::High ? HighRpmColor : band == RpmState::Medium ? MediumRpmColor : LowRpmColor));
+    setColor_ = Run(DoSetColor(band == RpmState::High     ? HighRpmColor
+                               : band == RpmState::Medium ? MediumRpmColor
+                                                          : LowRpmColor));
 }
 
 void CarStateUI::UpdateGauges(const CarController& car) {
     if (car.Engine.EnableTurbo) TurnNeedle(*TurboArrowTransform, ZeroTurboAngle, MaxTurboAngle, car.CurrentTurbo());
     if (car.Engine.EnableBoost) {
-        BoostFillImage->SetFillAmount(Lerp(ZeroBoostFillAmount, MaxBoostFillAmount, InverseLerp(0.f, car.Engine.BoostAmount, car.BoostAmount())));
+        BoostFillImage->SetFillAmount(
+            Lerp(ZeroBoostFillAmount, MaxBoostFillAmount, InverseLerp(0.f, car.Engine.BoostAmount, car.BoostAmount())));
     }
     UpdateLamp(HandbrakeIcon, car.InHandBrake());
     UpdateLamp(ABSIcon, car.ABSIsActive());

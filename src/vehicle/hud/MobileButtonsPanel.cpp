@@ -11,8 +11,12 @@ namespace {
 constexpr std::string_view kOpenKey = "ButtonsPanelIsOpen";
 }
 
-bool MobileButtonsPanel::ButtonsPanelIsOpen() { return Preferences::GetInt(kOpenKey) == 1; }
-void MobileButtonsPanel::SetButtonsPanelIsOpen(bool open) { Preferences::SetInt(kOpenKey, open ? 1 : 0); }
+bool MobileButtonsPanel::ButtonsPanelIsOpen() {
+    return Preferences::GetInt(kOpenKey) == 1;
+}
+void MobileButtonsPanel::SetButtonsPanelIsOpen(bool open) {
+    Preferences::SetInt(kOpenKey, open ? 1 : 0);
+}
 
 void MobileButtonsPanel::Start() {
     rect_ = ui::RectTransform::Of(object());
@@ -37,6 +41,8 @@ void MobileButtonsPanel::Show(bool open) {
     CloseButton->object().SetActive(open);
 }
 
-void MobileButtonsPanel::SetY(float y) { rect_->SetAnchoredPosition({rect_->AnchoredPosition().x, y}); }
+void MobileButtonsPanel::SetY(float y) {
+    rect_->SetAnchoredPosition({rect_->AnchoredPosition().x, y});
+}
 
 }  // namespace Vantor

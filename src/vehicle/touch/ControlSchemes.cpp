@@ -20,7 +20,8 @@ constexpr float kSmallestDeadZone = 0.5f;
 
 /// Sets `value` on the first signal and zero on the second.
 template <class T>
-void Wire(Signal<>& press, Signal<>& release, Ref<CarControllerInput> input, void (CarControllerInput::*set)(T), T value) {
+void Wire(Signal<>& press, Signal<>& release, Ref<CarControllerInput> input, void (CarControllerInput::*set)(T),
+          T value) {
     press.Connect(input, [=] { (*input.*set)(value); });
     release.Connect(input, [=] { (*input.*set)(T{}); });
 }
@@ -40,7 +41,8 @@ void BaseControls::Init(Ref<CarControllerInput> userInput) {
 }
 
 void BaseControls::WireHandBrakeToHover() {
-    Wire(HandBrakeBtn->OnPointerEnterAction, HandBrakeBtn->OnPointerExitAction, userInput_, &CarControllerInput::SetHandBrake, true);
+    Wire(HandBrakeBtn->OnPointerEnterAction, HandBrakeBtn->OnPointerExitAction, userInput_,
+         &CarControllerInput::SetHandBrake, true);
 }
 
 void ButtonControls::Init(Ref<CarControllerInput> userInput) {
@@ -56,7 +58,9 @@ void SteerWheelControls::Init(Ref<CarControllerInput> userInput) {
     SteerWheelUI->UserInput = userInput;
 }
 
-void SteerWheelControls::Update() { UserInput()->SetSteer(SteerWheelUI->HorizontalControl()); }
+void SteerWheelControls::Update() {
+    UserInput()->SetSteer(SteerWheelUI->HorizontalControl());
+}
 
 void AccelerometerControls::Init(Ref<CarControllerInput> userInput) {
     BaseControls::Init(userInput);
@@ -72,7 +76,8 @@ void AccelerometerControls::Update() {
     float steer = Clamp(MoveTowards(gyroAxis_, 0.f, deadZone) / (MaxAngle / sensitivity), -1.f, 1.f) * kFullLock;
     if (const auto& car = UserInput()->Car(); car && !car->InHandBrake()) steer += SteeringHelp(car);
 
-    horizontalAxis_ = Lerp(horizontalAxis_, Clamp(steer / kFullLock, -1.f, 1.f), Time::Delta() * AccelerometerLerpSpeed);
+    horizontalAxis_ =
+        Lerp(horizontalAxis_, Clamp(steer / kFullLock, -1.f, 1.f), Time::Delta() * AccelerometerLerpSpeed);
     UserInput()->SetSteer(horizontalAxis_);
 }
 

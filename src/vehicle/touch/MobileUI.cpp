@@ -26,7 +26,9 @@ void MobileUI::OnEnable() {
     PlayerSettings::OnApplySettings.Connect(this, &MobileUI::LoadSettings);
 }
 
-void MobileUI::OnDisable() { PlayerSettings::OnApplySettings.Disconnect(this); }
+void MobileUI::OnDisable() {
+    PlayerSettings::OnApplySettings.Disconnect(this);
+}
 
 void MobileUI::Start() {
     initialized_ = true;
@@ -89,6 +91,8 @@ void MobileUI::ExitCar() {
     if (PlayerController) PlayerController->ExitFromCar();
 }
 
-void MobileUI::EnterLocation() { UserInput->SetEnterLocation(true); }
+void MobileUI::EnterLocation() {
+    UserInput->SetEnterLocation(true);
+}
 
 }  // namespace Vantor

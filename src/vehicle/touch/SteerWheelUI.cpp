@@ -19,7 +19,8 @@ void SteerWheelUI::Update() {
     const float help = UserInput ? SteeringHelp(UserInput->Car()) / 90.f : 0.f;
     if (pressed_) {
         const Vec2 touchPos = Centre() - InputHelper::GetNearestTouchPosition(Centre());
-        steerAngle_ = Clamp(steerAngle_ + SignedAngle(std::exchange(prevTouchPos_, touchPos), touchPos), -maxAngle, maxAngle);
+        steerAngle_ =
+            Clamp(steerAngle_ + SignedAngle(std::exchange(prevTouchPos_, touchPos), touchPos), -maxAngle, maxAngle);
     } else {
         steerAngle_ = MoveTowards(steerAngle_, help * maxAngle, SteerWheelToDefaultSpeed * Time::Delta());
     }

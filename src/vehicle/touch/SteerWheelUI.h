@@ -7,7 +7,9 @@ namespace Vantor {
 class CarControllerInput;
 
 /// A steering wheel on the screen, turned by dragging round its pivot.
-class SteerWheelUI final : public engine::Component, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
+class SteerWheelUI final : public engine::Component,
+                           public engine::ui::IPointerDownHandler,
+                           public engine::ui::IPointerUpHandler {
 public:
     float MaxSteerWheelAngle = 180.f;        ///< degrees to full lock, at a sensitivity of 1
     float SteerWheelToDefaultSpeed = 360.f;  ///< degrees a second, once it is let go
