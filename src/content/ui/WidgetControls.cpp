@@ -213,7 +213,7 @@ template Widget Widget::SwitchRow<ui::Toggle>(std::string, std::string_view, std
 Widget Widget::Field(std::string name, std::string_view placeholder, int characterLimit) const {
     constexpr float kTextSize = 22.f, kCaretHeight = 28.f;
     const Widget box = Panel(std::move(name), Colors().sunken, kControlRadius).Height(kTouchSize).MinSize(200.f, 0.f);
-    box.As<ui::Image>().SetOutline(2.f, Colors().line);
+    box.As<ui::Image>().SetOutline(2.f, Colors().muted);
     const Widget line = box.Group("line").Fill({kGap, 0.f}).Clip();
 
     auto& field = AddControl<ui::InputField>(box);
