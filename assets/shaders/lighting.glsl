@@ -118,7 +118,7 @@ void Shade(Surface s) {
     float facing = -dot(view, s.normal);
     float grazing = 1.0 - clamp(facing, 0.0, 1.0);
     float fresnel = grazing * grazing;
-    fresnel = (0.07 + 0.7 * fresnel * fresnel * s.gloss) * s.gloss;
+    fresnel = (0.05 + 0.7 * fresnel * fresnel * s.gloss) * s.gloss;
     vec3 mirror = mix(vec3(fresnel), albedo * (1.0 - fresnel) + fresnel, s.metal);
     vec3 seen = Surroundings(view + 2.0 * facing * s.normal, s.gloss) + 0.4 * lamps;
     vec3 reflected = mirror * (seen + sun * Highlight(s.normal, view, s.gloss));

@@ -29,8 +29,8 @@ float Stars(vec3 direction) {
     hash += dot(hash, hash.yxz + 33.33);
     hash = fract((hash.xxy + hash.yxx) * hash.zyx);
     vec3 off = fract(at) - 0.2 - 0.6 * hash;
-    float brightness = fract(hash.x * 57.0);
-    return max(1.0 - dot(off, off) * 42.0, 0.0) * brightness * brightness * clamp(direction.y * 4.0 - 0.2, 0.0, 1.0);
+    float brightness = max(fract(hash.x * 57.0) * 1.8 - 0.9, 0.0);
+    return max(1.0 - dot(off, off) * 55.0, 0.0) * brightness * brightness * clamp(direction.y * 4.0 - 0.2, 0.0, 1.0);
 }
 
 vec3 Moon(vec3 direction) {
@@ -56,7 +56,7 @@ void main() {
     float depth = noise.r + _Clouds.z * 0.5 - 0.74;
     float cover = smoothstep(0.0, 0.11, depth) * clamp(up * 7.0 - 0.25, 0.0, 0.96);
     float shade = clamp(depth * 3.2 + (noise.g - noise.r) * 5.0, 0.0, 1.0);
-    vec3 cloud = ToLight(mix(_CloudLight.rgb, _CloudShade.rgb, shade)) + min(bodies, 0.6) * 0.4;
+    vec3 cloud = ToLight(mix(_CloudLight.rgb, _CloudShade.rgb, shade)) * (1.3 - 0.4 * shade) + min(bodies, 0.6) * 0.4;
 
     Output(mix(gradient + bodies * clamp(direction.y * 60.0 + 0.5, 0.0, 1.0), cloud, cover), 1.0);
 }

@@ -1,9 +1,11 @@
 #include "content/map/MapBuilder.h"
 
+#include "characters/walker/CharacterControllerManager.h"
 #include "content/map/MapIcons.h"
 #include "content/map/MapScreens.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,6 +114,8 @@ void AddGameMap() {
         AddPlayerIcons(map);
         AddMarker(map);
         AddGps(map);
+        if (const auto walkers = Scenes::Find<CharacterControllerManager>())
+            walkers->InitializeObjects.emplace_back(map.AddChild("Walker Follower").Add<CharacterMapHelper>());
     });
 }
 
