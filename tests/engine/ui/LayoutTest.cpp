@@ -56,7 +56,8 @@ TEST(UiLayout, ARowSharesItsSpareRoomAndClosesUpWhenAChildIsHidden) {
     auto& layout = row.Add<HorizontalLayout>();
     layout.padding = 10;
     layout.spacing = 10;
-    SceneObject &fixed = AddPlate(row, "fixed", {0, 0, 60, 20}), &one = AddPlate(row, "one", {0, 0, 0, 40}), &two = AddPlate(row, "two", {0, 0, 0, 40});
+    SceneObject &fixed = AddPlate(row, "fixed", {0, 0, 60, 20}), &one = AddPlate(row, "one", {0, 0, 0, 40}),
+                &two = AddPlate(row, "two", {0, 0, 0, 40});
     RectTransform::Of(one).SetGrow(1);
     RectTransform::Of(two).SetGrow(2);
     EXPECT_EQ(OnScreen(fixed), (Rect{10, 20, 60, 20}));
@@ -82,8 +83,12 @@ TEST(UiLayout, AColumnGrowsWithTheTextThatWrapsInIt) {
     column.Add<VerticalLayout>();
     Text& text = AddText(column, "");
     text.SetStyle({.size = 20, .lineHeight = 1});
-    const std::pair<const char*, float> cases[] = {{"", 20},          {"Avenida", 20},           {"Avenida Brasileira", 40},
-                                                   {"a\n\nb", 60},    {"a<size=200%>b</size>", 40}, {"Inconstitucionalmente", 40}};
+    const std::pair<const char*, float> cases[] = {{"", 20},
+                                                   {"Avenida", 20},
+                                                   {"Avenida Brasileira", 40},
+                                                   {"a\n\nb", 60},
+                                                   {"a<size=200%>b</size>", 40},
+                                                   {"Inconstitucionalmente", 40}};
     for (const auto& [content, height] : cases) {
         text.SetText(content);
         EXPECT_EQ(OnScreen(column).height, height) << content;
@@ -92,9 +97,11 @@ TEST(UiLayout, AColumnGrowsWithTheTextThatWrapsInIt) {
 
 TEST(UiText, OnlyKnownMarkupIsTakenOutAndBadBytesDoNoHarm) {
     Text& text = AddText(AddCanvas(), "");
-    const std::pair<const char*, const char*> cases[] = {
-        {"<b>São</b> <color=#FF0000>João</color>", "São João"}, {"1 < 2 > 0", "1 < 2 > 0"},
-        {"<color=nonsense>x", "<color=nonsense>x"}, {"</size></b>x<b", "x<b"}, {"a\xFF\xC3", "a\uFFFD\uFFFD"}};
+    const std::pair<const char*, const char*> cases[] = {{"<b>São</b> <color=#FF0000>João</color>", "São João"},
+                                                         {"1 < 2 > 0", "1 < 2 > 0"},
+                                                         {"<color=nonsense>x", "<color=nonsense>x"},
+                                                         {"</size></b>x<b", "x<b"},
+                                                         {"a\xFF\xC3", "a\uFFFD\uFFFD"}};
     for (const auto& [marked, plain] : cases) {
         text.SetText(marked);
         EXPECT_EQ(text.PlainText(), plain);

@@ -1,5 +1,6 @@
 #include "content/ui/Widget.h"
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "shell/ui/SafeAreaHorizontal.h"
@@ -114,7 +115,8 @@ TEST_F(Toolkit, ASliderWritesItsValue) {
         bool percentage, decimals;
         const char* text;
     };
-    for (const Case& c : {Case{1, true, true, "25,60%"}, {1, true, false, "26%"}, {1, false, true, "0,26"}, {0, true, true, "0,00%"}}) {
+    for (const Case& c :
+         {Case{1, true, true, "25,60%"}, {1, true, false, "26%"}, {1, false, true, "0,26"}, {0, true, true, "0,00%"}}) {
         slider.percentage = c.percentage;
         slider.decimals = c.decimals;
         slider.SetRange(0, c.max);
@@ -128,7 +130,9 @@ TEST_F(Toolkit, ExactlyOneTabOfAGroupIsOnAndItReportsLast) {
     Assemble([&] {
         const Widget tabs = canvas.Tabs("tabs").Width(600);
         for (const std::string name : {"a", "b", "c"})
-            tabs.Tab(name, name).As<UITab>().onValueChanged.Connect(canvas.object(), [&, name](bool on) { heard.push_back(name + (on ? "+" : "-")); });
+            tabs.Tab(name, name).As<UITab>().onValueChanged.Connect(canvas.object(), [&, name](bool on) {
+                heard.push_back(name + (on ? "+" : "-"));
+            });
     });
     test::Click("c");
     test::Click("c");
@@ -159,9 +163,10 @@ TEST_F(Toolkit, WideAndNotchedScreensGetTheSideInset) {
         float notch, inset;
     };
     const Widget hud = canvas.Hud("hud");
-    for (const Case& c : {Case{{2400, 1080}, 0, 77}, {{1920, 1080}, 0, 0}, {{1920, 1080}, 60, 77}, {{1024, 768}, 0, 0}}) {
+    for (const Case& c :
+         {Case{{2400, 1080}, 0, 77}, {{1920, 1080}, 0, 0}, {{1920, 1080}, 0.03f, 77}, {{1024, 768}, 0, 0}}) {
         Screen::SetSize(c.screen);
-        Screen::SetSafeInsets({c.notch, 0, 0, 0});
+        Device::Current().safeAreaInsets.left = c.notch;
         hud.Hidden().object().SetActive(true);
         EXPECT_EQ(hud.rect().OffsetMin(), Vec2(c.inset, 0));
         EXPECT_EQ(hud.rect().OffsetMax(), Vec2(-c.inset, 0));
