@@ -140,7 +140,8 @@ void Json::Node::Print(std::string& out, int depth) const {
         case Kind::Array:
         case Kind::Object: break;
     }
-    if (depth == kMaxDepth) throw std::length_error("a JSON tree is nested too deeply to be read back");
+    // Twice the limit, so that whatever was read can still be printed inside another document.
+    if (depth == 2 * kMaxDepth) throw std::length_error("a JSON tree is nested too deeply, or contains itself");
 
     const bool object = kind == Kind::Object;
     out += object ? '{' : '[';

@@ -16,7 +16,7 @@ struct DeviceDescription {
     };
 
     /// No portable query gives graphics memory, so these stand in for it.
-    static constexpr int kHardwareGraphicsMemory = 4096, kSoftwareGraphicsMemory = 1024;
+    static constexpr int kHardwareGraphicsMemory = 4096, kSoftwareGraphicsMemory = 1000;
 
     Platform platform = Platform::Linux;
     int systemMemory = 8192;                       ///< MB

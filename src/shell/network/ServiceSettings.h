@@ -18,7 +18,7 @@ struct ServiceSettings {
     std::string rewardedAdUnit;
     std::string interstitialAdUnit;
 
-    /// Read on first use. Throws a DataError for a bad file.
+    /// Read on first use. A bad file among the assets throws; one in the data folder is logged and ignored.
     static ServiceSettings& Current();
 };
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
-#include "engine/data/Json.h"
 
 namespace engine {
 class Texture;
@@ -43,21 +42,13 @@ public:
     /// Uploads the profile when signed in, synchronised, and no choice between two profiles is pending.
     static void SaveGame();
 
-    /// The welcome screen has opened, or will not: a conflict that waited for it is shown, or left to the local
-    /// profile.
-    static void OnWelcomeSettled();
-    static void OnConflictAnswered();
-
 private:
     void OnCreate() override;
     void Start() override;
     void OnAuthStatusChanged();
     void OnSynchronized(bool success);
-    void OfferConflict();
 
     engine::Signal<SocialLoginResult> callbackAuth_;
-    engine::Json conflictingCopy_;  ///< exists from the finding of a conflict to its answer
-    bool welcomeSettled_ = false;
 };
 
 }  // namespace KorvelStudios

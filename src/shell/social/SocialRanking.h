@@ -7,7 +7,8 @@
 namespace KorvelStudios::SocialRanking {
 
 void SendScore(const std::string& rankingID, std::int64_t score);
-/// In the unit that the platform's leaderboards count time in.
+/// What the platform's leaderboards count time in.
+float TimeUnitsPerSecond();
 void SendScoreTime(const std::string& rankingID, float seconds);
 
 }  // namespace KorvelStudios::SocialRanking

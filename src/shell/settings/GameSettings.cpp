@@ -1,0 +1,56 @@
+#include "shell/settings/GameSettings.h"
+
+#include "engine/platform/Preferences.h"
+#include "shell/Persistent.h"
+#include "shell/settings/AutoGraphics.h"
+#include "shell/settings/Parameters.h"
+#include "shell/settings/SettingsData.h"
+
+using namespace engine;
+
+namespace KorvelStudios::Settings {
+
+namespace {
+
+constexpr std::string_view kPreference = "game_settings";
+
+}  // namespace
+
+void GameSettings::OnCreate() {
+    if (KeepFirstInstance(instance, *this)) LoadPrefs();
+    AutoGraphics::AutoGraphicsDetect();
+}
+
+void GameSettings::LoadPrefs() {
+    settingsData = Json::Parse(Preferences::GetString(kPreference));
+    if (settingsData.IsObject()) {
+        GameSettingsData::CheckSettingsData();
+        ControlsData::CheckSettingsData();
+        LoadParameters();
+        return;
+    }
+    settingsData = Json::Object();
+    AudioData::SetNewData();
+    ControlsData::SetNewData();
+    AutoGraphics::SaveAutoGraphics();
+    GameSettingsData::SetNewData();
+    SavePrefs();
+}
+
+void GameSettings::SavePrefs() {
+    Preferences::SetString(kPreference, settingsData.ToText());
+    LoadParameters();
+}
+
+void GameSettings::Apply() {
+    SavePrefs();
+    OnApplySettings();
+}
+
+void GameSettings::LoadParameters() {
+    ControlsParameters::Load();
+    GameplaySettingsParameters::Load();
+    GraphicsParameters::Load();
+}
+
+}  // namespace KorvelStudios::Settings
