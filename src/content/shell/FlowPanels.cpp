@@ -1,0 +1,129 @@
+#include "content/shell/ShellPanels.h"
+
+#include "content/shell/Emblems.h"
+#include "content/shell/Postcard.h"
+#include "content/shell/ShellScenes.h"
+#include "content/sound/GameSounds.h"
+#include "content/sound/Mixers.h"
+#include "content/ui/RootScreens.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/InputField.h"
+#include "shell/flow/IntroController.h"
+#include "shell/flow/LoadingScreen.h"
+#include "shell/localisation/TranslateText.h"
+#include "shell/menu/GameUI.h"
+#include "shell/menu/MainMenu.h"
+#include "shell/menu/WelcomeGameUI.h"
+#include "shell/ui/UIButton.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace content {
+
+namespace {
+
+constexpr int kSplashOrder = kRootCanvasOrder + 10;
+
+void Translate(Widget widget, std::string path) { widget.As<ui::Text>().object().Add<TranslateText>().path = std::move(path); }
+
+/// A taxi that crosses the foot of the splash while it lasts.
+void AddPassingTaxi(Widget splash) {
+    const Widget road = splash.Group("road");
+    road.rect().SetAnchors(kBottomLeft, {1, Postcard::kRoadShare});
+    road.rect().SetSizeDelta({});
+    const Widget taxi = road.Picture("taxi", Postcard::Taxi()).Size(360, 75);
+    taxi.rect().SetPivot({0.5f, 0});
+    const auto drive = [rect = Ref(taxi.rect())](float across) { rect->SetAnchors({across, 0.5f}, {across, 0.5f}); };
+    drive(-0.2f);
+    Tween::Value(taxi.object(), -0.2f, 1.2f, IntroController::kSplashSeconds, drive).SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+void BuildSplash() {
+    const Widget splash = Widget::Canvas("Splash");
+    Postcard::AddBackdrop(splash, Postcard::Picture(0));
+    AddPassingTaxi(splash);
+
+    const Widget logo = AddLogo(splash, 120).Pin(kCenter, {0, 176});
+    logo.As<ui::CanvasGroup>().SetAlpha(0);
+    logo.As<Transform>().SetLocalScale(Vec3(0.92f));
+    Tween::Fade<ui::CanvasGroup>(logo, 1, 1.2f).SetDelay(0.5f);
+    Tween::Scale(logo, 1.f, 3.f).SetDelay(0.5f).SetEase(Ease::OutCubic);
+
+    // The curtain rises, and is down again just as the intro's overlay takes over.
+    constexpr float kCurtainSeconds = 0.6f;
+    const Ref<ui::Image> curtain = splash.Panel("curtain", kBlack).Fill();
+    Tween::Fade(curtain, 0, kCurtainSeconds);
+    Tween::Fade(curtain, 1, kCurtainSeconds).SetDelay(IntroController::kSplashSeconds - kCurtainSeconds);
+
+    const Widget intro = Widget::Canvas("Intro", kSplashOrder);
+    intro.Panel("overlay", kBlack).Fill().Blocking().Add<ui::CanvasGroup>();
+    intro.Add<IntroController>();
+}
+
+void BuildLoadingScreen(Widget sheet) {
+    const Widget screen = sheet.Group("LoadingScreen").Fill().Blocking();
+    screen.Add<ui::CanvasGroup>();
+    auto& loading = screen.Add<LoadingScreen>();
+    loading.background_image = Postcard::AddBackdrop(screen);
+    for (int view = 0; view < Postcard::Count(); ++view) loading.backgrounds.push_back([view] { return Postcard::Picture(view); });
+    AddShade(screen, kBottom, 160, kBlack.WithAlpha(0.6f));
+
+    const Widget content = screen.Hud("content");
+    content.Add<ui::CanvasGroup>();
+    AddLogo(content, 72).Pin(kTop, {0, -64});
+    loading.version_label = content.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {40, 40});
+    const Widget status = content.Row("status").Pin(kBottomRight, {-40, 32});
+    Translate(status.Label("Carregando…", Type::Heading), "loading/title");
+    loading.loading_icon = AddSpinner(status, 40);
+
+    auto& music = screen.Add<AudioSource>();
+    music.clip = GameSounds::MenuMusic();
+    music.group = Mixers::MenuMusic();
+    music.loop = true;
+    screen.Hidden();
+}
+
+void BuildMainMenu(Widget sheet) {
+    const Widget screen = sheet.Group("MainMenu").Fill();
+    auto& menu = screen.Add<MainMenu>();
+    menu.gameplayScene = kCityScene;
+    AddShade(screen, kMiddleLeft, 640, Colors().page.WithAlpha(0.85f));
+
+    const Widget safe = screen.Menu("content");
+    const Widget column = safe.Column("options").Width(352).Pin(kMiddleLeft, {56, -16});
+    AddLogo(column, 70);
+    column.Spacer(24);
+    const Widget play = column.Button("play", "Jogar", Look::Primary, "play_arrow").Height(80);
+    play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
+    Translate(play, "menu/play");
+    const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
+    Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
+    menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});
+    screen.Hidden();
+}
+
+void BuildNamePanel(Widget sheet) {
+    const Widget screen = sheet.Modal("WelcomeGameUI");
+    auto& naming = screen.Add<WelcomeGameUI>();
+    const Widget panel = screen.Child("panel");
+
+    const Widget heading = panel.Row("heading");
+    heading.Emblem("badge", Colors().accent);
+    const Widget words = heading.Column("words", 0).Grow();
+    words.Label("Qual é o seu nome?", Type::Title);
+    words.Label("É assim que a cidade vai te conhecer.").Tint(Colors().muted);
+
+    const Widget entry = panel.Row("entry");
+    naming.input_playername = entry.Field("name", "Seu nome", WelcomeGameUI::kLongestName).Grow();
+    naming.input_playername->onSubmit.Connect(naming, [&naming](const std::string&) { naming.SetPlayerName(); });
+    entry.Button("randomize", "Sortear", Look::Secondary, "casino").OnClick(naming, &WelcomeGameUI::RandomizeName);
+    naming.shortNameAdvise = panel.Label("Use pelo menos 2 caracteres.", Type::Caption).Named("ShortName").Tint(Colors().danger).Hidden();
+    naming.confirmButton = panel.Button("confirm", "Confirmar", Look::Primary, "check").OnClick(naming, &WelcomeGameUI::SetPlayerName).FocusFirst();
+    screen.Hidden();
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "content/ui/Widget.h"
+
+namespace content::Postcard {
+
+/// How much of a postcard's height the road at its foot takes.
+inline constexpr float kRoadShare = 0.125f;
+
+int Count();
+/// A painted view of the town across its bay, wide enough for any screen. Painted when it is first asked for.
+std::shared_ptr<engine::Texture> Picture(int index);
+/// A taxi from the side, heading right with its lights on, in the colours of the first view.
+std::shared_ptr<engine::Texture> Taxi();
+
+/// An image as tall as the screen and cut off at its sides. It shows `picture`, or whichever it is given later.
+Widget AddBackdrop(Widget screen, std::shared_ptr<engine::Texture> picture = {});
+
+}  // namespace content::Postcard
