@@ -12,11 +12,13 @@
 /// "local:<service>/<path>" address is answered inside the process, in the next frame.
 namespace engine::Http {
 
+inline constexpr float kDefaultTimeout = 10.f;  ///< seconds
+
 struct Request {
     std::string url;
     /// With any field the request is a form POST, otherwise a GET.
     std::vector<std::pair<std::string, std::string>> form;
-    float timeoutSeconds = 10.f;
+    float timeoutSeconds = kDefaultTimeout;
     std::size_t maxBytes = 1u << 20;
 };
 
@@ -46,8 +48,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-inline Pending Get(std::string url) {
-    return Pending({.url = std::move(url)});
+inline Pending Get(std::string url, float timeoutSeconds = kDefaultTimeout) {
+    return Pending({.url = std::move(url), .timeoutSeconds = timeoutSeconds});
 }
 
 /// Answers every address that starts with "local:<service>". `path` is the rest of the address.

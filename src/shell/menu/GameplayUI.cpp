@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/Hooks.h"
 #include "shell/flow/PauseGameManager.h"
+#include "shell/flow/SceneHandler.h"
+#include "shell/menu/GameUI.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/ui/UITopBar.h"
 
@@ -35,6 +39,16 @@ void GameplayUI::Open() {
 
 void GameplayUI::Update() {
     if (isOpen && appsNotificationsIcon) appsNotificationsIcon->SetActive(ShellHooks::HasNewJob());
+    WatchPauseKey();
+}
+
+void GameplayUI::WatchPauseKey() {
+    const Input::Gamepad* gamepad = Input::CurrentGamepad();
+    const bool pressed = Input::KeyPressed(Key::Escape) || (gamepad && gamepad->Pressed(GamepadButton::Start));
+    // As the pause button would: not while something covers it, nor with the key press that closed that something.
+    const bool canPause = isShowing() && !PauseGameManager::isGamePausedOrFreezed() && !SceneHandler::isLoadingScene &&
+                          !ui::EventSystem::MenuHasFocus() && GameUI::Instance->cg->BlocksRaycasts();
+    if (std::exchange(couldPause_, canPause) && canPause && pressed) GameUI::Instance->OpenPauseGameMenu();
 }
 
 void GameplayUI::OnUpdateMoney() {

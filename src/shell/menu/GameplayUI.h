@@ -23,10 +23,12 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void WatchPauseKey();
     void PlaceToast(float shown);
     engine::Tween SlideToast(float from, float to);
 
     int lastMoney_ = 0;
+    bool couldPause_ = false;  ///< in the frame before
     engine::Tween toast_;
 };
 

@@ -106,7 +106,7 @@ Routine CloudClock::InitializeCloudClock() {
 
 Routine CloudClock::Download(std::string url, std::string& reply) {
     for (int attempt = 1; attempt <= maxRetries; ++attempt) {
-        const Http::Pending request = Http::Get(url);
+        const Http::Pending request = Http::Get(url, requestTimeout);
         const Http::Response response = co_await request;
         if (response.Ok()) {
             reply = response.body;

@@ -8,16 +8,12 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-namespace {
-
-Routine Probe(std::string url, bool& reached) {
+Routine InternetStatus::Probe(std::string url, bool& reached) const {
     co_await EndOfFrame();
-    const Http::Pending request = Http::Get(std::move(url));
+    const Http::Pending request = Http::Get(std::move(url), requestTimeout);
     const Http::Response response = co_await request;
     reached = response.Ok();
 }
-
-}  // namespace
 
 InternetStatus::InternetStatus()
     : primaryProbeUrl(ServiceSettings::Current().primaryProbeUrl),

@@ -19,6 +19,7 @@ public:
 
     std::string primaryProbeUrl;
     std::string secondaryProbeUrl;  ///< asked only while the primary fails
+    float requestTimeout = 10.f;  ///< seconds
     engine::Signal<bool> OnConnectionStatusChange;
 
     /// True until a probe fails; false without a monitor.
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnCreate() override;
+    engine::Routine Probe(std::string url, bool& reached) const;
     engine::Routine Monitor();
     engine::Routine CheckInternetConnection(std::string url);
     engine::Routine CheckOnce(engine::Owner owner, std::function<void(bool)> OnCheck);

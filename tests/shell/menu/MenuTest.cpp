@@ -1,0 +1,88 @@
+#include "engine/ui/InputField.h"
+#include "shell/Hooks.h"
+#include "shell/flow/PauseGameManager.h"
+#include "shell/menu/GameUI.h"
+#include "shell/menu/MainMenu.h"
+#include "shell/menu/WelcomeGameUI.h"
+#include "shell/profile/DataLoader.h"
+#include "shell/profile/GameMain.h"
+#include "support/Play.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace {
+
+void PassTheWelcome() {
+    test::StartGameIn("MainMenu");
+    ASSERT_TRUE(test::PlayUntil([] { return test::TextVisible("Começar"); }));
+    test::Click("Começar");
+}
+
+bool Appears(std::string_view text, float withinSeconds) {
+    return test::PlayUntil([&] { return test::TextVisible(text); }, withinSeconds);
+}
+
+}  // namespace
+
+TEST(MainMenu, ANewPlayerMustGiveANameOfTwoCharactersFirst) {
+    PassTheWelcome();
+    ui::InputField& field = *GameUI::Instance->welcomeGameUI->input_playername;
+    EXPECT_THAT(field.GetText(), testing::HasSubstr(" "));
+    EXPECT_FALSE(test::WidgetVisible("Jogar"));
+
+    field.SetText("É");
+    test::PlayFrames(1);
+    test::Click("Confirmar");
+    EXPECT_TRUE(test::TextVisible("pelo menos 2"));
+    EXPECT_FALSE(DataLoader::Read("player").Has("player_name"));
+
+    field.SetText("Zé");
+    test::PlayFrames(1);
+    test::Click("Confirmar");
+    EXPECT_EQ(DataLoader::Read("player")["player_name"].AsText(), "Zé");
+    EXPECT_TRUE(test::WidgetVisible("Jogar") && test::WidgetVisible("Zé"));
+}
+
+TEST(MainMenu, TheBackButtonReturnsFromTheClothesShop) {
+    test::SeedProfile();
+    PassTheWelcome();
+    MainMenu::Instance->OpenLojaDeRoupas();
+    EXPECT_TRUE(test::WidgetVisible("Jogar")) << "there is no shop";
+
+    bool shopShows = false;
+    ShellHooks::HasClothesShop.Connect([] { return true; });
+    ShellHooks::ShowClothesShop.Connect([&](bool shown) { shopShows = shown; });
+    MainMenu::Instance->OpenLojaDeRoupas();
+    EXPECT_TRUE(shopShows && !test::WidgetVisible("Jogar"));
+    GameUI::Instance->DoBackAction();
+    EXPECT_TRUE(!shopShows && test::WidgetVisible("Jogar"));
+}
+
+TEST(MoneyToast, AddsUpChangesUntilItHasShownTheTotalAndSkipsThoseMadeInAPause) {
+    test::SeedProfile();
+    test::StartGameIn(test::kEmptyLot);
+    PauseGameManager::SetPlayerPaused(true);
+    GameMain::AddPlayerMoney(500);
+    PauseGameManager::SetPlayerPaused(false);
+    EXPECT_FALSE(Appears("$", 1.f));
+
+    GameMain::AddPlayerMoney(30);
+    EXPECT_TRUE(Appears("+ $30", 1.f));
+    GameMain::AddPlayerMoney(-100);
+    EXPECT_TRUE(Appears("- $70", 1.f));
+    EXPECT_TRUE(Appears("$ 1430", 4.f));
+    test::Play(4.2f);
+    EXPECT_FALSE(test::TextVisible("$"));
+}
+
+TEST(GameUI, APriceBeyondThePlayersMoneyIsExplained) {
+    test::SeedProfile();
+    test::StartGameIn(test::kEmptyLot);
+    EXPECT_TRUE(GameUI::CheckMoneyWithMessage(1000));
+    EXPECT_FALSE(Appears("dinheiro suficiente", 1.f));
+    EXPECT_FALSE(GameUI::CheckMoneyWithMessage(1001));
+    EXPECT_TRUE(Appears("dinheiro suficiente", 1.f));
+}
