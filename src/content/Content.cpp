@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/map/MapBuilder.h"
+#include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 
 namespace content {
 
 void RegisterAll() {
     // The start-up scene must be the first.
+    RegisterShell();
 
     RegisterSky();
     RegisterMap();

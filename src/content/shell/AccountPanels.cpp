@@ -65,7 +65,7 @@ void BuildWelcomeScreen(Widget sheet) {
     AddLogo(screen, 120).Pin(kCenter, {0, 176});
 
     const Widget card = screen.Menu("content").Card("card").Width(440).Pin(kBottom, {0, 40});
-    const Widget loading = card.Row("loading").Height(kTouchSize).Align(kCenter);
+    const Widget loading = card.Row("connecting").Height(kTouchSize).Align(kCenter);
     Tween::Spin(AddSpinner(loading, 32), {0, 0, -360}, 1.f).SetEase(Ease::Linear).SetLoops(-1);
     loading.Label("Conectando…", Type::Strong);
     welcome.loadingPanel = loading;
@@ -73,7 +73,8 @@ void BuildWelcomeScreen(Widget sheet) {
     const Widget signIn = card.Column("sign_in").Hidden();
     signIn.Label("Entre para guardar uma cópia do seu progresso.", Type::Caption).Align(kCenter);
     const auto addSignInButton = [&](std::string name) {
-        return signIn.Button(std::move(name), "Entrar com a conta", Look::Primary, "login").OnClick(welcome, &WelcomeLoginScreen::RequestLoginWithSocial);
+        return signIn.Button(std::move(name), "Entrar com a conta", Look::Primary, "login")
+            .OnClick(welcome, &WelcomeLoginScreen::RequestLoginWithSocial);
     };
     welcome.androidSignIn = addSignInButton("android");
     welcome.iPhoneSignIn = addSignInButton("iphone");
@@ -97,7 +98,8 @@ void BuildConflictScreen(Widget sheet) {
 
     const Widget column = panel.Menu("content").Column("choice", 8).Align(kTop).Stretch(false);
     column.Label("Qual progresso você quer manter?", Type::Title);
-    column.Label("A cópia da sua conta é diferente da que está aqui. A que você não escolher será substituída.").Tint(Colors().muted);
+    column.Label("A cópia da sua conta é diferente da que está aqui. A que você não escolher será substituída.")
+        .Tint(Colors().muted);
     column.Spacer(kGap);
 
     const Widget slots = column.Row("slots", kMargin).Stretch();
@@ -121,7 +123,8 @@ void ShowLeaderboards(std::function<void()> closed) {
         heading.Emblem("emoji_events", Colors().accent);
         heading.Label("Seus recordes", Type::Title);
         const Widget list = panel.Tile("boards");
-        for (const Leaderboard& board : kLeaderboards) list.Stat(board.id, board.title, board.icon).As<ui::Text>().SetText(BestScore(board));
+        for (const Leaderboard& board : kLeaderboards)
+            list.Stat(board.id, board.title, board.icon).As<ui::Text>().SetText(BestScore(board));
         panel.Button("close", "Fechar").OnClick(close);
     });
 }

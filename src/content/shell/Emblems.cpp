@@ -1,6 +1,5 @@
 #include "content/shell/Emblems.h"
 
-
 using namespace engine;
 
 namespace content {
@@ -16,7 +15,10 @@ Widget AddLogo(Widget parent, float size) {
         lane.Panel("dash", Colors().accent, kRound).Size(size * length, size * 0.07f);
     }
     logo.Spacer(size * 0.18f);
-    logo.Label("A CIDADE É SUA", Type::Overline).Named("motto").FontSize(std::max(16.f, size * 0.19f)).Tint(Colors().text);
+    logo.Label("A CIDADE É SUA", Type::Overline)
+        .Named("motto")
+        .FontSize(std::max(16.f, size * 0.19f))
+        .Tint(Colors().text);
     return logo;
 }
 

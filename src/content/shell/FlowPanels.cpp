@@ -26,7 +26,9 @@ namespace {
 
 constexpr int kSplashOrder = kRootCanvasOrder + 10;
 
-void Translate(Widget widget, std::string path) { widget.As<ui::Text>().object().Add<TranslateText>().path = std::move(path); }
+void Translate(Widget widget, std::string path) {
+    widget.As<ui::Text>().object().Add<TranslateText>().path = std::move(path);
+}
 
 /// A taxi that crosses the foot of the splash while it lasts.
 void AddPassingTaxi(Widget splash) {
@@ -65,11 +67,12 @@ void BuildSplash() {
 }
 
 void BuildLoadingScreen(Widget sheet) {
-    const Widget screen = sheet.Group("LoadingScreen").Fill().Blocking();
+    const Widget screen = sheet.Group("loading").Fill().Blocking();
     screen.Add<ui::CanvasGroup>();
     auto& loading = screen.Add<LoadingScreen>();
     loading.background_image = Postcard::AddBackdrop(screen);
-    for (int view = 0; view < Postcard::Count(); ++view) loading.backgrounds.push_back([view] { return Postcard::Picture(view); });
+    for (int view = 0; view < Postcard::Count(); ++view)
+        loading.backgrounds.push_back([view] { return Postcard::Picture(view); });
     AddShade(screen, kBottom, 160, kBlack.WithAlpha(0.6f));
 
     const Widget content = screen.Hud("content");
@@ -121,8 +124,11 @@ void BuildNamePanel(Widget sheet) {
     naming.input_playername = entry.Field("name", "Seu nome", WelcomeGameUI::kLongestName).Grow();
     naming.input_playername->onSubmit.Connect(naming, [&naming](const std::string&) { naming.SetPlayerName(); });
     entry.Button("randomize", "Sortear", Look::Secondary, "casino").OnClick(naming, &WelcomeGameUI::RandomizeName);
-    naming.shortNameAdvise = panel.Label("Use pelo menos 2 caracteres.", Type::Caption).Named("ShortName").Tint(Colors().danger).Hidden();
-    naming.confirmButton = panel.Button("confirm", "Confirmar", Look::Primary, "check").OnClick(naming, &WelcomeGameUI::SetPlayerName).FocusFirst();
+    naming.shortNameAdvise =
+        panel.Label("Use pelo menos 2 caracteres.", Type::Caption).Named("ShortName").Tint(Colors().danger).Hidden();
+    naming.confirmButton = panel.Button("confirm", "Confirmar", Look::Primary, "check")
+                               .OnClick(naming, &WelcomeGameUI::SetPlayerName)
+                               .FocusFirst();
     screen.Hidden();
 }
 

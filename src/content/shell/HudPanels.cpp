@@ -1,5 +1,6 @@
 #include "content/shell/ShellPanels.h"
 
+#include "content/map/MapScreens.h"
 #include "content/ui/ShellScreens.h"
 #include "engine/ui/Slider.h"
 #include "shell/menu/GameUI.h"
@@ -18,6 +19,7 @@ void BuildGameplayHud(Widget sheet) {
 
     const Widget screen = root.Hud("screen");
     hud.gameplayScreen = screen;
+    BuildMinimap(screen);
     hud.moneyNotification = BuildMoneyToast(screen);
     const Widget buttons = screen.Row("buttons").Pin(kTopRight, {-kMargin, -kMargin});
     buttons.HudButton("pause", "pause").OnClick([] { GameUI::Instance->OpenPauseGameMenu(); });
@@ -44,7 +46,8 @@ void BuildLevelUpPopup(Widget sheet) {
     levelUp.currentLevelText = bar.Label("", Type::Heading).Named("current");
     levelUp.sliderLevel = bar.ProgressBar("level").Grow();
     levelUp.nextLevelText = bar.Label("", Type::Heading).Named("next").Tint(Colors().muted);
-    levelUp.rewardMoney = popup.Label("", Type::Title).Named("reward").Tint(Colors().positive).MinSize(120, 0).Align(kMiddleRight);
+    levelUp.rewardMoney =
+        popup.Label("", Type::Title).Named("reward").Tint(Colors().positive).MinSize(120, 0).Align(kMiddleRight);
 }
 
 }  // namespace content

@@ -33,7 +33,8 @@ void ReadData(const DataNode& node, Product& product) {
 void AddPoster(Widget canvas, const Product& product) {
     canvas.Panel("ground", kWhite).Fill().Blocking().As<ui::Image>().SetGradient(product.top, product.bottom);
     const Widget mark = canvas.Group("mark").Size(208, 208).Pin(kCenter, {0, 96});
-    for (const float size : {880.f, 600.f, 360.f}) mark.Panel("halo", product.accent.WithAlpha(0.05f), kRound).Size(size, size);
+    for (const float size : {880.f, 600.f, 360.f})
+        mark.Panel("halo", product.accent.WithAlpha(0.05f), kRound).Size(size, size);
     const Widget disc = mark.Panel("disc", product.accent, kRound).Fill();
     disc.Icon(product.icon, 120).Tint(product.bottom);
     Tween::Scale(disc, 1.06f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
@@ -54,7 +55,9 @@ void BuildPlacard(Widget canvas, const Product& product, float seconds, std::str
     const Widget chip = controls.Chip("status").Pin(kTopLeft, {kMargin, -kMargin});
     chip.Label("Anúncio");
     placard.countdown = chip.Label("", Type::Strong).Named("countdown").Tint(product.accent);
-    controls.Button("close", "Fechar", Look::Glass, "close").Pin(kTopRight, {-kMargin, -kMargin}).OnClick(placard, &kits::AdvertPlacard::Close);
+    controls.Button("close", "Fechar", Look::Glass, "close")
+        .Pin(kTopRight, {-kMargin, -kMargin})
+        .OnClick(placard, &kits::AdvertPlacard::Close);
     controls.Label(note).Named("note").Pin(kBottom, {0, 40});
 }
 
@@ -66,9 +69,12 @@ std::unique_ptr<kits::AdvertService> MakePlacardAdverts() {
     file["products"].Require(!products.empty(), "at least one product");
 
     const auto placard = [&](float seconds, std::string_view note) {
-        return Template{"Advert", [=](SceneObject& root) { BuildPlacard(Widget(root), Random::Shared().Pick(products), seconds, note); }};
+        return Template{"Advert", [=](SceneObject& root) {
+                            BuildPlacard(Widget(root), Random::Shared().Pick(products), seconds, note);
+                        }};
     };
-    return std::make_unique<kits::PlacardAdverts>(placard(file["rewardedSeconds"].Positive(), "Assista até o fim para receber a recompensa."),
+    return std::make_unique<kits::PlacardAdverts>(
+        placard(file["rewardedSeconds"].Positive(), "Assista até o fim para receber a recompensa."),
         placard(file["interstitialSeconds"].Positive(), ""));
 }
 

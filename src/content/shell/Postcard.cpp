@@ -97,7 +97,8 @@ private:
     }
 
     void Hills(std::initializer_list<Dome> domes, float nearness) {
-        const Brush slope = Brush::Linear({0, kHorizon}, AtNearness(nearness - 0.14f), {0, kHorizon + 180}, AtNearness(nearness));
+        const Brush slope =
+            Brush::Linear({0, kHorizon}, AtNearness(nearness - 0.14f), {0, kHorizon + 180}, AtNearness(nearness));
         for (float x = 0; x < kWidth; ++x) {
             float height = 0;
             for (const Dome& dome : domes) {
@@ -114,7 +115,8 @@ private:
 
     void Sea() {
         const Color far = Lerp(view_.sky.Evaluate(0.2f), view_.sea, 0.35f);
-        canvas_.Box({0, kPromenade, kWidth, kHorizon - kPromenade}, Brush::Linear({0, kHorizon}, far, {0, kPromenade}, view_.sea));
+        canvas_.Box({0, kPromenade, kWidth, kHorizon - kPromenade},
+                    Brush::Linear({0, kHorizon}, far, {0, kPromenade}, view_.sea));
         for (float y = kHorizon - 5; y > kPromenade; y -= 7) {
             const float nearness = InverseLerp(kHorizon, kPromenade, y);
             const float length = view_.sun.z * random_.Range(0.9f, 2.4f) * (1.f - 0.4f * nearness);
@@ -130,9 +132,11 @@ private:
             const float mouth = (side < 0 ? 170.f : 300.f) + (nearness - 0.68f) * 700.f;
             for (float out = mouth; out < kMiddle;) {
                 const float width = std::round(random_.Range(26.f, 56.f));
-                const float height = 16 + tallest * random_.Range(0.35f, 1.f) * InverseLerp(mouth - 30, mouth + 220, out);
+                const float height =
+                    16 + tallest * random_.Range(0.35f, 1.f) * InverseLerp(mouth - 30, mouth + 220, out);
                 const float left = std::round(kMiddle + side * out - (side < 0 ? width : 0));
-                Building({left, std::round(shore), width, std::round(height)}, AtNearness(nearness + random_.Range(-0.03f, 0.03f)));
+                Building({left, std::round(shore), width, std::round(height)},
+                         AtNearness(nearness + random_.Range(-0.03f, 0.03f)));
                 out += width - 1;
             }
         }
@@ -141,11 +145,13 @@ private:
     void Building(Rect block, Color color) {
         canvas_.Box(block, color);
         const Rect reflection{block.x, block.y - block.height * 0.4f, block.width, block.height * 0.4f};
-        canvas_.Box(reflection, Brush::Linear({0, block.y}, color.WithAlpha(0.6f), {0, reflection.y}, color.WithAlpha(0)));
+        canvas_.Box(reflection,
+                    Brush::Linear({0, block.y}, color.WithAlpha(0.6f), {0, reflection.y}, color.WithAlpha(0)));
         if (random_.Chance(0.4f)) canvas_.Box({block.x + 6, block.y + block.height, block.width * 0.4f, 6}, color);
         for (float y = block.y + 8; y < block.y + block.height - 8; y += 9) {
             for (float x = block.x + 5; x < block.x + block.width - 6; x += 7) {
-                if (random_.Chance(view_.litWindows)) canvas_.Box({x, y, 3, 4}, kLamp.WithAlpha(random_.Range(0.4f, 0.95f)));
+                if (random_.Chance(view_.litWindows))
+                    canvas_.Box({x, y, 3, 4}, kLamp.WithAlpha(random_.Range(0.4f, 0.95f)));
             }
         }
     }
@@ -206,8 +212,8 @@ Image PaintTaxi() {
                    Brush::Linear({330, 0}, kLamp.WithAlpha(0.5f), {700, 0}, kLamp.WithAlpha(0)));
 
     const Brush body = Brush::Linear({0, 110}, paint, {0, 24}, Color::Hex(0xD9791A));
-    const std::vector<Vec2> outline{{20, 32}, {14, 46}, {18, 72}, {64, 78}, {100, 108}, {124, 114}, {184, 114}, {204, 108},
-                                    {244, 78}, {306, 70}, {328, 60}, {332, 42}, {326, 32}, {20, 32}};
+    const std::vector<Vec2> outline{{20, 32},   {14, 46},  {18, 72},  {64, 78},  {100, 108}, {124, 114}, {184, 114},
+                                    {204, 108}, {244, 78}, {306, 70}, {328, 60}, {332, 42},  {326, 32},  {20, 32}};
     canvas.Polygon(outline, body);
     canvas.Polyline(outline, 10, body);
     canvas.Polygon({{78, 80}, {106, 105}, {124, 109}, {152, 109}, {152, 80}}, glass);
@@ -228,7 +234,9 @@ Image PaintTaxi() {
 
 }  // namespace
 
-int Count() { return int(Views().size()); }
+int Count() {
+    return int(Views().size());
+}
 
 std::shared_ptr<Texture> Picture(int index) {
     return Assets::Shared<Texture>("Postcard " + std::to_string(index), [index] {
@@ -236,7 +244,9 @@ std::shared_ptr<Texture> Picture(int index) {
     });
 }
 
-std::shared_ptr<Texture> Taxi() { return std::make_shared<Texture>(PaintTaxi(), Sampling{Wrap::Clamp}); }
+std::shared_ptr<Texture> Taxi() {
+    return std::make_shared<Texture>(PaintTaxi(), Sampling{Wrap::Clamp});
+}
 
 Widget AddBackdrop(Widget screen, std::shared_ptr<Texture> picture) {
     screen.Panel("ground", Views().front().ink).Fill().Blocking();

@@ -48,7 +48,9 @@ namespace content {
 namespace {
 
 template <class Service>
-Service& AddService(std::string name) { return SceneObject::Create(std::move(name)).Add<Service>(); }
+Service& AddService(std::string name) {
+    return SceneObject::Create(std::move(name)).Add<Service>();
+}
 
 void AddSceneBasics(GameStateType type) {
     AddPersistentServices();
@@ -95,7 +97,8 @@ void ConnectServices() {
     const ServiceSettings& settings = ServiceSettings::Current();
     ServeLocalServices();
     kits::AccountService::Use(std::make_unique<kits::LocalAccount>(settings.accountFolder));
-    kits::AccountService::LeaderboardScreen.Connect([](kits::AccountService::TimeScope, std::function<void()> closed) { ShowLeaderboards(std::move(closed)); });
+    kits::AccountService::LeaderboardScreen.Connect(
+        [](kits::AccountService::TimeScope, std::function<void()> closed) { ShowLeaderboards(std::move(closed)); });
     if (settings.adverts) kits::AdvertService::Use(MakePlacardAdverts());
 }
 
@@ -107,6 +110,7 @@ void RegisterShell() {
     Scenes::Register(GameScene::scene_game_main_codes, [] { AddService<InternetStatus>("InternetStatus"); });
     Scenes::Register(GameScene::scene_game_ui, BuildRootUiScene);
 
+    RegisterShellScreens();
     AddRootScreen(Sheet::Hud, BuildGameplayHud);
     AddRootScreen(Sheet::Menus, BuildMainMenu);
     AddRootScreen(Sheet::Popups, BuildNamePanel);
@@ -138,6 +142,8 @@ void AddPersistentServices() {
     });
 }
 
-void AddGameplayBasics() { AddSceneBasics(GameStateType::gameplay); }
+void AddGameplayBasics() {
+    AddSceneBasics(GameStateType::gameplay);
+}
 
 }  // namespace content

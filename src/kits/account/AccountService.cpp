@@ -19,7 +19,9 @@ AccountService& AccountService::Current() {
     return *current;
 }
 
-void AccountService::Use(std::unique_ptr<AccountService> service) { current = std::move(service); }
+void AccountService::Use(std::unique_ptr<AccountService> service) {
+    current = std::move(service);
+}
 
 void AccountService::SignIn() {
     Answer([this] { OnAuthStatusChanged(kUnavailable); });
@@ -37,6 +39,8 @@ void AccountService::ReportScore(const std::string&, std::int64_t, std::function
     Answer([done = std::move(done)] { done(kUnavailable); });
 }
 
-void AccountService::Answer(std::function<void()> answer) { Workers::PostToMain(this, std::move(answer)); }
+void AccountService::Answer(std::function<void()> answer) {
+    Workers::PostToMain(this, std::move(answer));
+}
 
 }  // namespace kits

@@ -69,20 +69,28 @@ bool LocalAccount::OpenOrCreatePlayer() {
 }
 
 void LocalAccount::LoadPicture(Owner owner, std::function<void(std::shared_ptr<Texture>)> done) {
-    Files::ReadAsync(owner, Paths::Data() / folder_ / "picture.png", [done = std::move(done)](const Files::ReadResult& file) {
-        const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
-        std::optional<Image> picture = file.Ok() ? Image::Decode(bytes) : DefaultPicture();
-        done(picture ? std::make_shared<Texture>(std::move(*picture), Sampling{Wrap::Clamp}) : nullptr);
-    });
+    Files::ReadAsync(
+        owner, Paths::Data() / folder_ / "picture.png", [done = std::move(done)](const Files::ReadResult& file) {
+            const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
+            std::optional<Image> picture = file.Ok() ? Image::Decode(bytes) : DefaultPicture();
+            done(picture ? std::make_shared<Texture>(std::move(*picture), Sampling{Wrap::Clamp}) : nullptr);
+        });
 }
 
-bool LocalAccount::HasKey(const std::string& key) const { return SaveFile(folder_ / kCloudFile).Load().entries.contains(key); }
+bool LocalAccount::HasKey(const std::string& key) const {
+    return SaveFile(folder_ / kCloudFile).Load().entries.contains(key);
+}
 
-std::string LocalAccount::GetString(const std::string& key) const { return ReadEntry(folder_ / kCloudFile, key); }
+std::string LocalAccount::GetString(const std::string& key) const {
+    return ReadEntry(folder_ / kCloudFile, key);
+}
 
-void LocalAccount::SetString(const std::string& key, const std::string& value) { WriteEntry(folder_ / kCloudFile, key, value); }
+void LocalAccount::SetString(const std::string& key, const std::string& value) {
+    WriteEntry(folder_ / kCloudFile, key, value);
+}
 
-void LocalAccount::ReportScore(const std::string& leaderboard, std::int64_t score, std::function<void(const std::string&)> done) {
+void LocalAccount::ReportScore(const std::string& leaderboard, std::int64_t score,
+                               std::function<void(const std::string&)> done) {
     Json scores = Json::Parse(ReadEntry(folder_ / kScoresFile, leaderboard));
     scores.Append(Json::Object({{"value", score}, {"date", DateTime::Now().ToText("O")}}));
     const bool stored = WriteEntry(folder_ / kScoresFile, leaderboard, scores.ToText());

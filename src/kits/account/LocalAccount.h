@@ -25,7 +25,8 @@ public:
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
 
-    void ReportScore(const std::string& leaderboard, std::int64_t score, std::function<void(const std::string&)> done) override;
+    void ReportScore(const std::string& leaderboard, std::int64_t score,
+                     std::function<void(const std::string&)> done) override;
     std::vector<Score> Scores(const std::string& leaderboard, TimeScope scope) const override;
 
 private:

@@ -17,7 +17,9 @@ AdvertService& AdvertService::Current() {
     return *current;
 }
 
-void AdvertService::Use(std::unique_ptr<AdvertService> service) { current = std::move(service); }
+void AdvertService::Use(std::unique_ptr<AdvertService> service) {
+    current = std::move(service);
+}
 
 void AdvertService::Initialize(std::function<void(const std::string&)> done) {
     Workers::PostToMain(this, [this, done = std::move(done)] { done(Status()); });

@@ -58,7 +58,9 @@ void Request(Channel& channel, Owner owner, AdManager::Callback callback) {
 
 }  // namespace
 
-void AdManager::OnCreate() { KeepFirstInstance(instance, *this); }
+void AdManager::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
 
 void AdManager::Start() {
     kits::AdvertService::Current().Initialize([](const std::string& status) {
@@ -68,12 +70,20 @@ void AdManager::Start() {
     });
 }
 
-void AdManager::ShowRewardAd(Owner owner, Callback callback) { Request(rewarded, owner, std::move(callback)); }
+void AdManager::ShowRewardAd(Owner owner, Callback callback) {
+    Request(rewarded, owner, std::move(callback));
+}
 
-void AdManager::ShowInterAd(Owner owner, Callback callback) { Request(interstitial, owner, std::move(callback)); }
+void AdManager::ShowInterAd(Owner owner, Callback callback) {
+    Request(interstitial, owner, std::move(callback));
+}
 
-bool AdManager::IsShowingAd() { return RewardAd::state == AdState::Showing || InterAd::state == AdState::Showing; }
+bool AdManager::IsShowingAd() {
+    return RewardAd::state == AdState::Showing || InterAd::state == AdState::Showing;
+}
 
-bool AdManager::PlatformHasAdverts() { return Device::IsMobile() || Device::IsEditor(); }
+bool AdManager::PlatformHasAdverts() {
+    return Device::IsMobile() || Device::IsEditor();
+}
 
 }  // namespace KorvelStudios

@@ -29,7 +29,8 @@ void OnLoaded(std::shared_ptr<kits::Advert> advert, const std::string&) {
 void Initialize() {
     if (!AdManager::PlatformHasAdverts()) return;
     interstitialAd.reset();
-    kits::AdvertService::Current().Load(kits::AdvertKind::Interstitial, ServiceSettings::Current().interstitialAdUnit, OnLoaded);
+    kits::AdvertService::Current().Load(kits::AdvertKind::Interstitial, ServiceSettings::Current().interstitialAdUnit,
+                                        OnLoaded);
 }
 
 void ShowAd() {

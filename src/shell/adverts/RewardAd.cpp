@@ -35,13 +35,16 @@ void OnLoaded(std::shared_ptr<kits::Advert> advert, const std::string& error) {
 
 }  // namespace
 
-bool CanShow() { return rewardedAd && rewardedAd->CanShow(); }
+bool CanShow() {
+    return rewardedAd && rewardedAd->CanShow();
+}
 
 void InitializeReward() {
     if (!AdManager::PlatformHasAdverts()) return;
     rewardedAd.reset();
     Log::Info("Loading the rewarded ad.");
-    kits::AdvertService::Current().Load(kits::AdvertKind::Rewarded, ServiceSettings::Current().rewardedAdUnit, OnLoaded);
+    kits::AdvertService::Current().Load(kits::AdvertKind::Rewarded, ServiceSettings::Current().rewardedAdUnit,
+                                        OnLoaded);
 }
 
 void ShowAd() {

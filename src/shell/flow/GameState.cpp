@@ -33,13 +33,21 @@ std::string_view PlatformWord() {
 
 }  // namespace
 
-bool MenuState() { return state == GameStateType::menu; }
+bool MenuState() {
+    return state == GameStateType::menu;
+}
 
-bool GameplayState() { return state == GameStateType::gameplay; }
+bool GameplayState() {
+    return state == GameStateType::gameplay;
+}
 
-void SetMenuState(bool value) { SetState(GameStateType::menu, value); }
+void SetMenuState(bool value) {
+    SetState(GameStateType::menu, value);
+}
 
-void SetGameplayState(bool value) { SetState(GameStateType::gameplay, value); }
+void SetGameplayState(bool value) {
+    SetState(GameStateType::gameplay, value);
+}
 
 const std::string& GameBuildVersionString() {
     static const std::string text = fmt::format("build {} {}", PlatformWord(), ApplicationVersion());

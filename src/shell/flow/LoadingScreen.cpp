@@ -73,7 +73,9 @@ void LoadingScreen::FadeIn() {
     cg_->SetBlocksRaycasts(true);
     Tween::Fade(cg_, 1.f, kFadeSeconds);
     content_->SetShown(false);
-    Tween::Fade(content_, 1.f, kFadeSeconds).SetDelay(kStagger).OnComplete([this] { content_->SetBlocksRaycasts(true); });
+    Tween::Fade(content_, 1.f, kFadeSeconds).SetDelay(kStagger).OnComplete([this] {
+        content_->SetBlocksRaycasts(true);
+    });
 }
 
 void LoadingScreen::FadeOut() {

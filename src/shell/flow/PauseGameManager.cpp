@@ -11,9 +11,13 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-bool PauseGameManager::CanUnpause() { return !IsPlayerPaused && !GameUI::IsOverlappingUI(); }
+bool PauseGameManager::CanUnpause() {
+    return !IsPlayerPaused && !GameUI::IsOverlappingUI();
+}
 
-void PauseGameManager::Initialize() { IsPlayerPaused = IsPaused = IsFreezed = isOverlapUI = false; }
+void PauseGameManager::Initialize() {
+    IsPlayerPaused = IsPaused = IsFreezed = isOverlapUI = false;
+}
 
 void PauseGameManager::SetPaused(bool paused) {
     IsPaused = paused;

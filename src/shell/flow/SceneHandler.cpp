@@ -38,9 +38,13 @@ void SceneHandler::LoadScene(int index, bool updateLastScene) {
     instance->Begin(LoadByIndex(index), updateLastScene);
 }
 
-void SceneHandler::ReloadScene() { LoadScene(instance->currentScene_, false); }
+void SceneHandler::ReloadScene() {
+    LoadScene(instance->currentScene_, false);
+}
 
-void SceneHandler::BackScene() { LoadScene(instance->lastScene_, false); }
+void SceneHandler::BackScene() {
+    LoadScene(instance->lastScene_, false);
+}
 
 void SceneHandler::Begin(Routine load, bool updateLastScene) {
     if (loadingScene) return;

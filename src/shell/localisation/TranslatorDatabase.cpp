@@ -7,7 +7,9 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-std::shared_ptr<TranslatorDatabase> TranslatorDatabase::Instance() { return Assets::Find<TranslatorDatabase>(kAssetName); }
+std::shared_ptr<TranslatorDatabase> TranslatorDatabase::Instance() {
+    return Assets::Find<TranslatorDatabase>(kAssetName);
+}
 
 void ReadData(const DataNode& node, TranslatorDatabase& database) {
     node.Read("languages", database.languages);

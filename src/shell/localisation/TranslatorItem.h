@@ -34,7 +34,9 @@ public:
 
     std::vector<LanguageItem> languages;
 
-    std::vector<engine::Ref<TranslatorItem>> GetItemsChild() const { return object().GetAllInChildren<TranslatorItem>(); }
+    std::vector<engine::Ref<TranslatorItem>> GetItemsChild() const {
+        return object().GetAllInChildren<TranslatorItem>();
+    }
 };
 
 }  // namespace KorvelStudios

@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.15f;
 
-bool IsOpen(Ref<UIPanel> panel) { return panel && panel->isOpen; }
+bool IsOpen(Ref<UIPanel> panel) {
+    return panel && panel->isOpen;
+}
 
 }  // namespace
 
@@ -34,16 +36,20 @@ void GameUI::OnCreate() {
     if (!KeepFirstInstance(Instance, *this)) return;
     cg = object().GetOrAdd<ui::CanvasGroup>();
     // These start switched off, but must be found before they first open.
-    const Ref<UIPanel> panels[] = {topBar, dialog, loadingScreen, pauseGameScreen, gameSettigns, menu, musicPlayerUI, photoModeUI};
+    const Ref<UIPanel> panels[] = {topBar,       dialog, loadingScreen, pauseGameScreen,
+                                   gameSettigns, menu,   musicPlayerUI, photoModeUI};
     for (const Ref<UIPanel>& panel : panels)
         if (panel) panel->EnsureCreated();
     IntroController::Close();
 }
 
-void GameUI::CheckOverlappingUI() { PauseGameManager::UpdatePaused(); }
+void GameUI::CheckOverlappingUI() {
+    PauseGameManager::UpdatePaused();
+}
 
 bool GameUI::IsOverlappingUI() {
-    return ShellHooks::IsFullScreenPanelOpen() || IsOpen(GameSettignsUIManager::instance) || IsOpen(PauseGameScreen::Instance);
+    return ShellHooks::IsFullScreenPanelOpen() || IsOpen(GameSettignsUIManager::instance) ||
+           IsOpen(PauseGameScreen::Instance);
 }
 
 void GameUI::OnPause(bool paused) {
@@ -78,11 +84,17 @@ void GameUI::DoBackAction() {
     if (const std::function<void()> action = OnBackButtonPress) action();
 }
 
-void GameUI::SetRaycastEnabled(bool value) { cg->SetBlocksRaycasts(value); }
+void GameUI::SetRaycastEnabled(bool value) {
+    cg->SetBlocksRaycasts(value);
+}
 
-void GameUI::OpenSettings() { gameSettigns->Open(); }
+void GameUI::OpenSettings() {
+    gameSettigns->Open();
+}
 
-void GameUI::OpenPauseGameMenu() { pauseGameScreen->Open(); }
+void GameUI::OpenPauseGameMenu() {
+    pauseGameScreen->Open();
+}
 
 std::string GameUI::FormatTimer(float timeInSeconds) {
     return fmt::format("{:02}:{:02}", FloorToInt(timeInSeconds / 60.f), FloorToInt(std::fmod(timeInSeconds, 60.f)));

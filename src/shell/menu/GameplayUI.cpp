@@ -28,7 +28,9 @@ void GameplayUI::OnPanelCreate() {
     if (!isOpen) object().SetActive(false);
 }
 
-void GameplayUI::Start() { ShellHooks::ClearNewJobMark(); }
+void GameplayUI::Start() {
+    ShellHooks::ClearNewJobMark();
+}
 
 void GameplayUI::Open() {
     UIPanel::Open();
@@ -43,7 +45,7 @@ void GameplayUI::Update() {
 }
 
 void GameplayUI::WatchPauseKey() {
-    const Input::Gamepad* gamepad = Input::CurrentGamepad();
+    const Gamepad* gamepad = Input::CurrentGamepad();
     const bool pressed = Input::KeyPressed(Key::Escape) || (gamepad && gamepad->Pressed(GamepadButton::Start));
     // As the pause button would: not while something covers it, nor with the key press that closed that something.
     const bool canPause = isShowing() && !PauseGameManager::isGamePausedOrFreezed() && !SceneHandler::isLoadingScene &&

@@ -39,7 +39,9 @@ void WelcomeGameUI::RandomizeName() {
     input_playername->SetText(name);
 }
 
-bool WelcomeGameUI::NameIsLongEnough() const { return CharacterCount(input_playername->GetText()) >= kShortestName; }
+bool WelcomeGameUI::NameIsLongEnough() const {
+    return CharacterCount(input_playername->GetText()) >= kShortestName;
+}
 
 void WelcomeGameUI::Update() {
     const bool acceptable = NameIsLongEnough();

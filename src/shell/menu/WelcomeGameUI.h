@@ -21,9 +21,12 @@ public:
     engine::Ref<engine::ui::Text> shortNameAdvise;
 
     Names firstNamesEnglish{"John", "Emily", "Michael", "Sophia", "David", "Emma", "James", "Olivia", "Robert", "Ava"};
-    Names lastNamesEnglish{"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller", "Davis", "Rodriguez", "Martinez"};
-    Names firstNamesPortuguese{"João", "Ana", "Carlos", "Maria", "Pedro", "Fernanda", "José", "Isabela", "Rafael", "Sofia"};
-    Names lastNamesPortuguese{"Silva", "Santos", "Oliveira", "Souza", "Pereira", "Costa", "Almeida", "Ribeiro", "Carvalho", "Ferreira"};
+    Names lastNamesEnglish{"Smith",  "Johnson", "Williams", "Brown",     "Jones",
+                           "Garcia", "Miller",  "Davis",    "Rodriguez", "Martinez"};
+    Names firstNamesPortuguese{"João",     "Ana",  "Carlos",  "Maria",  "Pedro",
+                               "Fernanda", "José", "Isabela", "Rafael", "Sofia"};
+    Names lastNamesPortuguese{"Silva", "Santos",  "Oliveira", "Souza",    "Pereira",
+                              "Costa", "Almeida", "Ribeiro",  "Carvalho", "Ferreira"};
 
     void Open() override;
     void RandomizeName();

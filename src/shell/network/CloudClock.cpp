@@ -18,7 +18,9 @@ constexpr float kRetrySeconds = 0.15f, kReconnectSeconds = 1.f;
 
 }  // namespace
 
-std::string CloudClock::DefaultUrl() { return ServiceSettings::Current().worldTimeHost + "/api/timezone/EST"; }
+std::string CloudClock::DefaultUrl() {
+    return ServiceSettings::Current().worldTimeHost + "/api/timezone/EST";
+}
 
 Ref<CloudClock> CloudClock::Instance() {
     if (!instance_) instance_ = Scenes::Find<CloudClock>();
@@ -31,7 +33,9 @@ void CloudClock::OnCreate() {
     KeepFirstInstance(instance_, *this);
 }
 
-void CloudClock::Start() { Run(StartUp()); }
+void CloudClock::Start() {
+    Run(StartUp());
+}
 
 void CloudClock::OnApplicationFocus(bool focused) {
     if (focused) {

@@ -31,9 +31,9 @@ public:
 
     std::vector<CloudClockConfiguration> cloudClockConfigurationList;  ///< tried in order
     int maxRetries = 3;                                                ///< requests to each service
-    bool useCloudClock = true;  ///< false starts from the device's time, until a service answers
+    bool useCloudClock = true;    ///< false starts from the device's time, until a service answers
     float requestTimeout = 10.f;  ///< seconds
-    float tickDelay = 0.15f;    ///< real seconds
+    float tickDelay = 0.15f;      ///< real seconds
 
     State currentState = State::NotInitialized;
     engine::TimeSpan debugTime;  ///< a developer's offset, kept in the preferences

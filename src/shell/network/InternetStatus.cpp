@@ -49,7 +49,9 @@ Routine InternetStatus::CheckInternetConnection(std::string url) {
     SetConnectedToInternet(reached);
 }
 
-void InternetStatus::ForceCheckConnection() { Run(CheckInternetConnection(primaryProbeUrl)); }
+void InternetStatus::ForceCheckConnection() {
+    Run(CheckInternetConnection(primaryProbeUrl));
+}
 
 void InternetStatus::CheckConnectionCallback(Owner owner, std::function<void(bool)> OnCheck) {
     Instance->Run(Instance->CheckOnce(owner, std::move(OnCheck)));

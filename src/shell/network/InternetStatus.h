@@ -19,7 +19,7 @@ public:
 
     std::string primaryProbeUrl;
     std::string secondaryProbeUrl;  ///< asked only while the primary fails
-    float requestTimeout = 10.f;  ///< seconds
+    float requestTimeout = 10.f;    ///< seconds
     engine::Signal<bool> OnConnectionStatusChange;
 
     /// True until a probe fails; false without a monitor.

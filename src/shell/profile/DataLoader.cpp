@@ -19,13 +19,19 @@ bool IsSound(const SaveFile::Entries& entries) {
     return player.IsObject() && nameIsSound && Parsed(entries, "garage").IsObject();
 }
 
-SaveFile File() { return SaveFile(kFileName, IsSound); }
+SaveFile File() {
+    return SaveFile(kFileName, IsSound);
+}
 
 }  // namespace
 
-bool HasKey(std::string_view key) { return File().Load().entries.contains(key); }
+bool HasKey(std::string_view key) {
+    return File().Load().entries.contains(key);
+}
 
-Json Read(std::string_view key) { return Parsed(File().Load().entries, key); }
+Json Read(std::string_view key) {
+    return Parsed(File().Load().entries, key);
+}
 
 bool Write(const Json& entries) {
     SaveFile::Entries texts;

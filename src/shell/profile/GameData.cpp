@@ -10,7 +10,9 @@ namespace KorvelStudios {
 
 namespace {
 
-Json EmptyGarage() { return Json::Object({{"vehicles", Json::Object()}}); }
+Json EmptyGarage() {
+    return Json::Object({{"vehicles", Json::Object()}});
+}
 
 }  // namespace
 

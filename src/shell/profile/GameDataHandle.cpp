@@ -38,33 +38,61 @@ void SaveIfSettled() {
 
 }  // namespace
 
-int GameDataHandle::Money() { return GameData::player["money"].AsInt(); }
+int GameDataHandle::Money() {
+    return GameData::player["money"].AsInt();
+}
 
-void GameDataHandle::SetMoney(int value) { GameData::player.Set("money", value); }
+void GameDataHandle::SetMoney(int value) {
+    GameData::player.Set("money", value);
+}
 
-int GameDataHandle::XP() { return GameData::player["xp"].AsInt(); }
+int GameDataHandle::XP() {
+    return GameData::player["xp"].AsInt();
+}
 
-void GameDataHandle::SetXP(int value) { GameData::player.Set("xp", value); }
+void GameDataHandle::SetXP(int value) {
+    GameData::player.Set("xp", value);
+}
 
-int GameDataHandle::RoletaCoins() { return GameData::player["roleta_coins"].AsInt(); }
+int GameDataHandle::RoletaCoins() {
+    return GameData::player["roleta_coins"].AsInt();
+}
 
-void GameDataHandle::SetRoletaCoins(int value) { GameData::player.Set("roleta_coins", value); }
+void GameDataHandle::SetRoletaCoins(int value) {
+    GameData::player.Set("roleta_coins", value);
+}
 
-int GameDataHandle::BonusXp() { return GameData::player["bonusXp"].AsInt(); }
+int GameDataHandle::BonusXp() {
+    return GameData::player["bonusXp"].AsInt();
+}
 
-void GameDataHandle::SetBonusXp(int value) { GameData::player.Set("bonusXp", value); }
+void GameDataHandle::SetBonusXp(int value) {
+    GameData::player.Set("bonusXp", value);
+}
 
-int GameDataHandle::BonusMoney() { return GameData::player["bonusMoney"].AsInt(); }
+int GameDataHandle::BonusMoney() {
+    return GameData::player["bonusMoney"].AsInt();
+}
 
-void GameDataHandle::SetBonusMoney(int value) { GameData::player.Set("bonusMoney", value); }
+void GameDataHandle::SetBonusMoney(int value) {
+    GameData::player.Set("bonusMoney", value);
+}
 
-std::string GameDataHandle::PlayerName() { return GameData::player["player_name"].AsText(); }
+std::string GameDataHandle::PlayerName() {
+    return GameData::player["player_name"].AsText();
+}
 
-void GameDataHandle::SetPlayerName(std::string name) { GameData::player.Set("player_name", std::move(name)); }
+void GameDataHandle::SetPlayerName(std::string name) {
+    GameData::player.Set("player_name", std::move(name));
+}
 
-std::string GameDataHandle::UserUID() { return GameData::player["user_uid"].AsText(); }
+std::string GameDataHandle::UserUID() {
+    return GameData::player["user_uid"].AsText();
+}
 
-void GameDataHandle::SetUserUID(std::string uid) { GameData::player.Set("user_uid", std::move(uid)); }
+void GameDataHandle::SetUserUID(std::string uid) {
+    GameData::player.Set("user_uid", std::move(uid));
+}
 
 void GameDataHandle::OnCreate() {
     if (!KeepFirstInstance(instance, *this)) return;
@@ -76,7 +104,8 @@ void GameDataHandle::OnCreate() {
 }
 
 void GameDataHandle::Start() {
-    SequenceEvent::CallDelay(this, [] { Initialized = true; }, kSettleSeconds);
+    SequenceEvent::CallDelay(
+        this, [] { Initialized = true; }, kSettleSeconds);
 }
 
 void GameDataHandle::OnApplicationFocus(bool focused) {
@@ -87,7 +116,9 @@ void GameDataHandle::OnApplicationPause(bool paused) {
     if (paused) SaveIfSettled();
 }
 
-void GameDataHandle::OnApplicationQuit() { SaveIfSettled(); }
+void GameDataHandle::OnApplicationQuit() {
+    SaveIfSettled();
+}
 
 bool GameDataHandle::Save() {
     GameData::player.Set("saved_time", DateTime::Now().ToText());

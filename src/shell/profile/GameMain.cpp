@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace KorvelStudios::GameMain {
 
-int PlayerMoney() { return GameDataHandle::Money(); }
+int PlayerMoney() {
+    return GameDataHandle::Money();
+}
 
 void SetPlayerMoney(int value) {
     const std::int64_t change = std::int64_t(value) - PlayerMoney();
@@ -24,7 +26,9 @@ void SetPlayerMoney(int value) {
     GameUI::OnMoneyUpdate();
 }
 
-void AddPlayerMoney(int amount) { SetPlayerMoney(SaturatedSum(PlayerMoney(), amount)); }
+void AddPlayerMoney(int amount) {
+    SetPlayerMoney(SaturatedSum(PlayerMoney(), amount));
+}
 
 void Save() {
     ShellHooks::RecordPlayerPoses();

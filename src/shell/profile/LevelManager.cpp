@@ -23,15 +23,25 @@ int currentLevel() {
     return cachedLevel;
 }
 
-void SetCurrentLevel(int level) { cachedLevel = level; }
+void SetCurrentLevel(int level) {
+    cachedLevel = level;
+}
 
-int PlayerXp() { return GameDataHandle::XP(); }
+int PlayerXp() {
+    return GameDataHandle::XP();
+}
 
-std::string CurrentLevelString() { return std::to_string(currentLevel()); }
+std::string CurrentLevelString() {
+    return std::to_string(currentLevel());
+}
 
-float CurrentLevelPercent() { return GetPercentageLevel(currentLevel(), PlayerXp()); }
+float CurrentLevelPercent() {
+    return GetPercentageLevel(currentLevel(), PlayerXp());
+}
 
-int GetXpToNextLevel(int level) { return FloorToInt(std::pow(float(level), exponent) * baseXP); }
+int GetXpToNextLevel(int level) {
+    return FloorToInt(std::pow(float(level), exponent) * baseXP);
+}
 
 int CalculateLevel(int totalXP) {
     return totalXP <= 0 ? 0 : FloorToInt(std::pow(float(totalXP) / baseXP, kInverseExponent));
@@ -60,7 +70,9 @@ void CheckLevel() {
     SequenceEvent::CallDelay(Owner::Forever(), GameUI::RefreshUI, 1.f);
 }
 
-void UpdateLevel() { cachedLevel = CalculateLevel(PlayerXp()); }
+void UpdateLevel() {
+    cachedLevel = CalculateLevel(PlayerXp());
+}
 
 void ResetExperience() {
     GameDataHandle::SetXP(0);

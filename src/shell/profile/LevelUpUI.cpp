@@ -18,15 +18,23 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLingerSeconds = 3.f;
 
-int LevelReached() { return LevelManager::CalculateLevel(LevelManager::PlayerXp()); }
+int LevelReached() {
+    return LevelManager::CalculateLevel(LevelManager::PlayerXp());
+}
 
 }  // namespace
 
-void LevelUpUI::OnCreate() { panel->SetAlpha(0.f); }
+void LevelUpUI::OnCreate() {
+    panel->SetAlpha(0.f);
+}
 
-void LevelUpUI::OnEnable() { LevelManager::onXpUp.Connect(this, &LevelUpUI::OnXpUp); }
+void LevelUpUI::OnEnable() {
+    LevelManager::onXpUp.Connect(this, &LevelUpUI::OnXpUp);
+}
 
-void LevelUpUI::OnDisable() { LevelManager::onXpUp.Disconnect(this); }
+void LevelUpUI::OnDisable() {
+    LevelManager::onXpUp.Disconnect(this);
+}
 
 void LevelUpUI::OnXpUp(int amount) {
     const int before = Saturated(std::int64_t(LevelManager::PlayerXp()) - amount);

@@ -13,14 +13,17 @@ void LevelXPUpUI::OnEnable() {
     LevelManager::onXpUp.Connect(this, [this](int) { ShowProgress(); });
 }
 
-void LevelXPUpUI::OnDisable() { LevelManager::onXpUp.Disconnect(this); }
+void LevelXPUpUI::OnDisable() {
+    LevelManager::onXpUp.Disconnect(this);
+}
 
 void LevelXPUpUI::ShowProgress() {
     constexpr float kSeconds = 0.2f;
     Tween::Fade(panel, 1.f, kSeconds);
     const float shown = sliderLevel->Value(), progress = LevelManager::CurrentLevelPercent();
     if (progress > shown) {
-        Tween::Value(sliderLevel, shown, progress, kSeconds, [bar = sliderLevel](float value) { bar->SetValue(value); });
+        Tween::Value(sliderLevel, shown, progress, kSeconds,
+                     [bar = sliderLevel](float value) { bar->SetValue(value); });
     } else {
         sliderLevel->SetValue(progress);
     }

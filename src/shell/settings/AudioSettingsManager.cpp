@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-void AudioSettingsManager::OnCreate() { KeepFirstInstance(instance, *this); }
+void AudioSettingsManager::OnCreate() {
+    KeepFirstInstance(instance, *this);
+}
 
 void AudioSettingsManager::Start() {
     Settings::GameSettings::OnApplySettings.Connect(this, &AudioSettingsManager::LoadSettings);

@@ -52,7 +52,9 @@ int TierOf(const DeviceDescription& device) {
 
 }  // namespace
 
-int AutoGraphicsDetect() { return deviceGraphicLevel = TierOf(Device::Current()); }
+int AutoGraphicsDetect() {
+    return deviceGraphicLevel = TierOf(Device::Current());
+}
 
 Json SaveAutoGraphics() {
     const Defaults& tier = kDefaults[AutoGraphicsDetect() - 1];

@@ -24,9 +24,13 @@ int FrameRate() {
 
 }  // namespace
 
-bool GraphicsSettingsManager::isPowerDevice() { return AutoGraphics::deviceGraphicLevel > 4; }
+bool GraphicsSettingsManager::isPowerDevice() {
+    return AutoGraphics::deviceGraphicLevel > 4;
+}
 
-bool GraphicsSettingsManager::isBestQuality() { return GraphicsData::quality() > 1; }
+bool GraphicsSettingsManager::isBestQuality() {
+    return GraphicsData::quality() > 1;
+}
 
 void GraphicsSettingsManager::Start() {
     if (defaultResolution == Vec2()) defaultResolution = Screen::Size();

@@ -16,6 +16,8 @@ void SettingsApplier::Start() {
     OnApplySettigns();
 }
 
-void SettingsApplier::OnDisable() { Settings::GameSettings::OnApplySettings.Disconnect(this); }
+void SettingsApplier::OnDisable() {
+    Settings::GameSettings::OnApplySettings.Disconnect(this);
+}
 
 }  // namespace KorvelStudios

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kCameraSensitivities[] = {"fp_char", "tp_car", "fp_car"};
 constexpr const char* kGameplayOptions[] = {"fpv_hands", "cam_steer_move", "dinamic_cam"};
 
-Json& Document() { return Settings::GameSettings::settingsData; }
+Json& Document() {
+    return Settings::GameSettings::settingsData;
+}
 
 void SetGyroCalibration(Vec3 level) {
     Document().Set("gyro_calibration", Json::Object({{"x", level.x}, {"y", level.y}, {"z", level.z}}));
@@ -21,37 +23,69 @@ void SetGyroCalibration(Vec3 level) {
 
 }  // namespace
 
-int GraphicsData::quality() { return Clamp(Document()["quality"].AsInt(), 0, Quality::kLevelCount - 1); }
+int GraphicsData::quality() {
+    return Clamp(Document()["quality"].AsInt(), 0, Quality::kLevelCount - 1);
+}
 
-float GraphicsData::resolution() { return Document()["resolution"].AsFloat(); }
+float GraphicsData::resolution() {
+    return Document()["resolution"].AsFloat();
+}
 
-bool GraphicsData::frame_limiter() { return Document()["framelimiter"].AsBool(); }
+bool GraphicsData::frame_limiter() {
+    return Document()["framelimiter"].AsBool();
+}
 
-float GraphicsData::render_distance() { return Document()["render_distance"].AsFloat(200.f); }
+float GraphicsData::render_distance() {
+    return Document()["render_distance"].AsFloat(200.f);
+}
 
-int GraphicsData::post_process() { return Document()["post_process"].AsInt(); }
+int GraphicsData::post_process() {
+    return Document()["post_process"].AsInt();
+}
 
-bool GraphicsData::shadows() { return Document()["shadows"].AsBool(); }
+bool GraphicsData::shadows() {
+    return Document()["shadows"].AsBool();
+}
 
-float GraphicsData::trafficDensity() { return Document()["traffic_density"].AsFloat(0.5f); }
+float GraphicsData::trafficDensity() {
+    return Document()["traffic_density"].AsFloat(0.5f);
+}
 
-bool GraphicsData::speedEffects() { return Document()["speed_fx"].AsBool(true); }
+bool GraphicsData::speedEffects() {
+    return Document()["speed_fx"].AsBool(true);
+}
 
-int GraphicsData::dustParticles() { return Document()["dust_particles"].AsInt(2); }
+int GraphicsData::dustParticles() {
+    return Document()["dust_particles"].AsInt(2);
+}
 
-float ControlsData::cam_fp_char() { return Document()["fp_char"].AsFloat(); }
+float ControlsData::cam_fp_char() {
+    return Document()["fp_char"].AsFloat();
+}
 
-float ControlsData::cam_tp_vehicle() { return Document()["tp_car"].AsFloat(); }
+float ControlsData::cam_tp_vehicle() {
+    return Document()["tp_car"].AsFloat();
+}
 
-float ControlsData::cam_fp_vehicle() { return Document()["fp_car"].AsFloat(); }
+float ControlsData::cam_fp_vehicle() {
+    return Document()["fp_car"].AsFloat();
+}
 
-int ControlsData::control_scheme_vehicle() { return Document()["veh_squeme"].AsInt(); }
+int ControlsData::control_scheme_vehicle() {
+    return Document()["veh_squeme"].AsInt();
+}
 
-float ControlsData::steer_sensi() { return Document()["steer_sensi"].AsFloat(); }
+float ControlsData::steer_sensi() {
+    return Document()["steer_sensi"].AsFloat();
+}
 
-float ControlsData::gyro_sensi() { return Document()["gyro_sensi"].AsFloat(); }
+float ControlsData::gyro_sensi() {
+    return Document()["gyro_sensi"].AsFloat();
+}
 
-bool ControlsData::manual_transmission() { return Document()["manual_trans"].AsBool(); }
+bool ControlsData::manual_transmission() {
+    return Document()["manual_trans"].AsBool();
+}
 
 Vec3 ControlsData::GetGyroCalibration() {
     const Json level = Document()["gyro_calibration"];
@@ -72,17 +106,29 @@ void ControlsData::CheckSettingsData() {
         if (Document()[key].AsFloat() == 0.f) Document().Set(key, 1);
 }
 
-void ControlsData::SaveCurrentGyroCalibration() { SetGyroCalibration(Input::Acceleration()); }
+void ControlsData::SaveCurrentGyroCalibration() {
+    SetGyroCalibration(Input::Acceleration());
+}
 
-float AudioData::master() { return Document()["MasterVolume"].AsFloat(); }
+float AudioData::master() {
+    return Document()["MasterVolume"].AsFloat();
+}
 
-float AudioData::vehicle() { return Document()["VehicleVolume"].AsFloat(); }
+float AudioData::vehicle() {
+    return Document()["VehicleVolume"].AsFloat();
+}
 
-float AudioData::uisfx() { return Document()["UiSfxVolume"].AsFloat(); }
+float AudioData::uisfx() {
+    return Document()["UiSfxVolume"].AsFloat();
+}
 
-float AudioData::menu_music() { return Document()["MenuMusicVolume"].AsFloat(); }
+float AudioData::menu_music() {
+    return Document()["MenuMusicVolume"].AsFloat();
+}
 
-float AudioData::player_music() { return Document()["PlayerMusicVolume"].AsFloat(); }
+float AudioData::player_music() {
+    return Document()["PlayerMusicVolume"].AsFloat();
+}
 
 void AudioData::SetNewData() {
     for (const char* key : {"MasterVolume", "UiSfxVolume", "VehicleVolume", "MenuMusicVolume", "PlayerMusicVolume"}) {

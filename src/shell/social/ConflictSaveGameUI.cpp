@@ -15,7 +15,9 @@ namespace KorvelStudios {
 
 namespace {
 
-bool WelcomeIsOpen() { return WelcomeLoginScreen::Instance && WelcomeLoginScreen::Instance->isOpen; }
+bool WelcomeIsOpen() {
+    return WelcomeLoginScreen::Instance && WelcomeLoginScreen::Instance->isOpen;
+}
 
 void FillSlot(const SceneObject& slot, const Json& player, const Json& garage) {
     const auto show = [&](std::string_view child, const std::string& text) {

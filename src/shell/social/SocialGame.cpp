@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kMostFramesForPicture = 101;
 
-kits::AccountService& Account() { return kits::AccountService::Current(); }
+kits::AccountService& Account() {
+    return kits::AccountService::Current();
+}
 
 Routine DeliverPicture(std::function<void(SocialGame::Picture, bool)> callback) {
     if (SocialGame::IsAuthnig) co_await NextFrame();
@@ -45,10 +47,13 @@ void SocialGame::OnCreate() {
 
 void SocialGame::Start() {
     OnStartUp();
-    SequenceEvent::CallDelay(this, [] { Account().Synchronize(); }, 0.1f);
+    SequenceEvent::CallDelay(
+        this, [] { Account().Synchronize(); }, 0.1f);
 }
 
-bool SocialGame::IsAuth() { return Instance && Account().IsAuthenticated(); }
+bool SocialGame::IsAuth() {
+    return Instance && Account().IsAuthenticated();
+}
 
 void SocialGame::Authenticate(Owner owner, std::function<void(SocialLoginResult)> callback) {
     IsAuthnig = true;

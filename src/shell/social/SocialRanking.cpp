@@ -21,7 +21,9 @@ void SendScore(const std::string& rankingID, std::int64_t score) {
     });
 }
 
-float TimeUnitsPerSecond() { return Device::IsAndroid() ? 1000.f : Device::IsIPhone() ? 100.f : 1.f; }
+float TimeUnitsPerSecond() {
+    return Device::IsAndroid() ? 1000.f : Device::IsIPhone() ? 100.f : 1.f;
+}
 
 void SendScoreTime(const std::string& rankingID, float seconds) {
     SendScore(rankingID, std::int64_t(seconds * TimeUnitsPerSecond()));

@@ -40,7 +40,9 @@ void WelcomeLoginScreen::Close() {
     SetHide(true);
 }
 
-void WelcomeLoginScreen::SetHide(bool hide) { canvasGroup->SetShown(!hide); }
+void WelcomeLoginScreen::SetHide(bool hide) {
+    canvasGroup->SetShown(!hide);
+}
 
 void WelcomeLoginScreen::Update() {
     if (!isOpen) return;
@@ -61,7 +63,8 @@ void WelcomeLoginScreen::Update() {
 }
 
 void WelcomeLoginScreen::ShowOnly(const Ref<SceneObject>& shown) {
-    for (const Ref<SceneObject>& panel : {loadingPanel, SignInPanel, PlayerIsSignedPanel}) panel->SetActive(panel == shown);
+    for (const Ref<SceneObject>& panel : {loadingPanel, SignInPanel, PlayerIsSignedPanel})
+        panel->SetActive(panel == shown);
 }
 
 void WelcomeLoginScreen::StartGame() {

@@ -45,7 +45,9 @@ TEST(Http, EveryWayOfGoingWrongIsAFailure) {
 
 TEST(Http, ALocalServiceGetsItsPathUnlessTheAskerIsGone) {
     int served = 0;
-    Http::Serve("echo", [&](const std::string& path, const Http::Request&) { return ++served, Http::Response{200, path}; });
+    Http::Serve("echo", [&](const std::string& path, const Http::Request&) {
+        return ++served, Http::Response{200, path};
+    });
     Http::Send(Tracked(), {"local:echo/dropped"}, [](const Http::Response&) { FAIL(); });
     EXPECT_EQ(Fetch({"local:echo/a/b"}).body, "/a/b");
     EXPECT_EQ(served, 1);

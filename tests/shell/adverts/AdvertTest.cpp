@@ -25,7 +25,9 @@ protected:
     AdManager::Callback Note() {
         return [this](AdState state) { reports.push_back(state); };
     }
-    void AwaitReport() { ASSERT_TRUE(test::PlayUntil([] { return !AdManager::isAdRunning; })); }
+    void AwaitReport() {
+        ASSERT_TRUE(test::PlayUntil([] { return !AdManager::isAdRunning; }));
+    }
 
     const Tracked asker;
     std::vector<AdState> reports;

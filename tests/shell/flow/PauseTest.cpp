@@ -11,7 +11,9 @@ using namespace KorvelStudios;
 
 namespace {
 
-bool HudShows() { return GameUI::Instance->gameplay->isShowing(); }
+bool HudShows() {
+    return GameUI::Instance->gameplay->isShowing();
+}
 
 }  // namespace
 
@@ -49,8 +51,10 @@ TEST(Pause, ATransitionKeepsItsTimesThroughItsOwnPause) {
 
 TEST(Pause, ATransitionWhoseOwnerGoesInTheDarkStillResumes) {
     SceneObject& owner = SceneObject::Create("job");
-    SequenceEvent::DoFadeTransition(owner, [&] { Destroy(owner); }, [] { FAIL(); }, {true, true});
-    SequenceEvent::CallDelay(owner, [] { FAIL(); }, 2.f);
+    SequenceEvent::DoFadeTransition(
+        owner, [&] { Destroy(owner); }, [] { FAIL(); }, {true, true});
+    SequenceEvent::CallDelay(
+        owner, [] { FAIL(); }, 2.f);
     test::Play(2.f);
     EXPECT_EQ(Time::Scale(), 0.f);
     test::Play(1.f);

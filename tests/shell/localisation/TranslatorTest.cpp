@@ -17,7 +17,9 @@ void UseDatabase(std::string text) {
                                          [text] { return DataFile::Parse(text, "phrases").As<TranslatorDatabase>(); });
 }
 
-TranslatorHandler& Launch() { return SceneObject::Create("translator").Add<TranslatorHandler>(); }
+TranslatorHandler& Launch() {
+    return SceneObject::Create("translator").Add<TranslatorHandler>();
+}
 
 std::string LabelFor(std::string path) {
     ui::Text& label = SceneObject::Create("label").Add<ui::Text>();
@@ -30,7 +32,8 @@ std::string LabelFor(std::string path) {
 }  // namespace
 
 TEST(Translator, AChosenLanguageHoldsFromTheNextStartWithoutFallback) {
-    UseDatabase(R"({"languages": ["pt", "en"], "phrases": {"play": {"pt": "Jogar", "en": "Play"}, "quit": {"pt": "Sair"}}})");
+    UseDatabase(
+        R"({"languages": ["pt", "en"], "phrases": {"play": {"pt": "Jogar", "en": "Play"}, "quit": {"pt": "Sair"}}})");
     Preferences::SetString("lang", "EN");
     Launch().SetLanguage(1);
     EXPECT_EQ(LabelFor("play"), "Jogar");

@@ -33,13 +33,16 @@ bool Reaches(const CloudClock& clock, CloudClock::State state) {
     return test::PlayOnlineUntil([&] { return clock.currentState == state; });
 }
 
-std::string TimeOf(const CloudClock& clock) { return clock.GetTime().ToText("HH:mm:ss"); }
+std::string TimeOf(const CloudClock& clock) {
+    return clock.GetTime().ToText("HH:mm:ss");
+}
 
 struct InitializeLog : Tracked {
     std::vector<bool> results;
 
     InitializeLog() {
-        CloudClock::OnInitialize.Connect(this, [this](bool success, const std::string&) { results.push_back(success); });
+        CloudClock::OnInitialize.Connect(this,
+                                         [this](bool success, const std::string&) { results.push_back(success); });
     }
 };
 
@@ -131,7 +134,9 @@ TEST(InternetStatus, FollowsTheProbesThroughAnOutageEvenWhilePaused) {
     InternetStatus& monitor = SceneObject::Create("monitor").Add<InternetStatus>();
     std::vector<bool> changes;
     monitor.OnConnectionStatusChange.Connect(monitor, [&](bool connected) { changes.push_back(connected); });
-    const auto changed = [&](std::size_t times) { return test::PlayOnlineUntil([&] { return changes.size() >= times; }); };
+    const auto changed = [&](std::size_t times) {
+        return test::PlayOnlineUntil([&] { return changes.size() >= times; });
+    };
     Time::SetScale(0);
 
     ASSERT_TRUE(test::PlayOnlineUntil([&] { return server.Requests("/first") == 2; }));

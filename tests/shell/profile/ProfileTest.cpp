@@ -15,13 +15,21 @@ using namespace KorvelStudios;
 
 namespace {
 
-void LoadProfile() { SceneObject::Create("GameData").Add<GameDataHandle>(); }
+void LoadProfile() {
+    SceneObject::Create("GameData").Add<GameDataHandle>();
+}
 
-int MoneyOnDisk() { return DataLoader::Read("player")["money"].AsInt(); }
+int MoneyOnDisk() {
+    return DataLoader::Read("player")["money"].AsInt();
+}
 
-bool WasSetAside() { return std::filesystem::exists(Paths::Data() / "profile.as.damaged-1"); }
+bool WasSetAside() {
+    return std::filesystem::exists(Paths::Data() / "profile.as.damaged-1");
+}
 
-void StoreRaw(const SaveFile::Entries& entries) { ASSERT_TRUE(SaveFile("profile.as").Store(entries)); }
+void StoreRaw(const SaveFile::Entries& entries) {
+    ASSERT_TRUE(SaveFile("profile.as").Store(entries));
+}
 
 }  // namespace
 
@@ -29,7 +37,8 @@ TEST(Profile, ANamelessOneStartsANewGameGarageIncluded) {
     Json old = test::Profile("", 99'999);
     old["garage"]["vehicles"].Set("old car", Json::Object());
     test::SeedProfile(old);
-    ShellHooks::AddVehicleToGarage.Connect([](std::string_view uid) { GameData::garage["vehicles"].Set(uid, Json::Object()); });
+    ShellHooks::AddVehicleToGarage.Connect(
+        [](std::string_view uid) { GameData::garage["vehicles"].Set(uid, Json::Object()); });
     LoadProfile();
 
     const Json player = DataLoader::Read("player");
@@ -82,7 +91,8 @@ TEST(Profile, OnAFullDiskPlayGoesOnAndTheFileIsNeverTorn) {
     GameData::garage["vehicles"].Set("bought", Json::Object());
     for (int failing = 0; MoneyOnDisk() == 1000; ++failing) {
         ASSERT_EQ(DataLoader::Read("garage")["vehicles"].Count(), 0);
-        Files::InjectWriteFailures([failing, step = 0](const auto&, Files::WriteStep) mutable { return step++ == failing; });
+        Files::InjectWriteFailures(
+            [failing, step = 0](const auto&, Files::WriteStep) mutable { return step++ == failing; });
         GameMain::SetPlayerMoney(100);
         ASSERT_EQ(GameMain::PlayerMoney(), 100);
     }
@@ -119,7 +129,8 @@ TEST(Profile, LeavingTheGameSavesOnceStartUpHasSettledWhateverADuplicateDoes) {
     LoadProfile();
     test::PlayFrames(2);
     Application::NotifyFocus(true);
-    const std::function<void()> ways[] = {[] { Application::NotifyFocus(false); }, [] { Application::NotifyPause(true); }, Application::NotifyQuit};
+    const std::function<void()> ways[] = {[] { Application::NotifyFocus(false); },
+                                          [] { Application::NotifyPause(true); }, Application::NotifyQuit};
     for (const auto& leave : ways) {
         GameDataHandle::SetMoney(GameDataHandle::Money() + 1);
         leave();

@@ -28,19 +28,26 @@ void Change(std::initializer_list<std::pair<const char*, Json>> values) {
     GameSettings::Apply();
 }
 
-float VehicleLevel() { return content::Mixers::Vehicle()->GetFloat("Volume").value(); }
+float VehicleLevel() {
+    return content::Mixers::Vehicle()->GetFloat("Volume").value();
+}
 
-float MenuMusicLevel() { return content::Mixers::Game()->GetFloat("MusicMenuVolume").value(); }
+float MenuMusicLevel() {
+    return content::Mixers::Game()->GetFloat("MusicMenuVolume").value();
+}
 
 }  // namespace
 
 TEST(Settings, TheTierIsTheFirstWhoseBoundsTheDeviceExceeds) {
     const std::pair<DeviceDescription, int> cases[] = {
-        {{Platform::Android, 8192, 2048, 8}, 7}, {{Platform::Android, 8000, 2048, 8}, 6},
-        {{Platform::Android, 8192, 2048, 6}, 5}, {{Platform::IPhone, 8192, 2048, 6}, 7},
+        {{Platform::Android, 8192, 2048, 8}, 7},
+        {{Platform::Android, 8000, 2048, 8}, 6},
+        {{Platform::Android, 8192, 2048, 6}, 5},
+        {{Platform::IPhone, 8192, 2048, 6}, 7},
         {{Platform::Linux, 32768, DeviceDescription::kSoftwareGraphicsMemory, 16}, 4},
         {{Platform::Linux, 32768, DeviceDescription::kHardwareGraphicsMemory, 16}, 7},
-        {{Platform::Linux, 4096, 1000, 4}, 3},   {{Platform::Android, 2000, 512, 4}, 2},
+        {{Platform::Linux, 4096, 1000, 4}, 3},
+        {{Platform::Android, 2000, 512, 4}, 2},
         {{Platform::Linux, 32768, 8192, 2}, 1},
     };
     for (const auto& [device, tier] : cases) {

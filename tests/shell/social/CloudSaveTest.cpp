@@ -20,7 +20,9 @@ using namespace KorvelStudios;
 
 namespace {
 
-void SeedCloud(const std::string& text) { kits::LocalAccount("account").SetString("Main", text); }
+void SeedCloud(const std::string& text) {
+    kits::LocalAccount("account").SetString("Main", text);
+}
 
 std::string NameInCloud() {
     return Json::Parse(kits::LocalAccount("account").GetString("Main"))["player"]["player_name"].AsText();
