@@ -119,6 +119,9 @@ private:
     /// Wheel to engine, with the final drive; negative in reverse.
     float GearRatio(int gear) const;
     int TopGear() const { return int(Gearbox.GearsRatio.size()); }
+    bool InMissingReverse() const { return gear_ == kReverse && !Gearbox.HasRGear; }
+    bool ShouldShiftUp() const;
+    bool ShouldShiftDown() const;
     void StepTransmission();
     void DriveTheWheels();
     void ShiftAutomatically();

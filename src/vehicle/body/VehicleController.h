@@ -69,6 +69,7 @@ protected:
 
 private:
     void Measure();
+    void DrawGizmos();
 
     engine::Ref<engine::Rigidbody> body_;
     engine::Ref<Vantor::VehicleSFX> sound_;

@@ -109,6 +109,7 @@ private:
     engine::Ref<VehicleController> vehicle_;
     std::vector<ViewChild> viewChilds_;
     engine::Ref<engine::Transform> initialParent_;
+    engine::Ref<engine::Rigidbody> looseBody_;  ///< of the view, once it has fallen off
     GroundConfigPtr ground_ = std::make_shared<GroundConfig>();
     engine::WheelHit hit_;
     Slip slip_;

@@ -67,6 +67,7 @@ private:
         bool enabled;
     };
 
+    void OnCreate() override;
     void Start() override;
     void Update() override;
     void HangOnHinge();
@@ -75,6 +76,7 @@ private:
     bool FlapInTheWind();
     void Detach();
     void SwitchColliders(bool on);
+    void DrawGizmos();
 
     std::vector<engine::Ref<DamageableObject>> destroyableChilds_;
     std::vector<ColliderState> colliders_;
@@ -88,7 +90,7 @@ private:
     PartJoint chosenJoint_;
     float looseHealth_ = 0.f;
     float detachTimer_ = 0.f;
-    bool loose_ = false, detached_ = false, childsIsDestroyed_ = false;
+    bool started_ = false, loose_ = false, detached_ = false, childsIsDestroyed_ = false;
 };
 
 }  // namespace Vantor

@@ -13,8 +13,9 @@ namespace {
 
 /// A body that goes further than this in one step is swept, so that it cannot skip a thin wall.
 constexpr btScalar kFastTravel = 0.2;
-/// How deep such a body may end up, for the next step to find the contact with all the speed still in it.
-constexpr btScalar kAllowedDepth = 0.03;
+/// What is swept is a box this much smaller than each collider. So it clears the floor that the body slides on, and
+/// leaves the body just inside the wall, for the next step to find the contact with all the speed still in it.
+constexpr btScalar kAllowedDepth = 0.06;
 /// A body that reaches no further than this below a triangle's plane is sliding over it, not running into its edge.
 constexpr btScalar kSeamDepth = 0.05;
 constexpr int kStaticsWorthBalancing = 200;
@@ -62,6 +63,13 @@ bool PrepareContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a,
     SmoothSeam(contact, *a, *b, -1);
     SmoothSeam(contact, *b, *a, 1);
     return true;
+}
+
+/// The half size of a box that lies well inside a convex shape with these extents.
+btVector3 CoreOf(const btCollisionShape& shape, const btVector3& extents) {
+    btVector3 core = extents / 2;
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) core.setMax(extents - btVector3(1, 1, 1) * kAllowedDepth);
+    return core;
 }
 
 }  // namespace
@@ -179,7 +187,9 @@ void World::KeepOutOfWalls(Body& body) {
     const Travel travel{way.normalized(), way.length()};
     btVector3 retreat = kNothing;
     for (const Fixture* own : body.Solids()) {
-        const Placed probe{*own->shape->geometry, body.PoseBeforeStep() * own->pose};
+        const btDbvtVolume bounds = BoxAround(*own->shape->geometry, btTransform::getIdentity());
+        const btBoxShape core(CoreOf(*own->shape->geometry, bounds.Extents()));
+        const Placed probe{core, body.PoseBeforeStep() * own->pose * Translation(bounds.Center())};
         ForEachSolid(Meeting(travel.Covering(probe.Box())), [&](const Fixture& wall) {
             if (wall.body || !LayersCollide(own->layer, wall.layer)) return;
             // What it touched already, the solver has dealt with.
@@ -187,7 +197,7 @@ void World::KeepOutOfWalls(Body& body) {
             if (!touch || touch->distance == 0) return;
             // Only the part of the way that leads into the wall is taken back, so a graze costs no ground.
             const btVector3 beyond = travel.direction * (travel.distance - touch->distance) + retreat;
-            retreat += touch->normal * std::max(-beyond.dot(touch->normal) - kAllowedDepth, 0.0);
+            retreat += touch->normal * std::max(-beyond.dot(touch->normal), 0.0);
         });
     }
     body.rigid.translate(retreat);
