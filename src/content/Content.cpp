@@ -3,6 +3,7 @@
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
+#include "content/chassis/VehicleSettings.h"
 
 namespace content {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
 
     RegisterSky();
     RegisterMap();
+    RegisterVehicleSettings();
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@ inline constexpr int kVehicle = 8;
 inline constexpr int kTerrain = 9;
 inline constexpr int kBridge = 10;
 inline constexpr int kVehicleParts = 11;  ///< panels that hang loose or fell off
+inline constexpr int kTrailerCoupler = 12;
 inline constexpr int kCharacter = 14;
 inline constexpr int kAIDetection = 16;  ///< for queries only
 inline constexpr int kStreetMap = 18;    ///< the flat town that the map cameras draw

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "content/chassis/Handling.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Shapes.h"
 
 namespace Vantor {
 class CarController;
+class Wheel;
 }
 
 namespace content {
@@ -26,5 +26,14 @@ struct ChassisLayout {
 /// wheel's centre rests, with a WheelCollider, a Wheel, and an empty WheelView and WheelHub for the meshes.
 /// Call it inside an assembly, with `root` already on its layer.
 Vantor::CarController& AddChassis(engine::SceneObject& root, const ChassisLayout& layout, const Handling& handling);
+
+/// For vehicles that are not cars, the pieces of the above.
+/// Gives `car` the handling's engine, gearbox and steering.
+void FitDrivetrain(Vantor::CarController& car, const Handling& handling);
+/// Gives a wheel that is already on its object a collider, an empty view and hub, and the axle's settings. `load` is
+/// the mass it carries at rest.
+void FitWheel(Vantor::Wheel& wheel, float radius, float load, const Handling& handling, const Handling::Axle& axle);
+/// A slippery box on the child "Hull", which lets a vehicle glance off walls.
+void AddHullBox(engine::SceneObject& root, const engine::Bounds& box);
 
 }  // namespace content

@@ -13,7 +13,7 @@ namespace content {
 struct Handling {
     struct Axle {
         bool driven = false;
-        float brakeTorque = 0;  ///< N·m a wheel
+        float braking = 0;  ///< what its brakes alone can slow the car by, in g
         float grip = 1;         ///< multiplies the tyre's sideways curve
         float antiRoll = 0;
     };
@@ -28,7 +28,8 @@ struct Handling {
     float rideDamping = 0;    ///< share of critical damping
     float rollCenter = 0;     ///< metres above the ground
 
-    float wheelMass = 0, wheelDamping = 0, brakeSpeed = 0;
+    float wheelMass = 0, wheelDamping = 0, rollingResistance = 0;
+    float brakeSpeed = 0;
     engine::WheelFrictionCurve forwardFriction, sidewaysFriction;
     Axle front, rear;
 
@@ -37,7 +38,7 @@ struct Handling {
     Vantor::SteerConfig steer;
 };
 
-/// What the block leaves out comes from assets/handling.json, so an empty block is an ordinary small car.
+/// What the block leaves out comes from assets/driving/handling.json, so an empty block is an ordinary small car.
 Handling ReadHandling(const engine::DataNode& block);
 
 }  // namespace content

@@ -184,7 +184,8 @@ private:
     /// Ground, wheel and brake in one go: the wheel stands if the brake can hold it, and else turns against all of it.
     void Roll(Contact& contact) {
         const WheelCollider& wheel = *contact.wheel;
-        const btScalar inertia = SpinInertia(wheel), radius = wheel.radius, brake = wheel.brakeTorque * kStep;
+        const btScalar inertia = SpinInertia(wheel), radius = wheel.radius;
+ const btScalar brake = wheel.brakeTorque * kStep + wheel.rollingResistance * contact.springImpulse * radius;
         const btScalar speed = SpeedWithout(contact.forward);
 
         btScalar impulse = contact.along.Impulse(-speed, contact.forward.mobility);
