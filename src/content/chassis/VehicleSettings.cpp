@@ -1,7 +1,5 @@
 #include "content/chassis/VehicleSettings.h"
 
-#include "content/driving/PlayerTemplates.h"
-#include "content/driving/VehicleKit.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/physics/Physics.h"
@@ -32,7 +30,6 @@ Template GroundDetectionTemplate(std::vector<GroundConfig> grounds) {
     return {"GroundDetection", [grounds = std::move(grounds)](SceneObject& root) {
                 auto& detection = root.Add<GroundDetection>();
                 detection.Configs = grounds;
-                for (GroundConfig& config : detection.Configs) AddGroundParticles(root, config);
             }};
 }
 
@@ -52,7 +49,6 @@ void RegisterVehicleSettings() {
         Vantor::Settings settings;
         settings.GameSettings.LayerForAiDetection = KorvelStudios::Layers::kAIDetection;
         settings.ResourcesSettings.DefaultGroundDetection = GroundDetectionTemplate(grounds);
-        AddPlayerTemplates(settings.ResourcesSettings);
         return settings;
     });
 }
