@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
+#include "content/chassis/VehicleSettings.h"
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
-#include "content/chassis/VehicleSettings.h"
 
 namespace content {
 

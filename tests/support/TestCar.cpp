@@ -13,10 +13,12 @@ namespace test {
 using namespace engine;
 using namespace Vantor;
 
-content::Handling HandlingOf(std::string_view json) { return content::ReadHandling(DataFile::Parse(json, "test")); }
+content::Handling HandlingOf(std::string_view json) {
+    return content::ReadHandling(DataFile::Parse(json, "test"));
+}
 
-CarController& AddBareCar(Pose pose, const std::function<void(CarController&)>& prepare, const content::ChassisLayout& layout,
-                          const content::Handling& handling) {
+CarController& AddBareCar(Pose pose, const std::function<void(CarController&)>& prepare,
+                          const content::ChassisLayout& layout, const content::Handling& handling) {
     if (!Assets::Find<Vantor::Settings>("Settings")) content::RegisterVehicleSettings();
     const auto build = [&](SceneObject& root) {
         root.SetLayer(KorvelStudios::Layers::kVehicle);
@@ -49,6 +51,8 @@ void Launch(CarController& car, float speed) {
     }
 }
 
-bool SimulateUntil(const std::function<bool()>& condition, float limitSeconds) { return PlayUntil(condition, limitSeconds, Time::kFixedStep); }
+bool SimulateUntil(const std::function<bool()>& condition, float limitSeconds) {
+    return PlayUntil(condition, limitSeconds, Time::kFixedStep);
+}
 
 }  // namespace test

@@ -25,8 +25,10 @@ struct Pedals final : engine::Component, Vantor::ICarControl {
 content::Handling HandlingOf(std::string_view json = "{}");
 
 /// A chassis with a box for a body and its engine running. `prepare` runs before the creation hooks.
-Vantor::CarController& AddBareCar(engine::Pose pose = {}, const std::function<void(Vantor::CarController&)>& prepare = {},
-                                  const content::ChassisLayout& layout = {}, const content::Handling& handling = HandlingOf());
+Vantor::CarController& AddBareCar(engine::Pose pose = {},
+                                  const std::function<void(Vantor::CarController&)>& prepare = {},
+                                  const content::ChassisLayout& layout = {},
+                                  const content::Handling& handling = HandlingOf());
 
 /// Seats a driver, as the player.
 Pedals& TakeTheWheel(Vantor::CarController& car);

@@ -16,13 +16,16 @@ namespace {
 constexpr float kHullClearance = 0.27f;
 constexpr float kCabinWidthShare = 0.8f;
 constexpr float kHitchHeight = 0.45f, kHitchOverhang = 0.15f;
-/// Of the inertia of a solid box the car's size. A car carries its mass nearer the middle, and turns in the keener for it.
+/// Of the inertia of a solid box the car's size. A car carries its mass nearer the middle, and turns in the keener for
+/// it.
 constexpr Vec3 kInertiaShare{0.9f, 0.8f, 1.f};
 
 void AddBody(SceneObject& root, const ChassisLayout& layout, const Handling& handling) {
     const Vec3 size(layout.width, layout.height, layout.length), squared = size * size;
-    const Vec3 solid = Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * (handling.mass / 12.f);
-    root.Add<Rigidbody>(Rigidbody::Settings{.mass = handling.mass, .drag = handling.drag, .angularDrag = 0.3f, .inertia = solid * kInertiaShare});
+    const Vec3 solid =
+        Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * (handling.mass / 12.f);
+    root.Add<Rigidbody>(Rigidbody::Settings{
+        .mass = handling.mass, .drag = handling.drag, .angularDrag = 0.3f, .inertia = solid * kInertiaShare});
 
     const float side = layout.width / 2, end = layout.length / 2, cabinSide = side * kCabinWidthShare;
     AddHullBox(root, {{-side, kHullClearance, -end}, {side, layout.beltHeight, end}});
@@ -88,8 +91,11 @@ CarController& AddChassis(SceneObject& root, const ChassisLayout& layout, const 
     AddBody(root, layout, handling);
     CarController& car = root.Add<CarController>();
     FitDrivetrain(car, handling);
-    car.COM = root.AddChild("COM", {0.f, handling.centerOfMassHeight, Lerp(layout.rearAxle, layout.frontAxle, handling.frontWeight)}).transform();
-    car.TrailerConnectorPosition = root.AddChild("Hitch", {0.f, kHitchHeight, -layout.length / 2 - kHitchOverhang}).transform();
+    car.COM = root.AddChild("COM", {0.f, handling.centerOfMassHeight,
+                                    Lerp(layout.rearAxle, layout.frontAxle, handling.frontWeight)})
+                  .transform();
+    car.TrailerConnectorPosition =
+        root.AddChild("Hitch", {0.f, kHitchHeight, -layout.length / 2 - kHitchOverhang}).transform();
     car.TrailerConnectorMask = MaskOf(KorvelStudios::Layers::kTrailerCoupler);
     AddAxle(car, layout, handling, true);
     AddAxle(car, layout, handling, false);

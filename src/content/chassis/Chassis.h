@@ -7,7 +7,7 @@
 namespace Vantor {
 class CarController;
 class Wheel;
-}
+}  // namespace Vantor
 
 namespace content {
 

@@ -19,12 +19,15 @@ struct Layered {
     Layered Block(std::string_view key) const { return {own[key], common[key]}; }
 };
 
-float NotNegative(const DataNode& node) { return node.Float(0.f, kInfinity); }
+float NotNegative(const DataNode& node) {
+    return node.Float(0.f, kInfinity);
+}
 
 Curve PositiveCurve(const DataNode& node) {
     Curve curve = node.As<Curve>();
-    node.Require(!curve.keys.empty() && std::ranges::all_of(curve.keys, [](const Curve::Key& key) { return key.value > 0.f; }),
-                 "a curve that stays above 0");
+    node.Require(
+        !curve.keys.empty() && std::ranges::all_of(curve.keys, [](const Curve::Key& key) { return key.value > 0.f; }),
+        "a curve that stays above 0");
     return curve;
 }
 
@@ -35,7 +38,8 @@ WheelFrictionCurve ReadFriction(const DataNode& node) {
 }
 
 Handling::Axle ReadAxle(const Layered& data) {
-    return {data["driven"].Bool(), NotNegative(data["braking"]), data["grip"].Positive(), NotNegative(data["antiRoll"])};
+    return {data["driven"].Bool(), NotNegative(data["braking"]), data["grip"].Positive(),
+            NotNegative(data["antiRoll"])};
 }
 
 Vantor::EngineConfig ReadEngine(const Layered& data) {

@@ -14,7 +14,7 @@ struct Handling {
     struct Axle {
         bool driven = false;
         float braking = 0;  ///< what its brakes alone can slow the car by, in g
-        float grip = 1;         ///< multiplies the tyre's sideways curve
+        float grip = 1;     ///< multiplies the tyre's sideways curve
         float antiRoll = 0;
     };
 

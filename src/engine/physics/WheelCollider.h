@@ -46,7 +46,7 @@ public:
     float radius = 0.32f;
     float mass = 25.f;                ///< kg; gives the spin its inertia
     float wheelDampingRate = 0.25f;   ///< N·m per rad/s
-    float rollingResistance = 0.f;  ///< share of the load that holds a rolling wheel back
+    float rollingResistance = 0.f;    ///< share of the load that holds a rolling wheel back
     float suspensionDistance = 0.2f;  ///< metres of travel down from the centre
     /// The tyre's forces act this far above the ground. Higher leans the body less.
     float forceAppPointDistance = 0.f;

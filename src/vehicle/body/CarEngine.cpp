@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kStep = Time::kFixedStep;
-constexpr float kStarterPedal = 0.2f;  ///< a pedal pressed further than this starts the engine
+constexpr float kStarterPedal = 0.2f;   ///< a pedal pressed further than this starts the engine
 constexpr float kStandingSpeed = 0.2f;  ///< m/s
 constexpr float kUnmannedBrakeStep = 0.5f;
 constexpr float kOpenThrottle = 0.1f, kTurboThrottle = 0.2f;
@@ -45,18 +45,23 @@ void CarController::PlayBackfireWithProbability(float probability) {
     if (probability >= Random::Shared().Value()) BackFireAction();
 }
 
-float CarController::EngineHealth() const { return EngineDamageableObject ? EngineDamageableObject->HealthPercent() : 1.f; }
+float CarController::EngineHealth() const {
+    return EngineDamageableObject ? EngineDamageableObject->HealthPercent() : 1.f;
+}
 
 float CarController::CurrentMotorTorque() const {
-    const float governor = Engine.SpeedLimit > 0.f ? Clamp01((Engine.SpeedLimit - CurrentSpeed()) / (0.5f * Engine.SpeedLimit)) : 1.f;
-    return Engine.MotorTorqueFromRpmCurve.Evaluate(engineRpm_ * 0.001f) * (1.f + turbo_ * Engine.TurboAdditionalTorque) *
-           (inBoost_ ? 1.f + Engine.BoostAdditionalPower : 1.f) * (Steer.TCS > 0.f ? tcsMultiplayer_ : 1.f) * governor;
+    const float governor =
+        Engine.SpeedLimit > 0.f ? Clamp01((Engine.SpeedLimit - CurrentSpeed()) / (0.5f * Engine.SpeedLimit)) : 1.f;
+    return Engine.MotorTorqueFromRpmCurve.Evaluate(engineRpm_ * 0.001f) *
+           (1.f + turbo_ * Engine.TurboAdditionalTorque) * (inBoost_ ? 1.f + Engine.BoostAdditionalPower : 1.f) *
+           (Steer.TCS > 0.f ? tcsMultiplayer_ : 1.f) * governor;
 }
 
 void CarController::StepStoppedEngine() {
     if (!starting_.Running()) {
         engineRpm_ = turbo_ = brake_ = acceleration_ = 0.f;
-        if (CarControl && std::max(CarControl->Acceleration(), CarControl->BrakeReverse()) > kStarterPedal) StartEngine();
+        if (CarControl && std::max(CarControl->Acceleration(), CarControl->BrakeReverse()) > kStarterPedal)
+            StartEngine();
     }
     if (ForceStop && CurrentSpeed() > kStandingSpeed) brake_ = MoveTowards(brake_, 1.f, kUnmannedBrakeStep);
     if (IsPlayerVehicle) return;
@@ -66,7 +71,8 @@ void CarController::StepStoppedEngine() {
 
 void CarController::StepRunningEngine() {
     ReadPedals();
-    if (BlockControl && ForceStop && CurrentSpeed() > kStandingSpeed) brake_ = MoveTowards(brake_, 1.f, kUnmannedBrakeStep);
+    if (BlockControl && ForceStop && CurrentSpeed() > kStandingSpeed)
+        brake_ = MoveTowards(brake_, 1.f, kUnmannedBrakeStep);
     StepTractionControl();
     acceleration_ *= EngineHealth();
     StepEngineSpeed();
@@ -116,12 +122,14 @@ void CarController::StepEngineSpeed() {
     if (!inCutOff_) {
         const float wheels = DriveWheelsRpm();
         const bool coupled = wheels * float(gear_) > 0.f || InHandBrake();
-        const float target = coupled ? std::abs(wheels * GearRatio(gear_)) : (engineRpm_ + kFreeRevLead) * acceleration_;
+        const float target =
+            coupled ? std::abs(wheels * GearRatio(gear_)) : (engineRpm_ + kFreeRevLead) * acceleration_;
         targetRpm_ = Clamp(InMissingReverse() ? 0.f : target, MinRPM(), MaxRPM());
 
         const bool revvingUp = std::abs(acceleration_) > kOpenThrottle && targetRpm_ > engineRpm_;
         engineLoad_ = Clamp(targetRpm_ - engineRpm_, -kFullLoadLag, kFullLoadLag) / kFullLoadLag * acceleration_;
-        engineRpm_ = Lerp(engineRpm_, targetRpm_, (revvingUp ? Engine.RPMEngineToRPMWheelsFast : Engine.RPMEngineToRPMWheelsSlow) * kStep);
+        engineRpm_ = Lerp(engineRpm_, targetRpm_,
+                          (revvingUp ? Engine.RPMEngineToRPMWheelsFast : Engine.RPMEngineToRPMWheelsSlow) * kStep);
     }
 
     if (engineRpm_ >= Engine.CutOffRPM) {
@@ -134,7 +142,8 @@ void CarController::StepEngineSpeed() {
 void CarController::StepTurbo() {
     const float revs = Clamp01(engineRpm_ / Engine.CutOffRPM);
     const float target = InChangeGear() || acceleration_ < kTurboThrottle ? 0.f : revs;
-    turbo_ = Lerp(turbo_, target, (target > turbo_ ? revs * Engine.TurboIncreaseSpeed : Engine.TurboDecreaseSpeed) * kStep);
+    turbo_ =
+        Lerp(turbo_, target, (target > turbo_ ? revs * Engine.TurboIncreaseSpeed : Engine.TurboDecreaseSpeed) * kStep);
 }
 
 void CarController::StepBoost() {

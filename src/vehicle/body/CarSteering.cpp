@@ -19,7 +19,9 @@ int CountGrounded(const std::vector<Ref<Wheel>>& wheels) {
 
 }  // namespace
 
-float CarController::HorizontalControl() const { return Driver() ? Driver()->Horizontal() : 0.f; }
+float CarController::HorizontalControl() const {
+    return Driver() ? Driver()->Horizontal() : 0.f;
+}
 
 void CarController::StepSteering() {
     const float slide = VelocityAngle(), lock = Steer.MaxSteerAngle;
@@ -31,7 +33,8 @@ void CarController::StepSteering() {
         spin.y = HelpedYawRate(spin.y);
         RB().SetAngularVelocity(spin);
     } else if (!helping && CurrentSpeed() < Steer.MinSpeedForHelp && acceleration_ > 0.f && brake_ > 0.f) {
-        spin.y += kStep * Steer.HandBrakeAngularHelpCurve.Evaluate(std::abs(spin.y)) * HorizontalControl() * kBurnoutSpinGain;
+        spin.y +=
+            kStep * Steer.HandBrakeAngularHelpCurve.Evaluate(std::abs(spin.y)) * HorizontalControl() * kBurnoutSpinGain;
         RB().SetAngularVelocity(spin);
     }
 
@@ -41,7 +44,8 @@ void CarController::StepSteering() {
     const float limit = Steer.EnableSteerLimit && forwards ? Steer.SteerLimitCurve.Evaluate(CurrentSpeed()) : 1.f;
     const float target = Clamp(counterSteer + limit * HorizontalControl() * lock, -lock, lock);
 
-    const bool intoSlide = (prevSteerAngle_ > steerAngle_ && steerAngle_ > slide) || (prevSteerAngle_ < steerAngle_ && steerAngle_ < slide);
+    const bool intoSlide = (prevSteerAngle_ > steerAngle_ && steerAngle_ > slide) ||
+                           (prevSteerAngle_ < steerAngle_ && steerAngle_ < slide);
     const Curve& rates = helping && !intoSlide ? Steer.SteerChangeSpeedFromVelocity : Steer.SteerChangeSpeedToVelocity;
     const float rate = limit * rates.Evaluate(std::abs(slide - steerAngle_));
 
@@ -56,7 +60,8 @@ float CarController::HelpedYawRate(float yawRate) const {
 
     float extra = 0.f;
     if (HorizontalControl() * slide >= 0.f && std::abs(slide) < kSpunOutAngle)
-        extra = push * Steer.DriftResistanceCurve.Evaluate(slide < 0.f ? yawRate : -yawRate) * Clamp01(std::abs(slide) / kFullDriftAngle);
+        extra = push * Steer.DriftResistanceCurve.Evaluate(slide < 0.f ? yawRate : -yawRate) *
+                Clamp01(std::abs(slide) / kFullDriftAngle);
     if (InHandBrake()) extra += push * Steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(yawRate));
 
     if (Steer.DriftLimitAngle > 0.f && yawRate * -slide > 0.f) {

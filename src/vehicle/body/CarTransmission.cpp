@@ -7,10 +7,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kOverRunMargin = 400.f;    ///< engine RPM by which a wheel may run ahead
-constexpr float kShiftSlipLimit = 0.9f;    ///< no upshift while a drive wheel slips more
-constexpr float kBackfireRevs = 0.88f;     ///< share of the highest RPM
-constexpr float kBurnoutSpeed = 5.f;       ///< m/s
+constexpr float kOverRunMargin = 400.f;  ///< engine RPM by which a wheel may run ahead
+constexpr float kShiftSlipLimit = 0.9f;  ///< no upshift while a drive wheel slips more
+constexpr float kBackfireRevs = 0.88f;   ///< share of the highest RPM
+constexpr float kBurnoutSpeed = 5.f;     ///< m/s
 
 }  // namespace
 
@@ -48,7 +48,8 @@ void CarController::DriveTheWheels() {
         for (const Ref<Wheel>& wheel : driveWheels_) wheel->SetMotorTorque(0.f);
         return;
     }
-    const float torque = acceleration_ * CurrentMotorTorque() * (Engine.MaxMotorTorque / float(driveWheels_.size())) * ratio;
+    const float torque =
+        acceleration_ * CurrentMotorTorque() * (Engine.MaxMotorTorque / float(driveWheels_.size())) * ratio;
     const float driven = engineRpm_ / ratio, allowed = std::abs(kOverRunMargin / ratio) + std::abs(driven);
     for (const Ref<Wheel>& wheel : driveWheels_) {
         // A wheel that outruns the engine is held back by it.
@@ -88,7 +89,9 @@ void CarController::ShiftAutomatically() {
     }
 }
 
-bool CarController::InHandBrake() const { return brakeNeutral_ || (Driver() && Driver()->HandBrake()); }
+bool CarController::InHandBrake() const {
+    return brakeNeutral_ || (Driver() && Driver()->HandBrake());
+}
 
 void CarController::StepBrakes() {
     absIsActive_ = false;

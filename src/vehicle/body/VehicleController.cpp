@@ -66,13 +66,15 @@ Ref<VehicleSFX> VehicleController::VehicleSFX() {
 bool VehicleController::VehicleIsVisible() {
     if (Time::Now() - lastCheckVisibleTime_ > kVisibilityInterval) {
         lastCheckVisibleTime_ = Time::Now();
-        visible_ = std::ranges::any_of(BaseViews, [](const Ref<MeshRenderer>& view) { return view && view->IsVisible(); });
+        visible_ =
+            std::ranges::any_of(BaseViews, [](const Ref<MeshRenderer>& view) { return view && view->IsVisible(); });
     }
     return visible_;
 }
 
 float VehicleController::SpeedInHour() const {
-    return speed_ * (B::GameSettings().EnumMeasurementSystem == MeasurementSystem::KM ? kKilometresAnHour : kMilesAnHour);
+    return speed_ *
+           (B::GameSettings().EnumMeasurementSystem == MeasurementSystem::KM ? kKilometresAnHour : kMilesAnHour);
 }
 
 int VehicleController::VehicleDirection() const {
@@ -99,18 +101,22 @@ void VehicleController::OnCollisionEnter(const Collision& collision) {
     CollisionAction(*this, collision);
 }
 
-void VehicleController::OnCollisionStay(const Collision& collision) { CollisionStayAction(*this, collision); }
+void VehicleController::OnCollisionStay(const Collision& collision) {
+    CollisionStayAction(*this, collision);
+}
 
 void VehicleController::DrawGizmos() {
     constexpr Color kMass{0, 1, 0}, kTravel{0, 0, 1}, kHeading{1, 1, 0}, kBox{1, 0, 0};
     constexpr float kBall = 0.2f, kReach = 4.f;
     const Vec3 center = transform().TransformPoint(RB().CenterOfMass());
     Gizmos::WireSphere(center, kBall, kMass);
-    for (const auto& [arm, color] : {std::pair{ClampLength(RB().Velocity(), kReach), kTravel}, {transform().Forward() * kReach, kHeading}}) {
+    for (const auto& [arm, color] :
+         {std::pair{ClampLength(RB().Velocity(), kReach), kTravel}, {transform().Forward() * kReach, kHeading}}) {
         Gizmos::Line(center, center + arm, color);
         Gizmos::WireSphere(center + arm, kBall, color);
     }
-    if (ShowBoundsGizmo) Gizmos::WireBox(transform().LocalToWorld() * Trs(bounds_.Center(), kIdentity, bounds_.Size()), kBox);
+    if (ShowBoundsGizmo)
+        Gizmos::WireBox(transform().LocalToWorld() * Trs(bounds_.Center(), kIdentity, bounds_.Size()), kBox);
 }
 
 }  // namespace Vantor

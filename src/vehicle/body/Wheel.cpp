@@ -84,7 +84,8 @@ float Wheel::Compression() const {
 
 void Wheel::ApplyStiffness() {
     WheelCollider().forwardFriction.stiffness = GroundStiffness();
-    WheelCollider().sidewaysFriction.stiffness = GroundStiffness() * Lerp(kSpinningSideGrip, 1.f, 2.f - slip_.forwardNormalized);
+    WheelCollider().sidewaysFriction.stiffness =
+        GroundStiffness() * Lerp(kSpinningSideGrip, 1.f, 2.f - slip_.forwardNormalized);
 }
 
 void Wheel::ApplyBrake() {
@@ -151,7 +152,8 @@ void Wheel::DoDeath() {
     SetEnabled(false);
     WheelCollider().SetEnabled(false);
     WheelView->SetParent({});
-    if (const auto collider = WheelView->object().GetInChildren<Collider>(Inactive::Include)) collider->SetEnabled(true);
+    if (const auto collider = WheelView->object().GetInChildren<Collider>(Inactive::Include))
+        collider->SetEnabled(true);
     if (!looseBody_) looseBody_ = WheelView->object().Add<Rigidbody>(Rigidbody::Settings{.mass = WheelCollider().mass});
 }
 
@@ -161,7 +163,8 @@ void Wheel::RestoreObject() {
         if (child.transform) child.transform->SetLocalRotation(child.initialRotation);
     SetEnabled(true);
     WheelCollider().SetEnabled(true);
-    if (const auto collider = WheelView->object().GetInChildren<Collider>(Inactive::Include)) collider->SetEnabled(false);
+    if (const auto collider = WheelView->object().GetInChildren<Collider>(Inactive::Include))
+        collider->SetEnabled(false);
     if (looseBody_) looseBody_->SetEnabled(false);
     Destroy(std::exchange(looseBody_, nullptr));
     WheelView->SetParent(initialParent_);

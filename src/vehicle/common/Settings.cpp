@@ -5,7 +5,9 @@
 
 namespace Vantor {
 
-bool GameSettings::IsMobilePlatform() { return engine::Device::IsMobile(); }
+bool GameSettings::IsMobilePlatform() {
+    return engine::Device::IsMobile();
+}
 
 Settings& B::Settings() {
     static const std::shared_ptr<Vantor::Settings> settings = engine::Assets::Load<Vantor::Settings>("Settings");

@@ -59,7 +59,9 @@ void MoveableDO::OnCreate() {
     InitialPos = transform().LocalPosition();
 }
 
-void MoveableDO::MoveObject(Vec3 damageVelocity) { transform().SetLocalPosition(transform().LocalPosition() + damageVelocity); }
+void MoveableDO::MoveObject(Vec3 damageVelocity) {
+    transform().SetLocalPosition(transform().LocalPosition() + damageVelocity);
+}
 
 void MoveableDO::RestoreObject() {
     DamageableObject::RestoreObject();

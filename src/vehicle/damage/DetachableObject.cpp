@@ -95,14 +95,16 @@ void DetachableObject::Update() {
 bool DetachableObject::TornOff() const {
     if (!hinge_) return true;
     const Ref<Transform> parent = transform().Parent();
-    return parent && Distance(parent->TransformPoint(onStartJointPos_), transform().TransformPoint(hinge_->anchor)) > kTearDistance;
+    return parent && Distance(parent->TransformPoint(onStartJointPos_), transform().TransformPoint(hinge_->anchor)) >
+                         kTearDistance;
 }
 
 bool DetachableObject::FlapInTheWind() {
     const PartJoint& joint = chosenJoint_;
     const float speed = vehicle_->CurrentSpeed();
     const bool caught = joint.carDirection * vehicle_->VehicleDirection() >= 0;
-    hinge_->spring.spring = Lerp(joint.springForce, joint.springForceMaxSpeed, InverseLerp(0.f, joint.maxDetachSpeed, speed));
+    hinge_->spring.spring =
+        Lerp(joint.springForce, joint.springForceMaxSpeed, InverseLerp(0.f, joint.maxDetachSpeed, speed));
     hinge_->spring.targetPosition = caught ? joint.springTargetPositionMaxSpeed : joint.springTargetPosition;
     hinge_->useSpring = true;
 
@@ -111,7 +113,9 @@ bool DetachableObject::FlapInTheWind() {
     return tooFast && detachTimer_ >= joint.DetachTime;
 }
 
-void DetachableObject::OnJointBreak(float) { Detach(); }
+void DetachableObject::OnJointBreak(float) {
+    Detach();
+}
 
 void DetachableObject::Detach() {
     SetEnabled(false);
@@ -157,7 +161,8 @@ void DetachableObject::OnCreate() {
 
 void DetachableObject::DrawGizmos() {
     constexpr Color kHinge{1.f, 0.92156863f, 0.015686275f}, kCheckPoint{0.f, 1.f, 0.f};
-    for (const Vec3& point : DamageCheckPoints) Gizmos::WireSphere(transform().TransformPoint(point), 0.05f, kCheckPoint);
+    for (const Vec3& point : DamageCheckPoints)
+        Gizmos::WireSphere(transform().TransformPoint(point), 0.05f, kCheckPoint);
     if (LooseForce < 0.f) return;
     for (const PartJoint& joint : Joints) {
         const Vec3 anchor = transform().TransformPoint(joint.hingeAnchor);

@@ -9,12 +9,16 @@ namespace Vantor {
 
 using namespace engine;
 
-GroundConfigPtr ObjectGroundEntity::GetGroundConfig(Vec3) const { return GroundDetection::GetGroundConfig(GroundType); }
+GroundConfigPtr ObjectGroundEntity::GetGroundConfig(Vec3) const {
+    return GroundDetection::GetGroundConfig(GroundType);
+}
 
 void TerrainGroundEntity::OnCreate() {
     for (const TerrainGroundConfig& config : GroundConfigs) {
         auto& type = typeOfTexture_[config.TextureIndex];
-        if (type) Log::Error("[TerrainGroundDetection.GroundConfigs] The value [{}] is already in the dictionary", config.TextureIndex);
+        if (type)
+            Log::Error("[TerrainGroundDetection.GroundConfigs] The value [{}] is already in the dictionary",
+                       config.TextureIndex);
         type = type.value_or(config.GroundType);
     }
     terrainPos_ = transform().Position();
@@ -37,7 +41,8 @@ void TerrainGroundEntity::CacheDominantTextures() {
 }
 
 GroundConfigPtr TerrainGroundEntity::GetGroundConfig(Vec3 position) const {
-    const int x = FloorToInt((position.x - terrainPos_.x) / step_.x), z = FloorToInt((position.z - terrainPos_.z) / step_.y);
+    const int x = FloorToInt((position.x - terrainPos_.x) / step_.x),
+              z = FloorToInt((position.z - terrainPos_.z) / step_.y);
     const bool inside = x >= 0 && x < cells_.x && z >= 0 && z < cells_.y;
     return GroundDetection::GetGroundConfig(
         inside ? typeOfTexture_[dominateTextures_[x * cells_.y + z]].value_or(DefaultType) : DefaultType);

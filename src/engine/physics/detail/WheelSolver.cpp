@@ -185,7 +185,7 @@ private:
     void Roll(Contact& contact) {
         const WheelCollider& wheel = *contact.wheel;
         const btScalar inertia = SpinInertia(wheel), radius = wheel.radius;
- const btScalar brake = wheel.brakeTorque * kStep + wheel.rollingResistance * contact.springImpulse * radius;
+        const btScalar brake = wheel.brakeTorque * kStep + wheel.rollingResistance * contact.springImpulse * radius;
         const btScalar speed = SpeedWithout(contact.forward);
 
         btScalar impulse = contact.along.Impulse(-speed, contact.forward.mobility);
