@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
 #include "shell/profile/DataLoader.h"
+#include "shell/ui/PatchNotesUI.h"
 #include "support/Play.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ void StartGameIn(const std::string& scene) {
     Preferences::SetInt("concord_privacy_policy", 1);
     Scenes::Load(scene);
     Play(0.4f);
+    if (KorvelStudios::PatchNotesUI::instance) KorvelStudios::PatchNotesUI::instance->Close();
 }
 
 }  // namespace test

@@ -13,7 +13,8 @@ inline constexpr const char* kEmptyLot = "EmptyLot";
 engine::Json Profile(std::string name = "Ana", int money = 1000, int xp = 100);
 void SeedProfile(const engine::Json& profile = Profile());
 
-/// Registers and wires the whole game, gives the consent, and plays the scene until its menu or HUD has opened.
+/// Registers and wires the whole game, gets the consent and the patch notes out of the way, and plays the scene until
+/// its menu or HUD has opened.
 void StartGameIn(const std::string& scene);
 
 }  // namespace test

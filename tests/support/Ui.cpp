@@ -36,6 +36,10 @@ bool TextVisible(std::string_view text) {
                                [&](const auto& widget) { return widget.text.find(text) != text.npos; });
 }
 
+bool TextAppears(std::string_view text, float withinSeconds) {
+    return PlayUntil([&] { return TextVisible(text); }, withinSeconds);
+}
+
 void Click(Vec2 screenPoint) {
     InputEvents::Click(screenPoint);
     PlayFrames(2);

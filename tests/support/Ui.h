@@ -13,6 +13,8 @@ engine::Rect WidgetRect(std::string_view name);
 bool WidgetVisible(std::string_view name);
 /// Whether any visible text contains this.
 bool TextVisible(std::string_view text);
+/// Plays until one does.
+[[nodiscard]] bool TextAppears(std::string_view text, float withinSeconds = 15.f);
 
 /// Clicks with the mouse, whatever lies on top there, and plays the frames that takes.
 void Click(engine::Vec2 screenPoint);

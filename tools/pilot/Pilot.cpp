@@ -4,7 +4,6 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Frame.h"
-#include "shell/profile/GameData.h"
 
 using namespace engine;
 
@@ -81,10 +80,10 @@ void Run(const Line& line) {
 
 Json Read(const std::string& key) {
     if (const auto found = Readings().find(key); found != Readings().end()) return found->second();
-    const bool player = key.starts_with("player.");
-    if (!player && !key.starts_with("garage.")) Fail("there is no key \"{}\"", key);
+    const auto root = Readings().find(key.substr(0, key.find('.')) + ".PATH");
+    if (root == Readings().end()) Fail("there is no key \"{}\"", key);
 
-    Json node = player ? KorvelStudios::GameData::player : KorvelStudios::GameData::garage;
+    Json node = root->second();
     for (const auto name : std::views::split(key, '.') | std::views::drop(1))
         node = Descend(node, {name.begin(), name.end()});
     return node;
@@ -93,7 +92,7 @@ Json Read(const std::string& key) {
 std::string Manual() {
     std::string text = "Steps, one a line, with # for comments:\n  include FILE\n";
     for (const auto& [name, step] : Steps()) text += "  " + step.usage + '\n';
-    text += "Keys:\n  player.PATH garage.PATH";
+    text += "Keys:\n ";
     for (const auto& [key, read] : Readings()) text += ' ' + key;
     return text;
 }

@@ -46,7 +46,7 @@ struct Step {
     Step(std::string usage, std::function<void(const Line&)> run);
 };
 
-/// Defines a key for `print` and `expect` in the same way.
+/// Defines a key for `print` and `expect` in the same way. One named "player.PATH" gives a tree to descend into.
 struct Reading {
     Reading(std::string key, std::function<engine::Json()> read);
 };

@@ -94,7 +94,8 @@ void BuildConflictScreen(Widget sheet) {
     auto& conflict = holder.Add<ConflictSaveGameUI>();
     const Widget panel = holder.Group("panel").Fill().Hidden();
     conflict.panel = panel;
-    panel.Panel("ground", Colors().page.WithAlpha(1)).Fill().Blocking();
+    Postcard::AddBackdrop(panel, Postcard::Picture(0));
+    panel.Panel("veil", Colors().page.WithAlpha(0.8f)).Fill();
 
     const Widget column = panel.Menu("content").Column("choice", 8).Align(kTop).Stretch(false);
     column.Label("Qual progresso você quer manter?", Type::Title);

@@ -37,7 +37,7 @@ void AddPassingTaxi(Widget splash) {
     road.rect().SetSizeDelta({});
     const Widget taxi = road.Picture("taxi", Postcard::Taxi()).Size(360, 75);
     taxi.rect().SetPivot({0.5f, 0});
-    const auto drive = [rect = Ref(taxi.rect())](float across) { rect->SetAnchors({across, 0.5f}, {across, 0.5f}); };
+    const auto drive = [rect = Ref(taxi.rect())](float across) { rect->SetAnchors({across, 0.42f}, {across, 0.42f}); };
     drive(-0.2f);
     Tween::Value(taxi.object(), -0.2f, 1.2f, IntroController::kSplashSeconds, drive).SetEase(Ease::Linear);
 }

@@ -68,7 +68,7 @@ public:
 
 private:
     /// From the haze at the horizon (0) to the silhouettes close by (1).
-    Color AtNearness(float nearness) const { return Lerp(view_.sky.Evaluate(0.3f), view_.ink, nearness); }
+    Color AtNearness(float nearness) const { return Lerp(view_.sky.Evaluate(0.45f), view_.ink, nearness); }
 
     void Glow(Vec2 center, float radius, Color color) {
         canvas_.Disc(center, radius, Brush([=](Vec2 at) {

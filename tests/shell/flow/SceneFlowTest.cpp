@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/EventSystem.h"
 #include "shell/Hooks.h"
 #include "shell/flow/AutoDisableOnGameState.h"
 #include "shell/flow/GameScene.h"
@@ -36,7 +37,7 @@ TEST(SceneFlow, TheSplashLastsSevenSecondsAndItsOverlayCoversTheMenusArrival) {
     test::StartGameIn("Startup");
     ASSERT_TRUE(test::PlayUntil([] { return Scenes::Active().Name() == "MainMenu"; }));
     EXPECT_NEAR(Time::RealNow(), 7.15, 0.06);
-    EXPECT_TRUE(test::WidgetVisible("Intro/overlay"));
+    EXPECT_EQ(ui::EventSystem::HitTest({100, 100})->Path(), "Intro/overlay");
     test::Play(1.7f);
     EXPECT_FALSE(IntroController::Instance);
     EXPECT_TRUE(GameState::MenuState());

@@ -1,3 +1,4 @@
+#include "engine/input/InputEvents.h"
 #include "engine/ui/InputField.h"
 #include "shell/Hooks.h"
 #include "shell/flow/PauseGameManager.h"
@@ -17,12 +18,8 @@ namespace {
 
 void PassTheWelcome() {
     test::StartGameIn("MainMenu");
-    ASSERT_TRUE(test::PlayUntil([] { return test::TextVisible("Começar"); }));
+    ASSERT_TRUE(test::TextAppears("Começar"));
     test::Click("Começar");
-}
-
-bool Appears(std::string_view text, float withinSeconds) {
-    return test::PlayUntil([&] { return test::TextVisible(text); }, withinSeconds);
 }
 
 }  // namespace
@@ -67,13 +64,13 @@ TEST(MoneyToast, AddsUpChangesUntilItHasShownTheTotalAndSkipsThoseMadeInAPause) 
     PauseGameManager::SetPlayerPaused(true);
     GameMain::AddPlayerMoney(500);
     PauseGameManager::SetPlayerPaused(false);
-    EXPECT_FALSE(Appears("$", 1.f));
+    EXPECT_FALSE(test::TextAppears("$", 1.f));
 
     GameMain::AddPlayerMoney(30);
-    EXPECT_TRUE(Appears("+ $30", 1.f));
+    EXPECT_TRUE(test::TextAppears("+ $30", 1.f));
     GameMain::AddPlayerMoney(-100);
-    EXPECT_TRUE(Appears("- $70", 1.f));
-    EXPECT_TRUE(Appears("$ 1430", 4.f));
+    EXPECT_TRUE(test::TextAppears("- $70", 1.f));
+    EXPECT_TRUE(test::TextAppears("$ 1430", 4.f));
     test::Play(4.2f);
     EXPECT_FALSE(test::TextVisible("$"));
 }
@@ -82,7 +79,16 @@ TEST(GameUI, APriceBeyondThePlayersMoneyIsExplained) {
     test::SeedProfile();
     test::StartGameIn(test::kEmptyLot);
     EXPECT_TRUE(GameUI::CheckMoneyWithMessage(1000));
-    EXPECT_FALSE(Appears("dinheiro suficiente", 1.f));
+    EXPECT_FALSE(test::TextAppears("dinheiro suficiente", 1.f));
     EXPECT_FALSE(GameUI::CheckMoneyWithMessage(1001));
-    EXPECT_TRUE(Appears("dinheiro suficiente", 1.f));
+    EXPECT_TRUE(test::TextAppears("dinheiro suficiente", 1.f));
+}
+
+TEST(GameplayHud, EscapeOpensThePauseScreenAndDoesNotReopenItWhenItCloses) {
+    test::StartGameIn(test::kEmptyLot);
+    for (const float scale : {0.f, 1.f}) {
+        InputEvents::PressKey(Key::Escape);
+        test::Play(1.5f);
+        EXPECT_EQ(Time::Scale(), scale);
+    }
 }

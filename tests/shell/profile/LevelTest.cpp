@@ -41,7 +41,7 @@ TEST(Levels, ThreeAtOncePayOnceAndThePopupCountsThemOut) {
     EXPECT_EQ(DataLoader::Read("player")["xp"].AsInt(), 2550);
     Time::SetScale(0);
     for (const char* count : {"+$500", "+$1000", "+$1500"}) {
-        EXPECT_TRUE(test::PlayUntil([&] { return test::TextVisible(count); }, 3.f)) << count;
+        EXPECT_TRUE(test::TextAppears(count, 3.f)) << count;
     }
     EXPECT_TRUE(test::PlayUntil([] { return !test::TextVisible("SUBIU DE NÍVEL"); }, 4.f));
 }

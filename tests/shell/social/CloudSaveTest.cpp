@@ -28,10 +28,6 @@ std::string NameInCloud() {
     return Json::Parse(kits::LocalAccount("account").GetString("Main"))["player"]["player_name"].AsText();
 }
 
-bool Appears(std::string_view text) {
-    return test::PlayUntil([&] { return test::TextVisible(text); }, 15.f);
-}
-
 }  // namespace
 
 TEST(CloudSave, ACopyWithTheSameTimeMoneyAndExperienceIsTakenSilently) {
@@ -41,7 +37,7 @@ TEST(CloudSave, ACopyWithTheSameTimeMoneyAndExperienceIsTakenSilently) {
     SeedCloud(copy.ToText());
     test::StartGameIn("MainMenu");
     EXPECT_EQ(GameDataHandle::RoletaCoins(), 9);
-    EXPECT_TRUE(Appears("Começar"));
+    EXPECT_TRUE(test::TextAppears("Começar"));
 }
 
 TEST(CloudSave, AFreshInstallCannotOverwriteTheCloudBeforeThePlayerHasChosen) {
@@ -49,7 +45,7 @@ TEST(CloudSave, AFreshInstallCannotOverwriteTheCloudBeforeThePlayerHasChosen) {
     test::StartGameIn("MainMenu");
     ASSERT_TRUE(SocialGame::syncData && !WelcomeLoginScreen::HasOpened());
     GameMain::Save();
-    ASSERT_TRUE(Appears("$ 12.345"));
+    ASSERT_TRUE(test::TextAppears("$ 12.345"));
     EXPECT_TRUE(test::TextVisible("Nível: 3"));
     test::Play(3.f);
     Application::NotifyFocus(false);
@@ -64,7 +60,7 @@ TEST(CloudSave, AFreshInstallCannotOverwriteTheCloudBeforeThePlayerHasChosen) {
 TEST(CloudSave, AConflictThatComesAfterTheWelcomeLetsTheLocalProfileWin) {
     test::SeedProfile();
     test::StartGameIn("MainMenu");
-    ASSERT_TRUE(Appears("Começar"));
+    ASSERT_TRUE(test::TextAppears("Começar"));
     test::Click("Começar");
     EXPECT_TRUE(ConflictSaveGameUI::CheckConflicAndShow(test::Profile("Bia", 5)));
     GameMain::Save();
@@ -97,18 +93,18 @@ TEST(SignIn, AFailureOffersToTryAgainAndLeavesCloudSavingOff) {
     test::SeedProfile();
     ASSERT_TRUE(Files::Write(Paths::Data() / "account", "a file where the folder should be").Ok());
     test::StartGameIn("MainMenu");
-    ASSERT_TRUE(Appears("convidado"));
+    ASSERT_TRUE(test::TextAppears("convidado"));
     EXPECT_GT(Time::RealNow(), 10.0);
 
     test::Click("Entrar com a conta");
-    ASSERT_TRUE(Appears("Não foi possivel conectar ao serviço"));
+    ASSERT_TRUE(test::TextAppears("Não foi possivel conectar ao serviço"));
     test::Play(0.6f);
     UIDialog::instance->Confirm();
     test::Play(0.6f);
 
     std::filesystem::remove(Paths::Data() / "account");
     test::Click("Entrar com a conta");
-    EXPECT_TRUE(Appears("Começar"));
+    EXPECT_TRUE(test::TextAppears("Começar"));
     GameMain::Save();
     EXPECT_EQ(NameInCloud(), "");
 }
@@ -133,7 +129,7 @@ TEST(Leaderboards, CountTimeInThePlatformsUnitAndShowTheBest) {
 
     bool closed = false;
     account.ShowLeaderboards(kits::AccountService::TimeScope::AllTime, [&] { closed = true; });
-    EXPECT_TRUE(Appears("12,345 s"));
+    EXPECT_TRUE(test::TextAppears("12,345 s"));
     test::Click("Fechar");
     EXPECT_TRUE(closed);
 }
