@@ -48,7 +48,8 @@ TEST_F(Popups, OnlyConfirmingRunsTheCallbackWhichMayAskAgain) {
     Play(kPop);
     EXPECT_FALSE(TextVisible("Vender?"));
 
-    UIDialog::RequestShowDialog("Aviso", "Comprar?", true, [this] { UIDialog::RequestShowDialog("", "Comprado", false, Note("bought")); });
+    UIDialog::RequestShowDialog("Aviso", "Comprar?", true,
+                                [this] { UIDialog::RequestShowDialog("", "Comprado", false, Note("bought")); });
     Play(kPop);
     test::Click("Confirmar");
     Play(kPop);
@@ -108,13 +109,12 @@ TEST_F(Popups, MoneyCountsAfterAMomentAndNeverEndsOnAStaleAmount) {
 
 TEST_F(Popups, EachLayoutOfTheTopBarShowsItsOwnParts) {
     using enum UITopBar::topBarType;
-    const std::pair<UITopBar::topBarType, const char*> layouts[] = {
-        {OnlyMoney, "background money "},
-        {MoneyAndPlayer, "background player money "},
-        {MoneyAndBack, "background back money "},
-        {GamePause, "player money "},
-        {MoneyBackPlayer, "background back player money "},
-        {Menu, "background player money settings "}};
+    const std::pair<UITopBar::topBarType, const char*> layouts[] = {{OnlyMoney, "background money "},
+                                                                    {MoneyAndPlayer, "background player money "},
+                                                                    {MoneyAndBack, "background back money "},
+                                                                    {GamePause, "player money "},
+                                                                    {MoneyBackPlayer, "background back player money "},
+                                                                    {Menu, "background player money settings "}};
     for (const auto& [layout, expected] : layouts) {
         UITopBar::SetTopBarState(layout);
         std::string shown = test::WidgetVisible("top_bar/background") ? "background " : "";
