@@ -5,9 +5,9 @@
 namespace content {
 namespace {
 
-constexpr std::array kSheetNames{"hud",     "menus", "top",    "pause",   "settings", "popups",
-                                 "banners", "fade",  "dialog", "loading", "consent"};
-static_assert(kSheetNames.size() == std::size_t(Sheet::Consent) + 1);
+constexpr std::array kSheetNames{"hud",    "menus",   "top",  "pause",  "settings",
+                                 "popups", "banners", "fade", "dialog", "loading"};
+static_assert(kSheetNames.size() == std::size_t(Sheet::Loading) + 1);
 
 std::array<std::vector<std::function<void(Widget)>>, kSheetNames.size()> builders;
 

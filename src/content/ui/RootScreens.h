@@ -21,7 +21,6 @@ enum class Sheet {
     Fade,
     Dialog,
     Loading,
-    Consent,
 };
 
 /// Has `build` run whenever the root UI is made. Call it from a feature's Register function; screens of one sheet are

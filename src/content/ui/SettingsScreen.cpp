@@ -1,6 +1,7 @@
 #include "content/ui/SettingsScreen.h"
 
 #include "engine/data/Format.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Toggle.h"
 #include "shell/network/ServiceSettings.h"
 #include "shell/ui/GameSettignsUIManager.h"
@@ -130,6 +131,27 @@ void AddLink(Widget parent, std::string name, std::string_view text, std::string
                    [address](OpenWebsiteLink& link) { link.OpenLink(ServiceSettings::Current().*address); });
 }
 
+void AddKeyGuide(Widget page) {
+    constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"WASD", "Dirigir e andar"},
+        {"F", "Entrar e sair"},
+        {"Espaço", "Freio de mão"},
+        {"C", "Câmera"},
+        {"L", "Faróis"},
+        {"H", "Buzina"},
+        {"Q / E", "Setas"},
+        {"X", "Pisca-alerta"},
+        {"Esc", "Pausa"},
+    };
+    AddSection(page, "TECLADO");
+    const Widget grid = page.Grid("keys", {kFit, 36.f}, 3, 12.f).Padding(kMargin).Plate(Colors().raised, 14.f);
+    for (const auto& [key, action] : kKeys) {
+        const Widget row = grid.Row("key", 12.f);
+        row.Badge("cap", key, Look::Secondary).Size(80.f, 36.f).As<ui::Image>().SetCornerRadius(8.f);
+        row.Label(action).OneLine();
+    }
+}
+
 void BuildAbout(Widget page, GameSettignsUIManager& screen) {
     const Widget game = page.Tile("game").Padding(kMargin).Row("row");
     game.Emblem("directions_car", Colors().accent, 72.f);
@@ -145,6 +167,7 @@ void BuildAbout(Widget page, GameSettignsUIManager& screen) {
     const Widget links = page.Row("links", 8.f);
     AddLink(links, "privacy", "Política de privacidade", &ServiceSettings::privacyPolicyUrl);
     AddLink(links, "terms", "Termos de uso", &ServiceSettings::eulaUrl);
+    if (!Device::IsMobile()) AddKeyGuide(page);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/TopBar.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
 #include "engine/data/DataFile.h"
 #include "shell/Hooks.h"
 #include "shell/ui/NotificationBannerManager.h"
@@ -144,8 +145,11 @@ void BuildDialog(Widget sheet) {
     dialog.offerWatchAd = addAnswers("advert", "Agora não", "Assistir", "smart_display").Hidden();
 }
 
-void BuildConsent(Widget sheet) {
-    const Widget screen = sheet.Modal("consent", 640.f).Tint(Colors().page.WithAlpha(0.94f));
+/// On a canvas of its own, so that it also covers the popups that scenes put above the root UI.
+void BuildConsent() {
+    const Widget canvas = Widget::Canvas("Consent", kRootCanvasOrder + 2);
+    Scenes::MakePersistent(canvas.object());
+    const Widget screen = canvas.Modal("consent", 640.f).Tint(Colors().page.WithAlpha(0.94f));
     auto& consent = screen.Add<PrivacyPoliceInterface>();
     screen.As<ui::CanvasGroup>().SetShown(false);
     const Widget box = screen.Child("panel").Align(kTop);
@@ -183,7 +187,7 @@ void RegisterShellScreens() {
     AddRootScreen(Sheet::Banners, BuildBanners);
     AddRootScreen(Sheet::Fade, BuildFade);
     AddRootScreen(Sheet::Dialog, BuildDialog);
-    AddRootScreen(Sheet::Consent, BuildConsent);
+    AddRootScreen(Sheet::Popups, [](Widget) { BuildConsent(); });
 }
 
 Widget BuildMoneyToast(Widget hud) {
