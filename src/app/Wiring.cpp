@@ -1,7 +1,13 @@
 #include "app/Wiring.h"
 
+#include "characters/first_person/CharacterManager.h"
+#include "characters/walker/CharacterUI.h"
 #include "jobs_world/map/GameMap.h"
 #include "jobs_world/map/MapUI.h"
+#include "places/Hooks.h"
+#include "player_vehicles/garage/MainMenuVehicleSpawner.h"
+#include "player_vehicles/garage/VehicleManager.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
 #include "shell/Hooks.h"
 
 namespace app {
@@ -14,13 +20,35 @@ void ConnectShell() {}
 void ConnectVehicles() {}
 
 /// The garage and the player's car.
-void ConnectPlayerVehicles() {}
+void ConnectPlayerVehicles() {
+    using namespace KorvelStudios;
+    ShellHooks::AddVehicleToGarage.Connect(VehicleManager::AddNewVehicleToData);
+    ShellHooks::SpawnShowcaseVehicle.Connect([] {
+        if (MainMenuVehicleSpawner::Instance) MainMenuVehicleSpawner::Instance->SpawnVehicle();
+    });
+    ShellHooks::ForgetPlayerPoses.Connect(engine::Owner::Forever(), [] { PlayerCarManager::playerCarState.Reset(); });
+    ShellHooks::RecordPlayerPoses.Connect(engine::Owner::Forever(), PlayerCarManager::Save);
+    ShellHooks::ResetPlayerVehicle.Connect(PlayerCarManager::ResetPlayerVehiclePosition);
+    PlacesHooks::IsPlayerInVehicle.Connect(PlayerCarManager::IsPlayerInVehicle);
+}
 
 /// Lamps, doors and the rest of a car's equipment.
 void ConnectCarEquipment() {}
 
 /// The walkers.
-void ConnectCharacters() {}
+void ConnectCharacters() {
+    using namespace KorvelStudios;
+    const engine::Owner forever = engine::Owner::Forever();
+    ShellHooks::ForgetPlayerPoses.Connect(forever, [] { CharacterManager::playerState.Reset(); });
+    ShellHooks::RecordPlayerPoses.Connect(forever, CharacterManager::Save);
+    ShellHooks::SetHudsHidden.Connect(forever,
+                                      [](bool hidden) { hidden ? CharacterUI::Hide() : CharacterUI::UnHide(); });
+    ShellHooks::FadeHuds.Connect(forever, CharacterUI::Fade);
+    PlacesHooks::IsLocalCharacter.Connect([](const engine::SceneObject& object) {
+        const auto walker = CharacterManager::Walker();
+        return walker && &walker->object() == &object;
+    });
+}
 
 /// The map and the GPS.
 void ConnectMap() {

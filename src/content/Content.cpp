@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/characters/PlayerSetup.h"
 #include "content/chassis/VehicleSettings.h"
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     RegisterSky();
     RegisterMap();
     RegisterVehicleSettings();
+    RegisterCharacters();
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "characters/selection/CharacterSelectorUI.h"
 #include "content/shell/ShellPanels.h"
 
 #include "content/shell/Emblems.h"
@@ -103,6 +104,8 @@ void BuildMainMenu(Widget sheet) {
     const Widget play = column.Button("play", "Jogar", Look::Primary, "play_arrow").Height(80);
     play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
     Translate(play, "menu/play");
+    const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
+    Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});

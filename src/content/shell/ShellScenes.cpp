@@ -1,5 +1,6 @@
 #include "content/shell/ShellScenes.h"
 
+#include "content/characters/CharacterSelector.h"
 #include "content/shell/Placards.h"
 #include "content/shell/Postcard.h"
 #include "content/shell/ShellPanels.h"
@@ -69,7 +70,9 @@ void BuildStartupScene() {
 
 void BuildMainMenuScene() {
     AddSceneBasics(GameStateType::menu);
-    BuildShowroom().stand->object().Add<MainMenuVehicleSpawner>();
+    const Showroom showroom = BuildShowroom();
+    showroom.stand->object().Add<MainMenuVehicleSpawner>();
+    AddCharacterStage(showroom);
     BuildPatchNotes();
 
     auto& music = AddService<AudioSource>("MenuMusic");

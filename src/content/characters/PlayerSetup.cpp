@@ -1,0 +1,216 @@
+#include "content/characters/PlayerSetup.h"
+
+#include "characters/selection/CharactersData.h"
+#include "characters/walker/CharacterCamera.h"
+#include "characters/walker/CharacterControllerManager.h"
+#include "characters/walker/CharacterEnterExitVehicleManager.h"
+#include "characters/walker/CharacterLocalHandler.h"
+#include "characters/walker/CharacterUI.h"
+#include "characters/walker/GameplayCharacterSpawner.h"
+#include "characters/walker/OnScreenCharacterInputHandler.h"
+#include "content/characters/CharacterSelector.h"
+#include "content/characters/FirstPersonWalk.h"
+#include "content/characters/Motions.h"
+#include "content/characters/OnFootControls.h"
+#include "content/characters/People.h"
+#include "content/sound/GameSounds.h"
+#include "content/sound/Mixers.h"
+#include "engine/core/Assets.h"
+#include "engine/data/DataFile.h"
+#include "engine/render/Camera.h"
+#include "jobs_world/map/MinimapFollowers.h"
+#include "kits/character/CharacterFootsteps.h"
+#include "kits/character/NormalMovement.h"
+#include "places/triggers/DetectTrigger.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
+#include "shell/Layers.h"
+#include "shell/settings/CameraObject.h"
+#include "vehicle/player/PlayerController.h"
+
+namespace content {
+
+using namespace engine;
+using namespace KorvelStudios;
+using namespace KorvelStudios::Layers;
+
+namespace {
+
+constexpr LayerMask kScenery = MaskOf(kDefault, kRoad, kTerrain, kBridge);
+constexpr LayerMask kObstacles = MaskOf(kDefault, kProps, kTraffic, kVehicle);
+
+/// assets/characters/player.json
+struct Tuning {
+    std::vector<Template> men, women;
+    kits::NormalMovement::Settings movement;
+    float fieldOfView, distance, minZoom, maxZoom, initialPitch, maxPitch, minPitch, yawSpeed, pitchSpeed;
+    Vec3 offsetFromHead;
+};
+
+std::vector<Template> ReadFigures(const DataNode& ids) {
+    std::vector<Template> figures;
+    for (const DataNode& id : ids.Items()) {
+        id.Require(People::HasLook(id.Text()), "the id of a look");
+        figures.push_back(People::Figure(id.Text()));
+    }
+    ids.Require(!figures.empty(), "at least one look");
+    return figures;
+}
+
+Tuning ReadTuning() {
+    const DataNode file = DataFile::Load("characters/player.json");
+    const DataNode movement = file["movement"], camera = file["camera"];
+    return {.men = ReadFigures(file["men"]),
+            .women = ReadFigures(file["women"]),
+            .movement = {.walkSpeed = movement["walkSpeed"].Positive(),
+                         .runSpeed = movement["runSpeed"].Positive(),
+                         .jumpHeight = movement["jumpHeight"].Positive(),
+                         .gravity = movement["gravity"].Positive()},
+            .fieldOfView = camera["fieldOfView"].Float(20.f, 120.f),
+            .distance = camera["distance"].Positive(),
+            .minZoom = camera["minZoom"].Positive(),
+            .maxZoom = camera["maxZoom"].Positive(),
+            .initialPitch = camera["initialPitch"].Float(),
+            .maxPitch = camera["maxPitch"].Float(0.f, 89.f),
+            .minPitch = camera["minPitch"].Float(0.f, 89.f),
+            .yawSpeed = camera["yawSpeed"].Positive(),
+            .pitchSpeed = camera["pitchSpeed"].Positive(),
+            .offsetFromHead = camera["offsetFromHead"].As<Vec3>()};
+}
+
+const Tuning& PlayerTuning() {
+    static const Tuning tuning = ReadTuning();
+    return tuning;
+}
+
+OnScreenCharacterInputHandler::ActionsAsset WalkingActions() {
+    using enum InputAction::Analog;
+    using Pad = GamepadButton;
+    const InputAction::KeyCross wasd{Key::W, Key::S, Key::A, Key::D}, arrows{Key::Up, Key::Down, Key::Left, Key::Right};
+    return {{"Gameplay",
+             {{.name = "Movement", .keyCrosses = {wasd, arrows}, .analogs = {LeftStick}},
+              {.name = "Run", .keys = {Key::LeftShift, Key::RightShift}, .analogs = {RightTrigger}},
+              {.name = "Jump", .keys = {Key::Space}, .gamepadButtons = {Pad::South}},
+              {.name = "EnterVehicle", .keys = {Key::F}, .gamepadButtons = {Pad::North}},
+              {.name = "Camera", .analogs = {RightStick}},
+              {.name = "ChangeView", .keys = {Key::C}, .gamepadButtons = {Pad::RightStick}}}}};
+}
+
+void AddInputHandler(SceneObject& object) {
+    using Actions = OnScreenCharacterInputHandler::ActionsAsset;
+    object.Add<OnScreenCharacterInputHandler>().inputActionsAsset = Assets::Shared<Actions>("Walking", WalkingActions);
+}
+
+void AddFootsteps(SceneObject& walker) {
+    constexpr auto kGround = GameSounds::Surface::Paved;
+    auto& footsteps = walker.Add<kits::CharacterFootsteps>();
+    footsteps.source = walker.Add<AudioSource>();
+    footsteps.source->group = Mixers::World();
+    footsteps.source->volume = 0.5f;
+    for (int variant = 0; variant < 4; ++variant) footsteps.steps.push_back(GameSounds::Footstep(kGround, variant));
+    footsteps.jump = GameSounds::Jump(kGround);
+    footsteps.landing = GameSounds::Landing(kGround);
+}
+
+/// He looks like the character chosen in the selector.
+void BuildWalker(SceneObject& root, bool female) {
+    root.SetLayer(kCharacter);
+    CharactersData::Instance()
+        ->GetCharacter(female, std::max(CharacterChoice::Saved().index, 0))
+        .Instantiate(root.transform())
+        .SetName("Graphics");
+
+    root.Add<kits::CharacterActor>().settings.solidLayers = kScenery | kObstacles;
+    AddInputHandler(root);
+    root.Add<kits::CharacterStateController>().movementReferenceMode =
+        kits::CharacterStateController::MovementReferenceMode::External;
+    root.Add<kits::NormalMovement>().settings = PlayerTuning().movement;
+    AddFootsteps(root);
+
+    root.Add<PlayerCharacter>();
+    root.Add<PlayerTriggerDetector>();
+    auto& detector = root.Add<CharacterDetector>();
+    detector.raycastDetectMask = MaskOf(kVehicle, kVehicleParts);
+    detector.raycastTickRate = 15.f;
+    detector.triggerDetectMask = MaskOf(kTriggers);
+}
+
+CharacterCamera& BuildCamera(SceneObject& object) {
+    const Tuning& tuning = PlayerTuning();
+    AddOnFootCamera(object, tuning.fieldOfView);
+    auto& camera = object.Add<CharacterCamera>();
+    camera.offsetFromHead = tuning.offsetFromHead;
+    camera.distanceToTarget = tuning.distance;
+    camera.minZoom = tuning.minZoom;
+    camera.maxZoom = tuning.maxZoom;
+    camera.initialPitch = tuning.initialPitch;
+    camera.maxPitchAngle = tuning.maxPitch;
+    camera.minPitchAngle = tuning.minPitch;
+    camera.yawSpeed = tuning.yawSpeed;
+    camera.pitchSpeed = tuning.pitchSpeed;
+    // Thinner than the walker, or against a wall the cast would start inside it and let the camera through.
+    camera.detectionRadius = 0.25f;
+    camera.layerMask = kScenery;
+    return camera;
+}
+
+Ref<Transform> Marker(std::string name, Pose pose) {
+    Transform& marker = SceneObject::Create(std::move(name)).transform();
+    marker.SetPose(pose);
+    return marker;
+}
+
+}  // namespace
+
+void RegisterCharacters() {
+    const Tuning& tuning = PlayerTuning();
+    Assets::Register<CharactersData>(CharactersData::kAssetName, [&tuning] {
+        return CharactersData{tuning.men, tuning.women, Motions::Controller()};
+    });
+    Assets::Register<CharacterDatabase>(CharacterDatabase::kAssetName, [] {
+        const Template woman{"Walker", [](SceneObject& root) { BuildWalker(root, true); }};
+        const Template man{"Walker", [](SceneObject& root) { BuildWalker(root, false); }};
+        return CharacterDatabase{{{0, man}, {1, woman}}, woman, man};
+    });
+    RegisterCharacterSelector();
+    RegisterFirstPersonWalk();
+}
+
+void PlacePlayer(Pose car, std::optional<Pose> walker) {
+    Vantor::PlayerController::Instantiate();
+    SceneObject::Create("PlayerCarManager").Add<PlayerCarManager>().initialVehiclePosition = Marker("CarStart", car);
+
+    // A car that is remembered from an earlier scene may be anywhere in town, and the walker starts beside it there.
+    const PlayerCarState& left = PlayerCarManager::playerCarState;
+    if (left.hasSavedPosition()) {
+        car = {left.lastPlayerCarPosition, Euler(0.f, EulerAngles(left.lastPlayerCarRotation).y, 0.f)};
+        walker.reset();
+    }
+    constexpr Vec3 kBehindOnTheRight{2.6f, 0.2f, -4.6f};
+    PlaceWalker(
+        walker.value_or(Pose{car.position + car.rotation * kBehindOnTheRight, car.rotation * Euler(0.f, -24.f, 0.f)}));
+}
+
+void PlaceWalker(Pose pose) {
+    SceneObject& rig = SceneObject::Create("OnFoot");
+    AddInputHandler(rig);
+    auto& enterExit = rig.AddChild("EnterExit").Add<CharacterEnterExitVehicleManager>();
+    enterExit.ObstacleLayers = kObstacles;
+    rig.Add<CharacterControllerManager>().InitializeObjects = {BuildCamera(rig.AddChild("WalkerCamera")), enterExit,
+                                                               BuildWalkerControls(),
+                                                               rig.AddChild("Minimap").Add<CharacterMapHelper>()};
+
+    const Ref<Transform> start = Marker("WalkerStart", pose);
+    start->object().Add<CharacterLocalHandler>().initialPosition = start;
+}
+
+void AddOnFootCamera(SceneObject& object, float fieldOfView) {
+    object.SetTag(Camera::kMainTag);
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.nearClip = 0.15f;
+    camera.cullingMask = ~MaskOf(kMapIcons, kStreetMap);
+    object.Add<CameraObject>();
+    object.Add<AudioListener>();
+}
+
+}  // namespace content
