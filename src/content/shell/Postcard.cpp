@@ -162,7 +162,11 @@ private:
         canvas_.Box({0, kKerb - 1, kWidth, 2}, AtNearness(0.68f));
         canvas_.Box({0, kPromenade + 18, kWidth, 3}, view_.ink);
         for (float x = 0; x < kWidth; x += 16) canvas_.Box({x, kPromenade, 3, 18}, view_.ink);
-        for (float x = 20; x < kWidth; x += 112) canvas_.Box({x, 34, 56, 3}, kLamp.WithAlpha(0.3f), 1.5f);
+        for (float x = 20; x < kWidth; x += 112) {
+            // The lane paint fades towards the corners, where the loading screen writes.
+            const float light = InverseLerp(280, 60, std::abs(x + 28 - kMiddle));
+            canvas_.Box({x, 34, 56, 3}, kLamp.WithAlpha(0.35f * light), 1.5f);
+        }
         for (const float x : {-700.f, -270.f, 170.f, 710.f}) {
             const Vec2 lamp{kMiddle + x, kPromenade + 96};
             canvas_.Line({lamp.x, kPromenade}, lamp, 4, view_.ink);

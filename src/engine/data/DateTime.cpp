@@ -142,8 +142,7 @@ std::optional<DateTime> ParsePattern(std::string_view text, std::string_view pat
     return in.Finished() ? DateTime::From(year, month, day, hour, minute, second) : std::nullopt;
 }
 
-std::string GeneralPattern(bool longTime) {
-    const Culture& culture = Device::Current().culture;
+std::string GeneralPattern(const Culture& culture, bool longTime) {
     return culture.date + ' ' + (longTime ? culture.longTime : culture.shortTime);
 }
 
@@ -208,9 +207,13 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, i
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    return Parse(text, Device::Current().culture);
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text, const Culture& culture) {
     if (const auto iso = ParseIso(text)) return iso;
-    if (const auto general = ParsePattern(text, GeneralPattern(true))) return general;
-    return ParsePattern(text, GeneralPattern(false));
+    if (const auto general = ParsePattern(text, GeneralPattern(culture, true))) return general;
+    return ParsePattern(text, GeneralPattern(culture, false));
 }
 
 DateTime DateTime::Now() {
@@ -247,7 +250,7 @@ DateTime DateTime::ToLocal() const {
 }
 
 std::string DateTime::ToText(std::string_view format) const {
-    if (format == "G" || format == "g") return ToText(GeneralPattern(format == "G"));
+    if (format == "G" || format == "g") return ToText(GeneralPattern(Device::Current().culture, format == "G"));
     if (format == "O") {
         return fmt::format("{}.{:0{}}{}", ToText("yyyy-MM-ddTHH:mm:ss"), ticks % TimeSpan::kTicksPerSecond,
                            kFractionDigits, ZoneText(zoneMinutes));

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Culture;
+
 /// A length of time in ticks of 100 ns.
 struct TimeSpan {
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -55,6 +57,7 @@ struct DateTime {
     static std::optional<DateTime> From(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     /// ISO 8601 extended text, with or without fraction and zone, or the general form of the device's culture.
     static std::optional<DateTime> Parse(std::string_view text);
+    static std::optional<DateTime> Parse(std::string_view text, const Culture& culture);
 
     /// The wall clock in the device's zone.
     static DateTime Now();

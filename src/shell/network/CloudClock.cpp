@@ -1,6 +1,7 @@
 #include "shell/network/CloudClock.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
@@ -15,6 +16,9 @@ namespace {
 
 // Game time.
 constexpr float kRetrySeconds = 0.15f, kReconnectSeconds = 1.f;
+
+/// A service that does not speak ISO 8601 puts the month first, wherever the player lives.
+const Culture kServiceCulture{.date = "MM/dd/yyyy"};
 
 }  // namespace
 
@@ -127,7 +131,8 @@ bool CloudClock::TakeDate(const CloudClockConfiguration& service, const std::str
         Log::Error("Error Loading Cloud Clock: {} Error: Empty JSON", service.url);
         return false;
     }
-    const std::optional<DateTime> date = DateTime::Parse(Json::Parse(reply)[service.dateTimeProperty].AsText());
+    const std::optional<DateTime> date =
+        DateTime::Parse(Json::Parse(reply)[service.dateTimeProperty].AsText(), kServiceCulture);
     if (!date) {
         Log::Error("Error Loading Cloud Clock: {} Error:Property {} not found.", service.url, service.dateTimeProperty);
         return false;
