@@ -14,6 +14,7 @@ class CarController;
 class CarSFX;
 class VehicleController;
 class VehicleDamageController;
+struct GroundConfig;
 }  // namespace Vantor
 
 /// What a vehicle's template calls to sound, smoke and dent. Call them once the vehicle has its wheels. Positions are
@@ -22,7 +23,7 @@ namespace content {
 
 enum class EngineNote {
     Synthesized,  ///< follows the throttle and the cabin view: for the player's cars
-    Layered,      ///< three plain loops
+    Layered,      ///< plain loops that follow the revs only
 };
 
 /// `voice` names an engine of assets/driving/engines.json: "three", "four", "sport", "boxer", "six", "v8", "diesel",
@@ -37,6 +38,9 @@ void AddCarEffects(Vantor::CarController& car, const std::vector<engine::Vec3>& 
 void AddVehicleEffects(Vantor::VehicleController& vehicle);
 /// For a GlassDO's ShardsParticles. `size` is about the pane's width, in metres.
 engine::ParticleSystem& AddGlassShards(engine::SceneObject& glass, engine::Vec3 localPosition, float size = 1.f);
+
+/// Gives a kind of ground its smoke or dust, below `holder`.
+void AddGroundParticles(engine::SceneObject& holder, Vantor::GroundConfig& ground);
 
 /// Dents every mesh below the vehicle but those of its wheels. List more on the controller that this returns.
 Vantor::VehicleDamageController& AddVehicleDamage(Vantor::VehicleController& vehicle);

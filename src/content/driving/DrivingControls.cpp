@@ -1,0 +1,175 @@
+#include "content/driving/DrivingControls.h"
+
+#include "content/driving/Instruments.h"
+#include "engine/ui/OnScreenControls.h"
+#include "vehicle/hud/MobileButtonsPanel.h"
+#include "vehicle/input/CarControllerInput.h"
+#include "vehicle/touch/ButtonCustom.h"
+#include "vehicle/touch/ControlSchemes.h"
+#include "vehicle/touch/MobileUI.h"
+#include "vehicle/touch/SteerWheelUI.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Vantor;
+
+namespace {
+
+// Degrees of look for each canvas unit dragged. The input doubles a finger's.
+constexpr float kMouseLook = 0.25f, kFingerLook = 0.12f;
+
+constexpr Vec2 kThrottleSize{112.f, 184.f}, kBrakeSize{136.f, 112.f}, kSteerSize{128.f, 128.f};
+constexpr float kHandBrakeSize = 80.f, kWheelSize = 240.f;
+constexpr float kBrakeRight = -kMargin - kThrottleSize.x - kGap;
+constexpr float kCommandRowBottom = kMargin + kWheelSize + kGap;
+constexpr float kWheelLock = 110.f;  // degrees; a thumb does not reach much further round
+
+const Color kRim = kWhite.WithAlpha(0.3f);
+
+Widget AddPedal(Widget scheme, std::string name, Vec2 size, std::string_view caption, Color color) {
+    constexpr float kRibPitch = 20.f, kCaptionRoom = 52.f;
+    const Widget pedal = AddHoldButton(scheme, std::move(name), size, 24.f);
+    for (float y = 20.f; y < size.y - kCaptionRoom; y += kRibPitch) pedal.Panel("rib", color.WithAlpha(0.75f), kRound).Size(size.x - 48.f, 6.f).Pin(kTop, {0.f, -y});
+    pedal.Label(caption, Type::Strong).Pin(kBottom, {0.f, 14.f});
+    return pedal;
+}
+
+template <class Scheme>
+Scheme& AddScheme(Widget hud, std::string name) {
+    const Widget group = hud.Group(std::move(name)).Fill().Hidden();
+    Scheme& scheme = group.Add<Scheme>();
+    scheme.AccelerationBtn = AddPedal(group, "throttle", kThrottleSize, "Acelerar", Colors().positive).Pin(kBottomRight, {-kMargin, kMargin});
+    scheme.BrakeReverseBtn = AddPedal(group, "brake", kBrakeSize, "Freio / Ré", Colors().danger).Pin(kBottomRight, {kBrakeRight, kMargin});
+    const Widget handBrake = AddHoldButton(group, "handbrake", Vec2(kHandBrakeSize));
+    handBrake.Pin(kBottomRight, {kBrakeRight - (kBrakeSize.x - kHandBrakeSize) / 2.f, kMargin + kBrakeSize.y + kGap});
+    handBrake.Label("(P)", Type::Heading);
+    scheme.HandBrakeBtn = handBrake;
+    return scheme;
+}
+
+BaseControls& AddButtonScheme(Widget hud) {
+    auto& scheme = AddScheme<ButtonControls>(hud, "Botões");
+    const auto addArrow = [&](std::string name, const char* icon, float x) {
+        const Widget button = AddHoldButton(Widget(scheme.object()), std::move(name), kSteerSize).Pin(kBottomLeft, {x, kMargin});
+        button.Icon(icon, 80.f);
+        return button;
+    };
+    scheme.LeftSteerBtn = addArrow("left", "chevron_left", kMargin);
+    scheme.RightSteerBtn = addArrow("right", "chevron_right", kMargin + kSteerSize.x + kGap);
+    return scheme;
+}
+
+void DrawSteeringWheel(Widget wheel) {
+    constexpr float kGrip = 30.f, kSpoke = 34.f, kHub = 84.f;
+    const Color leather = Colors().card.WithAlpha(1.f);
+    wheel.Panel("spokes", leather).Size(kWheelSize - kGrip, kSpoke);
+    wheel.Panel("stem", leather).Size(kSpoke, (kWheelSize - kGrip) / 2.f).Pin(kBottom, {0.f, kGrip / 2.f});
+    wheel.Panel("grip", leather, kRound).Fill().As<ui::Image>().SetStroke(kGrip);
+    wheel.Panel("rim", kRim, kRound).Fill().As<ui::Image>().SetStroke(2.f);
+    auto& mark = wheel.Panel("mark", Colors().accent, kRound).Fill().As<ui::Image>();
+    mark.SetStroke(kGrip);
+    mark.SetFill(ui::Fill::Clockwise, -4.f, 8.f);
+    const Widget hub = wheel.Panel("hub", leather, kRound).Size(kHub, kHub);
+    hub.As<ui::Image>().SetOutline(2.f, kRim);
+    hub.Panel("badge", Colors().accent, kRound).Size(28.f, 28.f).As<ui::Image>().SetStroke(4.f);
+}
+
+BaseControls& AddWheelScheme(Widget hud) {
+    auto& scheme = AddScheme<SteerWheelControls>(hud, "Volante");
+    // The holder takes the corner, so that the wheel's own pivot stays in its middle.
+    const Widget holder = Widget(scheme.object()).Group("column").Size(kWheelSize, kWheelSize).Pin(kBottomLeft, {kMargin + kGap, kMargin});
+    const Widget wheel = holder.Group("wheel").Fill().Blocking();
+    wheel.Add<ui::CanvasGroup>().SetAlpha(0.92f);
+    DrawSteeringWheel(wheel);
+    scheme.SteerWheelUI = wheel.Add<SteerWheelUI>();
+    scheme.SteerWheelUI->MaxSteerWheelAngle = kWheelLock;
+    return scheme;
+}
+
+BaseControls& AddTiltScheme(Widget hud) {
+    auto& scheme = AddScheme<AccelerometerControls>(hud, "Inclinação");
+    // With no wheel to hold, the left thumb takes the brake.
+    Widget(scheme.BrakeReverseBtn->object()).Pin(kBottomLeft, {kMargin, kMargin});
+    Widget(scheme.HandBrakeBtn->object()).Pin(kBottomRight, {kBrakeRight, kMargin});
+    scheme.MaxAngle = 35.f;
+    scheme.DeadZone = 3.f;
+    return scheme;
+}
+
+void AddGearButtons(Widget hud, MobileUI& controls) {
+    const Widget gears = hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {kBrakeRight - kBrakeSize.x - kGap, kMargin});
+    controls.manualGearPanel = gears;
+    controls.NextGearBtn = gears.HudButton("up", "add");
+    gears.Label("N", Type::Heading).Named("gear").Shadow();
+    controls.PrevGearBtn = gears.HudButton("down", "remove");
+}
+
+void AddTestTools(Widget parent, MobileUI& controls) {
+    controls.ResetCarBtn = parent.HudButton("reset", "flip_camera_android", kTouchSize);
+    controls.SetNextCarBtn = parent.HudButton("next car", "skip_next", kTouchSize);
+    controls.RestartSceneBtn = parent.HudButton("restart", "replay", kTouchSize);
+}
+
+/// The commands that are seldom needed, in a drawer that rises from the bottom edge beside the dial.
+void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
+    constexpr float kCell = kTouchSize + 8.f;
+    const Widget drawer = hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottom, {-kDialSize / 2.f - kCell - kGap, 0.f});
+    auto& panel = drawer.Add<MobileButtonsPanel>();
+    panel.OpenButton = drawer.HudButton("open", "more_horiz", kTouchSize);
+    panel.CloseButton = drawer.HudButton("close", "expand_more", kTouchSize).Hidden();
+
+    const Widget grid = drawer.Grid("commands", Vec2(kTouchSize), 2, 8.f).Padding({0.f, kGap, 0.f, 0.f});
+    controls.SwitchLeftTurnSignalBtn = grid.HudButton("signal left", "west", kTouchSize);
+    controls.SwitchRightTurnSignalBtn = grid.HudButton("signal right", "east", kTouchSize);
+    controls.SwitchAlarmBtn = grid.HudButton("hazard", "warning_amber", kTouchSize);
+    controls.RestoreCarBtn = grid.HudButton("repair", "build", kTouchSize);
+    if (testTools) {
+        AddTestTools(grid, controls);
+        controls.ConnectTrailerBtn = grid.HudButton("trailer", "rv_hookup", kTouchSize);
+    }
+    const int rows = grid.As<Transform>().ChildCount() / 2;
+    panel.OpenY = kMargin;
+    panel.CloseY = kMargin - kGap - float(rows) * kCell;
+}
+
+void AddPhoneControls(Widget hud, MobileUI& controls, bool testTools) {
+    controls.AllControls = {AddButtonScheme(hud), AddWheelScheme(hud), AddTiltScheme(hud)};
+    AddGearButtons(hud, controls);
+    AddDrawer(hud, controls, testTools);
+
+    const Widget row = hud.Row("commands", 12.f).Pin(kBottomLeft, {kMargin, kCommandRowBottom});
+    controls.HornBtn = row.HudButton("horn", "campaign", kTouchSize);
+    controls.SwitchLightsBtn = row.HudButton("lights", "highlight", kTouchSize);
+    controls.ChangeViewBtn = row.HudButton("view", "videocam", kTouchSize);
+}
+
+void AddDesktopControls(Widget hud, MobileUI& controls, bool testTools) {
+    const Widget row = hud.Row("commands", 8.f).Pin(kBottomLeft, {kMargin, kMargin});
+    controls.RestoreCarBtn = row.HudButton("repair", "build", kTouchSize);
+    if (testTools) AddTestTools(row, controls);
+}
+
+}  // namespace
+
+Widget AddHoldButton(Widget parent, std::string name, Vec2 size, float cornerRadius) {
+    const Widget plate = parent.Panel(std::move(name), Colors().glass, cornerRadius).Size(size.x, size.y).Blocking();
+    const Ref<ui::Image> image = plate;
+    image->SetOutline(2.f, kRim);
+    auto& button = plate.Add<ButtonCustom>();
+    button.navigable = false;
+    // A thumb hides most of the plate, so it is the rim that answers.
+    button.OnPointerDownAction.Connect(image, [image] { image->SetOutline(4.f, Colors().accent); });
+    button.OnPointerUpAction.Connect(image, [image] { image->SetOutline(2.f, kRim); });
+    return plate;
+}
+
+MobileUI& BuildDrivingControls(Widget canvas, CarControllerInput& input, ControlsLayout layout) {
+    canvas.Group("look pad").Fill().Blocking().Add<ui::AxisPad>("Pad X", "Pad Y", layout.phone ? kFingerLook : kMouseLook);
+    auto& controls = canvas.Add<MobileUI>();
+    controls.UserInput = input;
+    (layout.phone ? AddPhoneControls : AddDesktopControls)(canvas.Hud("hud"), controls, layout.testTools);
+    return controls;
+}
+
+}  // namespace content

@@ -1,0 +1,111 @@
+#include "content/driving/DrivingData.h"
+
+#include "engine/data/DataFile.h"
+
+namespace content {
+
+using namespace engine;
+using Vantor::CameraPreset;
+
+namespace {
+
+void ReadPlace(const DataNode& data, float& size, Pose& pose) {
+    size = data["size"].Positive();
+    pose = {data["position"].As<Vec3>(), Euler(data["pitch"].Float(), 0.f, 0.f)};
+}
+
+CameraPreset ReadView(const DataNode& data) {
+    CameraPreset view{.PresetName = data["name"].Text(), .IsFirstPerson = data["firstPerson"].Or(false)};
+    view.EnableRotation = true;
+    view.CheckObstacles = !view.IsFirstPerson;
+    if (view.IsFirstPerson) {
+        view.LookingBackLimitAngle = data["lookBack"]["limit"].Positive();
+        data["lookBack"].Read("inboard", view.LookingBackXOffset);
+        data["lookBack"].Read("outboard", view.lookingOffsideXOffset);
+    } else {
+        ReadPlace(data["small"], view.MinTargetVehicleSize, view.minPose);
+        ReadPlace(data["large"], view.MaxTargetVehicleSize, view.maxPose);
+    }
+    view.StandardFOV = data["fov"].Float(10.f, 120.f);
+    view.BoostFOV = data["boostFov"].Float(10.f, 120.f);
+    data.Read("speedFov", view.SpeedFOVOffset);
+    view.SetRotationSpeed = data["turnSpeed"].Positive();
+    const Vec2 pitchRange = data["pitchRange"].As<Vec2>();
+    view.MinVerticalAngle = pitchRange.x;
+    view.MaxVerticalAngle = pitchRange.y;
+
+    if (const DataNode pullBack = data["pullBack"]; (view.EnableGForceOffset = pullBack.Exists())) {
+        pullBack.Read("accelerating", view.AccelerationGForceMultiplier);
+        pullBack.Read("braking", view.BrakeGForceMultiplier);
+        pullBack.Read("smoothing", view.GForceLerp);
+    }
+    if (const DataNode shake = data["shake"]; (view.EnableShake = shake.Exists())) {
+        shake.Read("radius", view.ShakeCameraRadius);
+        shake.Read("speed", view.ShakeSpeed);
+        shake.Read("from", view.MinSpeedForStartShake);
+        shake.Read("full", view.MaxSpeedForMaxShake);
+    }
+    return view;
+}
+
+void ReadCameras(DrivingData& into) {
+    const DataNode file = DataFile::Load("driving/cameras.json");
+    into.nearClip = file["nearClip"].Positive();
+    into.distanceToObstacle = file["distanceToObstacle"].Positive();
+    for (const DataNode& view : file["views"].Items()) into.views.push_back(ReadView(view));
+    file["views"].Require(!into.views.empty() && !into.views.front().IsFirstPerson, "a list that begins with a view from outside");
+}
+
+void ReadDamage(DrivingData& into) {
+    const DataNode file = DataFile::Load("driving/damage.json");
+    into.damage.MaxDeformRadiusInMaxMag = file["radiusAtHardest"].Positive();
+    into.damage.DeformMultiplier = file["dentDepth"].Positive();
+    file.Read("falloff", into.damage.DamageDistanceCurve);
+    file.Read("crumpleFrequency", into.damage.NoiseSize);
+    into.engineHealth = file["engineHealth"].Positive();
+    into.wheelHealth = file["wheelHealth"].Positive();
+}
+
+ParticleSystem::Range ReadRange(const DataNode& data) {
+    const Vec2 range = data.Or(Vec2(0.f));
+    return {range.x, range.y};
+}
+
+ParticleSystem::Settings ReadParticles(const DataNode& data) {
+    ParticleSystem::Settings settings;
+    data.ReadOptional("color", settings.color);
+    data.Read("max", settings.maxParticles);
+    settings.size = ReadRange(data["size"]);
+    settings.lifetime = ReadRange(data["lifetime"]);
+    settings.speed = ReadRange(data["speed"]);
+    data.ReadOptional("cone", settings.coneAngle);
+    data.ReadOptional("radius", settings.radius);
+    data.ReadOptional("growth", settings.growth);
+    data.ReadOptional("drag", settings.drag);
+    data.ReadOptional("gravity", settings.gravity);
+    data.ReadOptional("stretch", settings.stretch);
+    data.ReadOptional("rate", settings.rate);
+    data.ReadOptional("burst", settings.burst);
+    settings.loop = settings.playOnEnable = settings.rate > 0.f;
+    if (data["shines"].Or(false)) settings.blend = Blend::Additive;
+    if (data.Has("fade")) {
+        settings.colorOverLife.keys.clear();
+        for (const Vec2 key : data["fade"].List<Vec2>()) settings.colorOverLife.keys.push_back({key.x, kWhite.WithAlpha(key.y)});
+    }
+    return settings;
+}
+
+}  // namespace
+
+const DrivingData& DrivingData::Get() {
+    static const DrivingData data = [] {
+        DrivingData read;
+        ReadCameras(read);
+        ReadDamage(read);
+        for (const auto& [name, system] : DataFile::Load("driving/particles.json").Members()) read.particles[name] = ReadParticles(system);
+        return read;
+    }();
+    return data;
+}
+
+}  // namespace content

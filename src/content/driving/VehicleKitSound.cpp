@@ -1,0 +1,116 @@
+#include "content/driving/VehicleKit.h"
+#include "content/sound/EngineVoice.h"
+#include "content/sound/Mixers.h"
+#include "content/sound/VehicleSounds.h"
+#include "kits/engine_sound/EngineSound.h"
+#include "player_vehicles/player_car/VehicleEngineSoundController.h"
+#include "vehicle/body/CarController.h"
+#include "vehicle/sound/CarSFX.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Vantor;
+using namespace VehicleSounds;
+
+namespace {
+
+constexpr std::array kLayerRpms{1000, 2400, 5000};
+/// The plain loops all run at this speed when unbent.
+constexpr int kPlainLoopRpm = 3000;
+// m/s
+constexpr float kBumpSpeed = 0.7f, kHitSpeed = 5.f, kCrashSpeed = 12.f;
+
+AudioSource& AddSource(SceneObject& parent, std::string name, AudioGroupPtr group, AudioClipPtr clip = {}) {
+    AudioSource& source = parent.AddChild(std::move(name)).Add<AudioSource>();
+    source.group = std::move(group);
+    source.clip = std::move(clip);
+    source.spatialBlend = 1.f;
+    return source;
+}
+
+AudioSource& AddLoop(SceneObject& parent, std::string name, AudioClipPtr clip) {
+    AudioSource& source = AddSource(parent, std::move(name), Mixers::VehicleEffects(), std::move(clip));
+    source.loop = true;
+    return source;
+}
+
+void FitBodySounds(VehicleSFX& sound) {
+    SceneObject& holder = sound.object();
+    sound.OtherEffectsSource = AddSource(holder, "Effects", Mixers::VehicleEffects());
+    sound.LowSuspensionClip = Knock(Force::Light);
+    sound.MediumSuspensionClip = Knock(Force::Medium);
+    sound.HighSuspensionClip = Knock(Force::Heavy);
+
+    sound.WheelsEffectSourceRef = AddLoop(holder, "Tyres", RollingOnAsphalt());
+    sound.GroundSounds = {{GroundType::Asphalt, RollingOnAsphalt(), TyreSqueal()},
+                          {GroundType::Gravel, RollingOnGravel(), SlidingOnLooseGround()},
+                          {GroundType::Dirt, RollingOnGravel(), SlidingOnLooseGround(), 0.75f},
+                          {GroundType::Ground, RollingOnSoil(), SlidingOnLooseGround(), 0.7f},
+                          {GroundType::Sand, RollingOnSoil(), SlidingOnLooseGround(), 1.25f},
+                          {GroundType::Desert, RollingOnSoil(), SlidingOnLooseGround(), 1.1f}};
+
+    sound.CollisionEvents = {{Hit(Force::Light), kAllLayers, kBumpSpeed, kHitSpeed},
+                             {Hit(Force::Medium), kAllLayers, kHitSpeed, kCrashSpeed},
+                             {Hit(Force::Heavy), kAllLayers, kCrashSpeed}};
+    sound.FrictionEffectSourceRef = AddLoop(holder, "Scrape", Scrape());
+    sound.DefaultFrictionClip = Scrape();
+
+    sound.EasyShardsClip = Glass(Force::Light);
+    sound.MediumShardsClip = Glass(Force::Medium);
+    sound.HardShardsClip = Glass(Force::Heavy);
+}
+
+void AddSynthesizedNote(CarController& car, const EngineVoice& voice) {
+    SceneObject& holder = car.object().AddChild("EngineSound");
+    auto& note = holder.Add<kits::EngineSound>();
+    for (const int rpm : kLayerRpms) note.settings.layers.push_back({float(rpm), voice.Running(rpm, true), voice.Running(rpm, false)});
+    note.settings.revLimiterClip = RevLimiter();
+    note.settings.reverseClip = ReverseWhine();
+    note.settings.mixer = Mixers::Vehicle();
+    note.settings.group = Mixers::EngineNote();
+    note.SetEnabled(false);
+    holder.Add<KorvelStudios::VehicleEngineSoundController>();
+}
+
+void FitEngineLayers(CarSFX& sound, const CarController& car, const EngineVoice& voice) {
+    sound.EngineSourceRef->loop = true;
+    sound.LowEngineClip = voice.Running(kPlainLoopRpm, false);
+    sound.HighEngineClip = voice.Running(kPlainLoopRpm, true);
+    sound.MinEnginePitch = car.MinRPM() / kPlainLoopRpm;
+    sound.MaxEnginePitch = car.MaxRPM() / kPlainLoopRpm;
+}
+
+}  // namespace
+
+void AddVehicleSound(VehicleController& vehicle) { FitBodySounds(vehicle.object().AddChild("Sound").Add<VehicleSFX>()); }
+
+CarSFX& AddCarSound(CarController& car, std::string_view voiceName, EngineNote note) {
+    const EngineVoice& voice = EngineVoice::Named(voiceName);
+    SceneObject& holder = car.object().AddChild("Sound");
+    CarSFX& sound = holder.Add<CarSFX>();
+    FitBodySounds(sound);
+
+    sound.EngineSourceRef = AddSource(holder, "Engine", Mixers::EngineNote());
+    sound.StartEngineClip = voice.Starting();
+    sound.StopEngineClip = voice.Stopping();
+    sound.useEngineSound = note == EngineNote::Layered;
+    sound.useEngineSound ? FitEngineLayers(sound, car, voice) : AddSynthesizedNote(car, voice);
+
+    sound.TurboSource = AddLoop(holder, "Turbo", TurboWhistle());
+    sound.TurboSource->volume = 0.f;
+    sound.TurboSource->playOnEnable = true;
+    sound.TurboBlowOffClip = BlowOff();
+    sound.BoostSource = AddLoop(holder, "Boost", BoostRoar());
+    sound.BackFireClips = {Backfire(0), Backfire(1), Backfire(2)};
+    sound.SpeedWindSource = AddLoop(holder, "Wind", Wind());
+    sound.WindSoundStartSpeed = 12.f;
+    sound.WindSoundMaxSpeed = 75.f;
+    sound.hornSource = AddSource(holder, "Horn", Mixers::World(), voice.Horn());
+    sound.TrunkSource = AddSource(holder, "Trunk", Mixers::World());
+    sound.openTrunkClip = TrunkOpening();
+    sound.closeTrunkClip = TrunkClosing();
+    return sound;
+}
+
+}  // namespace content
