@@ -5,10 +5,14 @@
 #include "jobs_world/map/GameMap.h"
 #include "jobs_world/map/MapUI.h"
 #include "places/Hooks.h"
+#include "player_vehicles/equipment/VehicleDoors.h"
+#include "player_vehicles/equipment/VehicleLightsManager.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
 #include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "shell/Hooks.h"
+#include "vehicle/Hooks.h"
+#include "vehicle/body/CarController.h"
 
 namespace app {
 namespace {
@@ -17,7 +21,20 @@ namespace {
 void ConnectShell() {}
 
 /// The vehicle simulation and what follows a car.
-void ConnectVehicles() {}
+void ConnectVehicles() {
+    using namespace Vantor;
+    using KorvelStudios::VehicleDoors, KorvelStudios::VehicleLightsManager;
+    const engine::Owner forever = engine::Owner::Forever();
+    VehicleHooks::OnTurnsCommand.Connect(forever, [](CarController& car, TurnsStates state) {
+        if (const auto lights = car.object().Get<VehicleLightsManager>()) lights->TurnsEnable(state);
+    });
+    VehicleHooks::OnMainLightsCommand.Connect(forever, [](CarController& car) {
+        if (const auto lights = car.object().Get<VehicleLightsManager>()) lights->SwitchMainLights();
+    });
+    VehicleHooks::OnTrunkCommand.Connect(forever, [](CarController& car) {
+        if (const auto doors = car.object().Get<VehicleDoors>()) doors->SetOpenTrunk();
+    });
+}
 
 /// The garage and the player's car.
 void ConnectPlayerVehicles() {

@@ -2,6 +2,7 @@
 
 #include "content/characters/PlayerSetup.h"
 #include "content/chassis/VehicleSettings.h"
+#include "content/driving/PlayerTemplates.h"
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterSky();
     RegisterMap();
     RegisterVehicleSettings();
+    RegisterDriving();
     RegisterCharacters();
 }
 

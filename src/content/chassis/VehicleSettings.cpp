@@ -1,5 +1,7 @@
 #include "content/chassis/VehicleSettings.h"
 
+#include "content/driving/PlayerTemplates.h"
+#include "content/driving/VehicleKit.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +32,7 @@ Template GroundDetectionTemplate(std::vector<GroundConfig> grounds) {
     return {"GroundDetection", [grounds = std::move(grounds)](SceneObject& root) {
                 auto& detection = root.Add<GroundDetection>();
                 detection.Configs = grounds;
+                for (GroundConfig& ground : detection.Configs) AddGroundParticles(root, ground);
             }};
 }
 
@@ -49,6 +52,7 @@ void RegisterVehicleSettings() {
         Vantor::Settings settings;
         settings.GameSettings.LayerForAiDetection = KorvelStudios::Layers::kAIDetection;
         settings.ResourcesSettings.DefaultGroundDetection = GroundDetectionTemplate(grounds);
+        AddPlayerTemplates(settings.ResourcesSettings);
         return settings;
     });
 }

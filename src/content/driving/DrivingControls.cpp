@@ -30,7 +30,8 @@ const Color kRim = kWhite.WithAlpha(0.3f);
 Widget AddPedal(Widget scheme, std::string name, Vec2 size, std::string_view caption, Color color) {
     constexpr float kRibPitch = 20.f, kCaptionRoom = 52.f;
     const Widget pedal = AddHoldButton(scheme, std::move(name), size, 24.f);
-    for (float y = 20.f; y < size.y - kCaptionRoom; y += kRibPitch) pedal.Panel("rib", color.WithAlpha(0.75f), kRound).Size(size.x - 48.f, 6.f).Pin(kTop, {0.f, -y});
+    for (float y = 20.f; y < size.y - kCaptionRoom; y += kRibPitch)
+        pedal.Panel("rib", color.WithAlpha(0.75f), kRound).Size(size.x - 48.f, 6.f).Pin(kTop, {0.f, -y});
     pedal.Label(caption, Type::Strong).Pin(kBottom, {0.f, 14.f});
     return pedal;
 }
@@ -39,8 +40,10 @@ template <class Scheme>
 Scheme& AddScheme(Widget hud, std::string name) {
     const Widget group = hud.Group(std::move(name)).Fill().Hidden();
     Scheme& scheme = group.Add<Scheme>();
-    scheme.AccelerationBtn = AddPedal(group, "throttle", kThrottleSize, "Acelerar", Colors().positive).Pin(kBottomRight, {-kMargin, kMargin});
-    scheme.BrakeReverseBtn = AddPedal(group, "brake", kBrakeSize, "Freio / Ré", Colors().danger).Pin(kBottomRight, {kBrakeRight, kMargin});
+    scheme.AccelerationBtn = AddPedal(group, "throttle", kThrottleSize, "Acelerar", Colors().positive)
+                                 .Pin(kBottomRight, {-kMargin, kMargin});
+    scheme.BrakeReverseBtn =
+        AddPedal(group, "brake", kBrakeSize, "Freio / Ré", Colors().danger).Pin(kBottomRight, {kBrakeRight, kMargin});
     const Widget handBrake = AddHoldButton(group, "handbrake", Vec2(kHandBrakeSize));
     handBrake.Pin(kBottomRight, {kBrakeRight - (kBrakeSize.x - kHandBrakeSize) / 2.f, kMargin + kBrakeSize.y + kGap});
     handBrake.Label("(P)", Type::Heading);
@@ -51,7 +54,8 @@ Scheme& AddScheme(Widget hud, std::string name) {
 BaseControls& AddButtonScheme(Widget hud) {
     auto& scheme = AddScheme<ButtonControls>(hud, "Botões");
     const auto addArrow = [&](std::string name, const char* icon, float x) {
-        const Widget button = AddHoldButton(Widget(scheme.object()), std::move(name), kSteerSize).Pin(kBottomLeft, {x, kMargin});
+        const Widget button =
+            AddHoldButton(Widget(scheme.object()), std::move(name), kSteerSize).Pin(kBottomLeft, {x, kMargin});
         button.Icon(icon, 80.f);
         return button;
     };
@@ -78,7 +82,10 @@ void DrawSteeringWheel(Widget wheel) {
 BaseControls& AddWheelScheme(Widget hud) {
     auto& scheme = AddScheme<SteerWheelControls>(hud, "Volante");
     // The holder takes the corner, so that the wheel's own pivot stays in its middle.
-    const Widget holder = Widget(scheme.object()).Group("column").Size(kWheelSize, kWheelSize).Pin(kBottomLeft, {kMargin + kGap, kMargin});
+    const Widget holder = Widget(scheme.object())
+                              .Group("column")
+                              .Size(kWheelSize, kWheelSize)
+                              .Pin(kBottomLeft, {kMargin + kGap, kMargin});
     const Widget wheel = holder.Group("wheel").Fill().Blocking();
     wheel.Add<ui::CanvasGroup>().SetAlpha(0.92f);
     DrawSteeringWheel(wheel);
@@ -98,7 +105,8 @@ BaseControls& AddTiltScheme(Widget hud) {
 }
 
 void AddGearButtons(Widget hud, MobileUI& controls) {
-    const Widget gears = hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {kBrakeRight - kBrakeSize.x - kGap, kMargin});
+    const Widget gears =
+        hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {kBrakeRight - kBrakeSize.x - kGap, kMargin});
     controls.manualGearPanel = gears;
     controls.NextGearBtn = gears.HudButton("up", "add");
     gears.Label("N", Type::Heading).Named("gear").Shadow();
@@ -114,7 +122,8 @@ void AddTestTools(Widget parent, MobileUI& controls) {
 /// The commands that are seldom needed, in a drawer that rises from the bottom edge beside the dial.
 void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
     constexpr float kCell = kTouchSize + 8.f;
-    const Widget drawer = hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottom, {-kDialSize / 2.f - kCell - kGap, 0.f});
+    const Widget drawer =
+        hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottom, {-kDialSize / 2.f - kCell - kGap, 0.f});
     auto& panel = drawer.Add<MobileButtonsPanel>();
     panel.OpenButton = drawer.HudButton("open", "more_horiz", kTouchSize);
     panel.CloseButton = drawer.HudButton("close", "expand_more", kTouchSize).Hidden();
@@ -165,7 +174,10 @@ Widget AddHoldButton(Widget parent, std::string name, Vec2 size, float cornerRad
 }
 
 MobileUI& BuildDrivingControls(Widget canvas, CarControllerInput& input, ControlsLayout layout) {
-    canvas.Group("look pad").Fill().Blocking().Add<ui::AxisPad>("Pad X", "Pad Y", layout.phone ? kFingerLook : kMouseLook);
+    canvas.Group("look pad")
+        .Fill()
+        .Blocking()
+        .Add<ui::AxisPad>("Pad X", "Pad Y", layout.phone ? kFingerLook : kMouseLook);
     auto& controls = canvas.Add<MobileUI>();
     controls.UserInput = input;
     (layout.phone ? AddPhoneControls : AddDesktopControls)(canvas.Hud("hud"), controls, layout.testTools);

@@ -53,7 +53,8 @@ void ReadCameras(DrivingData& into) {
     into.nearClip = file["nearClip"].Positive();
     into.distanceToObstacle = file["distanceToObstacle"].Positive();
     for (const DataNode& view : file["views"].Items()) into.views.push_back(ReadView(view));
-    file["views"].Require(!into.views.empty() && !into.views.front().IsFirstPerson, "a list that begins with a view from outside");
+    file["views"].Require(!into.views.empty() && !into.views.front().IsFirstPerson,
+                          "a list that begins with a view from outside");
 }
 
 void ReadDamage(DrivingData& into) {
@@ -90,7 +91,8 @@ ParticleSystem::Settings ReadParticles(const DataNode& data) {
     if (data["shines"].Or(false)) settings.blend = Blend::Additive;
     if (data.Has("fade")) {
         settings.colorOverLife.keys.clear();
-        for (const Vec2 key : data["fade"].List<Vec2>()) settings.colorOverLife.keys.push_back({key.x, kWhite.WithAlpha(key.y)});
+        for (const Vec2 key : data["fade"].List<Vec2>())
+            settings.colorOverLife.keys.push_back({key.x, kWhite.WithAlpha(key.y)});
     }
     return settings;
 }
@@ -102,7 +104,8 @@ const DrivingData& DrivingData::Get() {
         DrivingData read;
         ReadCameras(read);
         ReadDamage(read);
-        for (const auto& [name, system] : DataFile::Load("driving/particles.json").Members()) read.particles[name] = ReadParticles(system);
+        for (const auto& [name, system] : DataFile::Load("driving/particles.json").Members())
+            read.particles[name] = ReadParticles(system);
         return read;
     }();
     return data;

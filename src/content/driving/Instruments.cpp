@@ -27,9 +27,12 @@ struct Dial {
     Ref<ui::Text> speed, unit, gear;
 };
 
-Quat Clockwise(float degrees) { return AngleAxis(-degrees, kForward); }
+Quat Clockwise(float degrees) {
+    return AngleAxis(-degrees, kForward);
+}
 
-ui::Image& AddArc(Widget face, std::string name, Color color, float start, float sweep, float width = kArcWidth, ui::Fill direction = ui::Fill::Clockwise) {
+ui::Image& AddArc(Widget face, std::string name, Color color, float start, float sweep, float width = kArcWidth,
+                  ui::Fill direction = ui::Fill::Clockwise) {
     auto& arc = face.Panel(std::move(name), color, kRound).Fill(kArcInset).As<ui::Image>();
     arc.SetStroke(width);
     arc.SetFill(direction, start, sweep);
@@ -45,12 +48,14 @@ Widget AddRadialBar(Widget face, std::string name, float angle, float inset, Vec
 
 void AddScale(Widget face) {
     AddArc(face, "track", kWhite.WithAlpha(0.14f), kScaleStart, kScaleSweep * kRedline);
-    AddArc(face, "redline", Colors().danger.WithAlpha(0.6f), kScaleStart + kScaleSweep * kRedline, kScaleSweep * (1.f - kRedline));
+    AddArc(face, "redline", Colors().danger.WithAlpha(0.6f), kScaleStart + kScaleSweep * kRedline,
+           kScaleSweep * (1.f - kRedline));
     for (int i = 0; i <= kTicks; ++i) {
         const float share = float(i) / kTicks;
         const bool major = i % kTicksPerMajor == 0;
         const Color color = share >= kRedline ? Colors().danger : Colors().text;
-        AddRadialBar(face, "tick", kScaleStart + kScaleSweep * share, kArcInset + kArcWidth + 5.f, {2.f, major ? 9.f : 5.f}, color.WithAlpha(major ? 0.8f : 0.4f));
+        AddRadialBar(face, "tick", kScaleStart + kScaleSweep * share, kArcInset + kArcWidth + 5.f,
+                     {2.f, major ? 9.f : 5.f}, color.WithAlpha(major ? 0.8f : 0.4f));
     }
 }
 
@@ -94,7 +99,8 @@ ui::Image& AddBottomArc(Widget holder, Color color) {
 ui::Slider& AddFuelGauge(Widget face) {
     const Widget holder = face.Group("fuel").Fill();
     const Ref<ui::Image> level = AddBottomArc(holder, Colors().positive);
-    const Ref<ui::Image> pump = holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin(kCenter, {-46.f, -52.f});
+    const Ref<ui::Image> pump =
+        holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin(kCenter, {-46.f, -52.f});
     ui::Slider& gauge = AddGauge(holder, "gauge", [level, pump](float fuel) {
         level->SetFillAmount(fuel);
         level->SetColor(fuel < kLowFuel ? Colors().danger : Colors().positive);

@@ -66,13 +66,16 @@ void BuildController(SceneObject& root, bool phone) {
     input.RotateCameraWithMousePressed = true;
     CameraController& camera = BuildCameraRig(root.AddChild("Camera"), input);
 
-    const MobileUI& controls = BuildDrivingControls(AddCanvas(root, "Controls", kControlsOrder), input, {phone, testing});
+    const MobileUI& controls =
+        BuildDrivingControls(AddCanvas(root, "Controls", kControlsOrder), input, {phone, testing});
     Ref<ui::Text> manualGear;
     if (controls.manualGearPanel) manualGear = Widget(*controls.manualGearPanel).Child("gear");
     if (manualGear && testing) manualGear->object().SetActive(false);
 
     const Widget instruments = AddCanvas(root, "Instruments", kInstrumentsOrder);
-    player.InitializeObjects = {input, camera, testing ? BuildTestInstruments(instruments, phone) : BuildDashboard(instruments, phone, manualGear)};
+    player.InitializeObjects = {
+        input, camera,
+        testing ? BuildTestInstruments(instruments, phone) : BuildDashboard(instruments, phone, manualGear)};
 }
 
 /// The alternative to the input's fixed keys.
@@ -80,17 +83,28 @@ void NameDrivingControls() {
     using enum InputAction::Analog;
     using enum NamedAxis::Component;
     constexpr float kEasing = 3.f;
-    Input::DefineAxis({{.name = "Steer", .keyCrosses = {{Key::None, Key::None, Key::A, Key::D}}, .analogs = {LeftStick}}, X, 1.f, kEasing});
+    Input::DefineAxis(
+        {{.name = "Steer", .keyCrosses = {{Key::None, Key::None, Key::A, Key::D}}, .analogs = {LeftStick}},
+         X,
+         1.f,
+         kEasing});
     Input::DefineAxis({{.name = "Acceleration", .keys = {Key::W}, .analogs = {RightTrigger}}, X, 1.f, kEasing});
     Input::DefineAxis({{.name = "BrakeReverse", .keys = {Key::S}, .analogs = {LeftTrigger}}, X, 1.f, kEasing});
     Input::DefineAxis({{.name = "Pitch", .keyCrosses = {{Key::Keypad8, Key::Keypad2, Key::None, Key::None}}}, Y});
     Input::DefineAxis({{.name = "DpadX", .analogs = {Dpad}}, X});
     Input::DefineAxis({{.name = "DpadY", .analogs = {Dpad}}, Y});
 
-    constexpr std::pair<const char*, Key> kButtons[] = {
-        {"Boost", Key::LeftAlt},  {"HandBrake", Key::Space},        {"NextGear", Key::LeftShift},      {"PrevGear", Key::RightShift},
-        {"SwitchLights", Key::L}, {"SwitchLeftTurnLights", Key::Q}, {"SwitchRightTurnLights", Key::E}, {"SwitchAlarm", Key::X},
-        {"ConnectTrailer", Key::T}, {"ChangeView", Key::C},         {"EnterExit", Key::F}};
+    constexpr std::pair<const char*, Key> kButtons[] = {{"Boost", Key::LeftAlt},
+                                                        {"HandBrake", Key::Space},
+                                                        {"NextGear", Key::LeftShift},
+                                                        {"PrevGear", Key::RightShift},
+                                                        {"SwitchLights", Key::L},
+                                                        {"SwitchLeftTurnLights", Key::Q},
+                                                        {"SwitchRightTurnLights", Key::E},
+                                                        {"SwitchAlarm", Key::X},
+                                                        {"ConnectTrailer", Key::T},
+                                                        {"ChangeView", Key::C},
+                                                        {"EnterExit", Key::F}};
     for (const auto& [name, key] : kButtons) Input::DefineButton({.name = name, .keys = {key}});
 }
 
@@ -104,7 +118,8 @@ void RegisterDriving() {
 
 void AddPlayerTemplates(ResourcesSettings& resources) {
     resources.PlayerControllerTemplate = {"PlayerController", [](SceneObject& root) { BuildController(root, false); }};
-    resources.PlayerControllerTemplate_ForMobile = {"PlayerController", [](SceneObject& root) { BuildController(root, true); }};
+    resources.PlayerControllerTemplate_ForMobile = {"PlayerController",
+                                                    [](SceneObject& root) { BuildController(root, true); }};
     resources.VantorMainCamera = {"Vehicle Camera", BuildCamera};
 }
 

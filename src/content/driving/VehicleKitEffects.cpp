@@ -16,7 +16,8 @@ constexpr float kSkidMarkSeconds = 12.f, kSkidMarkWidth = 0.22f;
 constexpr float kSparkSpeed = 0.f, kDebrisSpeed = 5.f;  // m/s into the obstacle
 constexpr float kBonnetAboveEngine = 0.25f;
 
-ParticleSystem& AddParticles(SceneObject& parent, const std::string& name, Vec3 position = kZero, Vec3 direction = kUp) {
+ParticleSystem& AddParticles(SceneObject& parent, const std::string& name, Vec3 position = kZero,
+                             Vec3 direction = kUp) {
     auto& system = parent.AddChild(name, position, FromToRotation(kForward, direction)).Add<ParticleSystem>();
     system.settings = DrivingData::Get().particles.at(name);
     return system;
@@ -48,7 +49,9 @@ std::optional<Color> DustColor(GroundType type) {
 
 }  // namespace
 
-void AddVehicleEffects(VehicleController& vehicle) { FitBodyEffects(vehicle.object().AddChild("Effects").Add<VehicleVFX>()); }
+void AddVehicleEffects(VehicleController& vehicle) {
+    FitBodyEffects(vehicle.object().AddChild("Effects").Add<VehicleVFX>());
+}
 
 void AddCarEffects(CarController& car, const std::vector<Vec3>& exhausts, Vec3 engineBay) {
     SceneObject& holder = car.object().AddChild("Effects");

@@ -64,7 +64,8 @@ void FitBodySounds(VehicleSFX& sound) {
 void AddSynthesizedNote(CarController& car, const EngineVoice& voice) {
     SceneObject& holder = car.object().AddChild("EngineSound");
     auto& note = holder.Add<kits::EngineSound>();
-    for (const int rpm : kLayerRpms) note.settings.layers.push_back({float(rpm), voice.Running(rpm, true), voice.Running(rpm, false)});
+    for (const int rpm : kLayerRpms)
+        note.settings.layers.push_back({float(rpm), voice.Running(rpm, true), voice.Running(rpm, false)});
     note.settings.revLimiterClip = RevLimiter();
     note.settings.reverseClip = ReverseWhine();
     note.settings.mixer = Mixers::Vehicle();
@@ -83,7 +84,9 @@ void FitEngineLayers(CarSFX& sound, const CarController& car, const EngineVoice&
 
 }  // namespace
 
-void AddVehicleSound(VehicleController& vehicle) { FitBodySounds(vehicle.object().AddChild("Sound").Add<VehicleSFX>()); }
+void AddVehicleSound(VehicleController& vehicle) {
+    FitBodySounds(vehicle.object().AddChild("Sound").Add<VehicleSFX>());
+}
 
 CarSFX& AddCarSound(CarController& car, std::string_view voiceName, EngineNote note) {
     const EngineVoice& voice = EngineVoice::Named(voiceName);

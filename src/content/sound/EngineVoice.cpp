@@ -56,13 +56,15 @@ Samples RunningEngine(const EngineVoice& voice, float rpm, float load) {
     const float hertz = rpm / 120.f * float(voice.cylinders);
     Random random(3);
     std::vector<Vec2> cylinders;  // lateness in firings, and strength
-    for (int i = 0; i < voice.cylinders; ++i) cylinders.push_back({voice.lope * random.Range(0.f, 0.3f), 1.f - voice.lope * random.Range(0.f, 0.8f)});
+    for (int i = 0; i < voice.cylinders; ++i)
+        cylinders.push_back({voice.lope * random.Range(0.f, 0.3f), 1.f - voice.lope * random.Range(0.f, 0.8f)});
 
     Oscillator crank;
     Samples loop = Render(kLoopSeconds, [&](float) { return 0.3f * crank.Sine(hertz); });
     for (int i = 0; i < RoundToInt(hertz * kLoopSeconds); ++i) {
         const Vec2 cylinder = cylinders[std::size_t(i % voice.cylinders)];
-        MixAround(loop, random.Pick(firings), cylinder.y * random.Range(0.82f, 1.f), (float(i) + cylinder.x + random.Range(0.f, 0.03f)) / hertz);
+        MixAround(loop, random.Pick(firings), cylinder.y * random.Range(0.82f, 1.f),
+                  (float(i) + cylinder.x + random.Range(0.f, 0.03f)) / hertz);
     }
     loop = Driven(FilteredLoop(std::move(loop), Filter::HighPass(25.f)), 1.f + load * (0.6f + voice.rasp));
     return FilteredLoop(std::move(loop), Filter::LowPass(Lerp(2200.f, 4800.f, load)));
@@ -72,7 +74,8 @@ Samples RunningEngine(const EngineVoice& voice, float rpm, float load) {
 Samples Turning(const EngineVoice& voice, float seconds, const Curve& rpm, const Curve& strength) {
     const Samples firing = Firing(voice, kIdleRpm, 0.5f, 1);
     Samples sound;
-    for (float t = 0.f; t < seconds; t += 120.f / (rpm.Evaluate(t) * float(voice.cylinders))) Mix(sound, firing, strength.Evaluate(t), t);
+    for (float t = 0.f; t < seconds; t += 120.f / (rpm.Evaluate(t) * float(voice.cylinders)))
+        Mix(sound, firing, strength.Evaluate(t), t);
     return sound;
 }
 
@@ -81,12 +84,14 @@ Samples Turning(const EngineVoice& voice, float seconds, const Curve& rpm, const
 const EngineVoice& EngineVoice::Named(std::string_view name) {
     static const auto voices = ReadVoices();
     const auto found = voices.find(name);
-    if (found == voices.end()) throw DataError(fmt::format("driving/engines.json: expected an engine named \"{}\"", name));
+    if (found == voices.end())
+        throw DataError(fmt::format("driving/engines.json: expected an engine named \"{}\"", name));
     return found->second;
 }
 
 AudioClipPtr EngineVoice::Running(int rpm, bool onLoad) const {
-    return Loop(fmt::format("Engine {} {} {}", name, rpm, onLoad), kLoopSeconds, 0.45f, [=, voice = *this] { return RunningEngine(voice, float(rpm), float(onLoad)); });
+    return Loop(fmt::format("Engine {} {} {}", name, rpm, onLoad), kLoopSeconds, 0.45f,
+                [=, voice = *this] { return RunningEngine(voice, float(rpm), float(onLoad)); });
 }
 
 AudioClipPtr EngineVoice::Starting() const {
@@ -114,7 +119,8 @@ AudioClipPtr EngineVoice::Horn() const {
     constexpr float kSeconds = 0.5f, kMajorThird = 1.25f;
     return OneShot("Horn " + name, kSeconds, 0.4f, [hertz = horn] {
         Oscillator low, high;
-        Samples sound = Render(kSeconds, [&](float t) { return (low.Saw(hertz) + high.Saw(hertz * kMajorThird)) * Clamp01(t / 0.01f); });
+        Samples sound = Render(
+            kSeconds, [&](float t) { return (low.Saw(hertz) + high.Saw(hertz * kMajorThird)) * Clamp01(t / 0.01f); });
         return Filtered(Driven(std::move(sound), 2.f), Filter::LowPass(2400.f, 2.f));
     });
 }

@@ -14,10 +14,14 @@ namespace {
 
 constexpr float kLoopSeconds = 2.f;
 
-Samples Hiss(Filter filter, unsigned seed) { return Normalized(FilteredLoop(Noise(kLoopSeconds, seed), filter)); }
+Samples Hiss(Filter filter, unsigned seed) {
+    return Normalized(FilteredLoop(Noise(kLoopSeconds, seed), filter));
+}
 
 /// A sine that fits the loop a whole number of times.
-float Wave(float t, int cycles) { return std::sin(2.f * kPi * float(cycles) * t / kLoopSeconds); }
+float Wave(float t, int cycles) {
+    return std::sin(2.f * kPi * float(cycles) * t / kLoopSeconds);
+}
 
 /// Adds stones, or flakes of paint, to a loop.
 void Sprinkle(Samples& loop, int count, float lowHertz, float highHertz, float gain) {
@@ -34,12 +38,15 @@ void Scatter(Samples& sound, int count, float seconds, float lowHertz, float hig
     Random random{std::uint64_t(count)};
     for (int i = 0; i < count; ++i) {
         const float hertz = random.Range(lowHertz, highHertz), late = random.Value();
-        Mix(sound, Struck(ring * 6.f, {{hertz, 1.f, ring}, {hertz * 1.57f, 0.6f, ring * 0.6f}}), gain * (1.f - 0.85f * late), late * late * seconds);
+        Mix(sound, Struck(ring * 6.f, {{hertz, 1.f, ring}, {hertz * 1.57f, 0.6f, ring * 0.6f}}),
+            gain * (1.f - 0.85f * late), late * late * seconds);
     }
 }
 
 /// 1, 2 or 3.
-float Weight(Force force) { return 1.f + float(force); }
+float Weight(Force force) {
+    return 1.f + float(force);
+}
 
 }  // namespace
 
@@ -73,7 +80,8 @@ AudioClipPtr TyreSqueal() {
         const Samples jitter = Hiss(Filter::LowPass(45.f), 5);
         Samples loop = Render(kLoopSeconds, [&, i = std::size_t(0)](float t) mutable {
             const float phase = 2.f * kPi * 1020.f * t + 7.f * jitter[i++] + 9.f * Wave(t, 3);
-            return (std::sin(phase) + 0.4f * std::sin(2.f * phase) + 0.15f * std::sin(3.f * phase)) * (0.8f + 0.2f * Wave(t, 23));
+            return (std::sin(phase) + 0.4f * std::sin(2.f * phase) + 0.15f * std::sin(3.f * phase)) *
+                   (0.8f + 0.2f * Wave(t, 23));
         });
         Mix(loop, Hiss(Filter::BandPass(1400.f, 3.f), 6), 1.1f);
         Mix(loop, Hiss(Filter::LowPass(300.f), 7), 0.7f);
@@ -101,7 +109,8 @@ AudioClipPtr Scrape() {
 
 AudioClipPtr Wind() {
     return Loop("Wind", kLoopSeconds, 0.5f, [] {
-        return Shaped(Hiss(Filter::BandPass(900.f, 0.6f), 12), [](float t) { return 0.8f + 0.12f * Wave(t, 1) + 0.08f * Wave(t, 3); });
+        return Shaped(Hiss(Filter::BandPass(900.f, 0.6f), 12),
+                      [](float t) { return 0.8f + 0.12f * Wave(t, 1) + 0.08f * Wave(t, 3); });
     });
 }
 
@@ -123,7 +132,8 @@ AudioClipPtr BoostRoar() {
 
 AudioClipPtr ReverseWhine() {
     return Loop("Reverse whine", kLoopSeconds, 0.12f, [] {
-        return Render(kLoopSeconds, [](float t) { return (Wave(t, 1400) + 0.4f * Wave(t, 2800)) * (0.8f + 0.2f * Wave(t, 38)); });
+        return Render(kLoopSeconds,
+                      [](float t) { return (Wave(t, 1400) + 0.4f * Wave(t, 2800)) * (0.8f + 0.2f * Wave(t, 38)); });
     });
 }
 

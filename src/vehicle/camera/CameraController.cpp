@@ -9,6 +9,7 @@
 #include "vehicle/common/Extentions.h"
 #include "vehicle/common/Settings.h"
 #include "vehicle/input/CarControllerInput.h"
+#include "vehicle/jobs/VehicleJob.h"
 #include "vehicle/trailer/TrailerController.h"
 
 namespace Vantor {
@@ -19,6 +20,12 @@ namespace {
 
 bool Arrived(const Pose& pose, const Pose& target) {
     return SqrLength(pose.position - target.position) < 1e-10f && glm::dot(pose.rotation, target.rotation) > 0.999999f;
+}
+
+bool HasRearWindow(const VehicleController& vehicle) {
+    using enum KorvelStudios::VehicleJob::VehicleJobType;
+    const auto job = vehicle.object().Get<KorvelStudios::VehicleJob>();
+    return !job || (job->vehicleJobType != Furgao && job->vehicleJobType != Caminhao);
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ void CameraController::Start() {
 
 bool CameraController::Initialize(Ref<VehicleController> vehicle) {
     if (InitializePlayer::Initialize(vehicle) && Car()) BindToCar();
-    canReverseCameraFirstPerson_ = true;
+    canReverseCameraFirstPerson_ = !vehicle || HasRearWindow(*vehicle);
     CurrentCameraController = this;
     return IsInitialized();
 }
