@@ -10,6 +10,18 @@
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
 #include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "jobs_world/jobs/JobsManager.h"
+#include "jobs_world/jobs/JobsUI.h"
+#include "jobs_world/map/GameMap.h"
+#include "jobs_world/map/MapUI.h"
+#include "jobs_world/tablet/GameplayTabletApps.h"
+#include "jobs_world/taxi/TaxiJobManager.h"
+#include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "places/Hooks.h"
+#include "player_vehicles/Hooks.h"
+#include "player_vehicles/fuel/FuelEmptyUI.h"
+#include "player_vehicles/fuel/FuelStationUI.h"
+#include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Hooks.h"
 #include "vehicle/Hooks.h"
 #include "vehicle/body/CarController.h"
@@ -86,8 +98,52 @@ void ConnectMap() {
 /// Traffic, day and night, and the world's limits.
 void ConnectWorld() {}
 
-/// Places, fuel and jobs.
-void ConnectJobs() {}
+/// The in-car buttons and the fuel screens.
+void ConnectCarScreens() {
+    using namespace KorvelStudios;
+    const engine::Owner forever = engine::Owner::Forever();
+    ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) {
+        if (VehicleUI::Instance) hidden ? VehicleUI::Instance->Hide() : VehicleUI::Instance->UnHide();
+    });
+    ShellHooks::FadeHuds.Connect(forever, VehicleUI::Fade);
+
+    ShellHooks::IsFullScreenPanelOpen.Connect(
+        [] { return FuelStationUI::instance && FuelStationUI::instance->isOpen; });
+    PlayerVehicleHooks::CloseFuelAlerts.Connect(forever, [] {
+        if (FuelEmptyUI::instance) FuelEmptyUI::instance->CloseAlerts();
+    });
+    // The screens outlive the scene whose car and station they were about.
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        PlayerVehicleHooks::CloseFuelAlerts();
+        if (!FuelStationUI::instance) return;
+        FuelStationUI::instance->Exit();
+        FuelStationUI::instance->SetEnabledEnterButton(false);
+    });
+}
+
+/// The job loop, its checkpoints and its screens.
+void ConnectJobs() {
+    using namespace KorvelStudios;
+    const engine::Owner forever = engine::Owner::Forever();
+    PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
+    PlacesHooks::CancelCurrentJob.Connect(JobsManager::CancelCurrentJob);
+    PlacesHooks::OnCheckpoint.Connect([](CheckpointJob& checkpoint) {
+        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking()) taxi->OnCheckpoint(checkpoint);
+    });
+
+    ShellHooks::IsJobRunning.Connect(JobsManager::IsWorking);
+    ShellHooks::CancelCurrentJob.Connect([] {
+        JobsUI::SetGameplayShowOrHide(true);
+        JobsManager::CancelCurrentJob();
+    });
+    ShellHooks::HasNewJob.Connect([] { return GameplayTabletApps::HasNewJobAvaliable; });
+    ShellHooks::ClearNewJobMark.Connect([] { GameplayTabletApps::HasNewJobAvaliable = false; });
+    ShellHooks::IsFullScreenPanelOpen.Connect(GameplayTabletApps::IsShowing);
+    ShellHooks::IsFullScreenPanelOpen.Connect(TaxiJobUIManager::isOverlayUI);
+    ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) { JobsUI::SetGameplayShowOrHide(!hidden); });
+    ShellHooks::CloseGameplayPanels.Connect(forever, JobsUI::CloseJobUI);
+    ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
+}
 
 }  // namespace
 
@@ -99,6 +155,7 @@ void ConnectHooks() {
     ConnectCharacters();
     ConnectMap();
     ConnectWorld();
+    ConnectCarScreens();
     ConnectJobs();
 }
 

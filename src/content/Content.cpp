@@ -5,6 +5,9 @@
 #include "content/driving/PlayerTemplates.h"
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
+#include "content/jobs/Jobs.h"
+#include "content/map/MapBuilder.h"
+#include "content/places/Places.h"
 #include "content/sky/SkyBuilder.h"
 
 namespace content {
@@ -18,6 +21,10 @@ void RegisterAll() {
     RegisterVehicleSettings();
     RegisterDriving();
     RegisterCharacters();
+
+    // These add to the shell's HUD.
+    RegisterPlaces();
+    RegisterJobs();
 }
 
 }  // namespace content

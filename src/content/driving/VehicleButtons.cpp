@@ -1,0 +1,22 @@
+#include "content/driving/VehicleButtons.h"
+
+#include "player_vehicles/player_car/VehicleUI.h"
+
+using KorvelStudios::VehicleUI;
+
+namespace content {
+
+VehicleUI& BuildVehicleButtons(Widget hud) {
+    const Widget bar = hud.Column("vehicle_buttons", 8.f).Pin(kTopRight, {-kMargin, -104.f});
+    auto& buttons = bar.Add<VehicleUI>();
+    // Each keeps its place while the others come and go, so that a thumb can learn where it is.
+    const auto add = [&](std::string name, engine::ui::Sprite icon, void (VehicleUI::*action)()) {
+        return bar.Group("slot").Size(64, 64).HudButton(std::move(name), std::move(icon)).OnClick(buttons, action);
+    };
+    buttons.trunkDoor = add("trunk", "luggage", &VehicleUI::ToggleTrunk);
+    buttons.exitCarButton = add("exit_car", "directions_walk", &VehicleUI::ExitVehicle);
+    buttons.upsideDownVehicle = add("reset_car", "flip_camera_android", &VehicleUI::ResetVehiclePosition).Hidden();
+    return buttons;
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/ui/Widget.h"
+
+namespace content {
+
+/// The HUD's button that opens the tablet.
+void BuildTabletButton(Widget hudSheet);
+void BuildTablet(Widget sheet);
+
+void BuildTaxiHud(Widget hudSheet);
+/// The offer list, the route preview and the receipt. They go over the tablet.
+void BuildTaxiScreens(Widget sheet);
+
+/// The tablet's body, with `title` in its status bar. Returns the screen, whose "panel/body" is to be filled.
+Widget TabletFrame(Widget sheet, std::string name, std::string_view title, engine::ui::Sprite leaveIcon,
+                   std::function<void()> onLeave);
+
+}  // namespace content

@@ -1,0 +1,53 @@
+#include "content/jobs/Jobs.h"
+
+#include "content/characters/People.h"
+#include "content/jobs/JobScreens.h"
+#include "content/map/MapIcons.h"
+#include "content/ui/RootScreens.h"
+#include "engine/core/Assets.h"
+#include "engine/data/DataFile.h"
+#include "jobs_world/jobs/JobsManager.h"
+#include "jobs_world/taxi/NPC.h"
+#include "jobs_world/taxi/TaxiPassengersData.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace content {
+namespace {
+
+Passenger ReadPassenger(const DataNode& entry) {
+    const std::string look = entry["look"].Text();
+    entry["look"].Require(People::HasLook(look), "a look of characters/looks.json");
+    const auto build = [look](SceneObject& root) {
+        People::Build(root, look, People::kHailing);
+        root.Add<NPC>();
+    };
+    return {entry["name"].Text(), entry["lastName"].Text(), {"passenger", build}};
+}
+
+}  // namespace
+
+void RegisterJobs() {
+    TaxiPassengersData catalogue;
+    const DataNode passengers = DataFile::Load("jobs/passengers.json")["passengers"];
+    for (const DataNode& entry : passengers.Items()) catalogue.passengers.push_back(ReadPassenger(entry));
+    passengers.Require(!catalogue.passengers.empty(), "at least one passenger");
+    Assets::Register<TaxiPassengersData>(TaxiPassengersData::kAssetName, [catalogue] { return catalogue; });
+
+    RegisterMapIcon("PassengerPoint",
+                    {.symbol = "hail", .color = Colors().accent, .name = "Passageiro", .canHide = false});
+    RegisterMapIcon("PassengerExitPoint",
+                    {.symbol = "flag", .color = Colors().positive, .name = "Destino", .canHide = false});
+
+    AddRootScreen(Sheet::Hud, BuildTabletButton);
+    AddRootScreen(Sheet::Hud, BuildTaxiHud);
+    AddRootScreen(Sheet::Menus, BuildTablet);
+    AddRootScreen(Sheet::Menus, BuildTaxiScreens);
+}
+
+void AddJobs() {
+    SceneObject::Create("Jobs").Add<JobsManager>();
+}
+
+}  // namespace content

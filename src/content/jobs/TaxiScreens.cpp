@@ -1,0 +1,197 @@
+#include "content/jobs/JobScreens.h"
+#include "content/map/MapScreens.h"
+#include "content/ui/ShellScreens.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Slider.h"
+#include "jobs_world/jobs/JobBonusUI.h"
+#include "jobs_world/jobs/JobsUI.h"
+#include "jobs_world/taxi/TaxiJobUIFinishPanel.h"
+#include "jobs_world/taxi/TaxiJobUIGameplay.h"
+#include "jobs_world/taxi/TaxiJobUIList.h"
+#include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "jobs_world/taxi/TaxiJobUIRoutePreview.h"
+#include "shell/ui/PlayerAndMoneyInfo.h"
+#include "shell/ui/UIPopupText.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace content {
+namespace {
+
+using Receipt = TaxiJobUIFinishPanel;
+
+MoodFaces Faces(Widget parent, float size) {
+    return {.emotionImg = parent.Icon("sentiment_very_satisfied", size).Named("mood"),
+            .emotionSad = {"sentiment_very_dissatisfied", Colors().danger},
+            .emotionNormal = {"sentiment_neutral", Colors().accent},
+            .emotionHappy = {"sentiment_very_satisfied", Colors().positive}};
+}
+
+// The offer list
+
+Widget OfferRow(Widget rows) {
+    const Widget row = rows.ListRow("offer", "hail", "Passageiro", "Aguardando um táxi");
+    row.Child("icon").Tint(Colors().accent);
+    row.Child("texts/label").Named("passenger_name");
+    row.Icon("route", 24.f).Tint(Colors().muted);
+    row.Label("", Type::Strong).Named("distance").Width(104);
+    row.Icon("timer", 24.f).Tint(Colors().muted);
+    row.Label("", Type::Strong).Named("timer").Width(40);
+    row.Icon("chevron_right").Tint(Colors().muted);
+    return row.Hidden();
+}
+
+TaxiJobUIList& BuildList(Widget parent, TaxiJobUIManager& manager) {
+    const Widget screen = TabletFrame(parent, "taxi_list", "Chamados de táxi", "arrow_back",
+                                      [] { TaxiJobUIManager::Instance->list->Close(); });
+    auto& list = screen.Add<TaxiJobUIList>();
+    const Widget body = screen.Child("panel/body");
+    const Widget rows = body.Scroll("offers").Spacing(8.f);
+    list.content = rows;
+    list.itemRef = OfferRow(rows);
+
+    const Widget empty = body.Column("no_routes", 8.f).Align(kCenter).Width(520).Pin(kCenter);
+    empty.Icon("hourglass_empty", 64.f).Tint(Colors().muted);
+    empty.Label("Nenhum chamado agora", Type::Heading);
+    empty.Label("Os chamados chegam enquanto você está ao volante.").Tint(Colors().muted);
+    list.NoRoutes = empty;
+
+    if (Device::IsEditor())
+        screen.Child("panel/header").IconButton("add_offer", "add").OnClick(manager, &TaxiJobUIManager::AddTaxiJob);
+    return list;
+}
+
+// The route preview
+
+TaxiJobUIRoutePreview& BuildPreview(Widget parent) {
+    const Widget screen = TabletFrame(parent, "taxi_preview", "Rota da corrida", "close",
+                                      [] { TaxiJobUIManager::Instance->preview->Close(); });
+    auto& preview = screen.Add<TaxiJobUIRoutePreview>();
+    preview.panel = screen;
+
+    const Widget columns = screen.Child("panel/body").Row("columns", kMargin).Grow().Stretch();
+    AddMapPreview(columns.Group("map").Grow());
+    const Widget details = columns.Column("details").Width(320);
+    const Widget who = details.Row("passenger");
+    who.Emblem("hail", Colors().accent, kTouchSize);
+    const Widget names = who.Column("names", 0.f).Grow();
+    names.Label("PASSAGEIRO", Type::Overline);
+    preview.passengerName = names.Label("", Type::Heading).OneLine();
+
+    const Widget figures = details.Tile("figures");
+    preview.distance = figures.Stat("distance", "Distância", "route");
+    preview.money = figures.Stat("money", "Valor", "payments").Tint(Colors().positive);
+    preview.xp = figures.Stat("xp", "Experiência", "star").Tint(Colors().info);
+    details.Spacer();
+    details.Button("start", "Aceitar corrida", Look::Primary, "local_taxi")
+        .Height(64)
+        .FocusFirst()
+        .OnClick(preview, &TaxiJobUIRoutePreview::StartJob);
+    return preview;
+}
+
+// The receipt
+
+Receipt::moneyItem MoneyTag(Widget line, Look look) {
+    const Widget tag = line.Badge("money", "0", look);
+    return {.bg = tag, .label = tag};
+}
+
+void BuildRideLines(Widget lines, Receipt& receipt) {
+    receipt.totalPlayerTime.labelValue = lines.Stat("time", "Tempo", "timer");
+    receipt.totalPlayerDistance.labelValue = lines.Stat("driven", "Distância percorrida", "directions_car");
+    receipt.totalPlayerCollisions.labelValue = lines.Stat("collisions", "Batidas", "car_crash");
+    lines.Divider();
+    const Widget route = lines.Stat("route", "Rota", "route");
+    receipt.routeDistance = {route, MoneyTag(route.Parent(), Look::Positive)};
+
+    Receipt::passengerEmotion& emotion = receipt.passengerEmotionMultiplier;
+    const Widget mood = lines.Row("mood", 12.f).MinSize(0.f, 32.f);
+    emotion.emotionIcon = Faces(mood, 24.f);
+    mood.Label("Satisfação").Tint(Colors().muted);
+    emotion.passengerEmotionAmount = mood.ProgressBar("happiness", Colors().positive).Grow();
+    emotion.money = MoneyTag(mood, Look::Danger);
+}
+
+void BuildBonuses(Widget parent) {
+    const Widget badges = parent.Row("bonuses", 8.f).Align(kCenter).MinSize(0.f, 32.f);
+    const auto badge = [&](std::string name, ui::Sprite icon, std::string_view text) {
+        const Widget chip = badges.Row(std::move(name), 6.f).Padding({12.f, 4.f}).Plate(Colors().sunken, kRound);
+        chip.Icon(std::move(icon), 20.f).Tint(Colors().accent);
+        chip.Label(text, Type::Caption).Tint(Colors().text);
+        return chip;
+    };
+    auto& bonuses = badges.Add<JobBonusUI>();
+    bonuses.connectionBonus = badge("online", "wifi", "Online +20%");
+    bonuses.vehicleBonus = badge("vehicle", "directions_car", "");
+}
+
+void BuildDoubling(Widget parent, Receipt& receipt) {
+    const Widget offer =
+        parent.Button("double", "Dobrar:", Look::Positive, "smart_display").OnClick(receipt, &Receipt::ShowAd_Get2X);
+    const Color ink = offer.Child("label").As<ui::Text>().GetColor();
+    receipt.RewardAdButton = offer;
+    receipt.bonusMoney2X = offer.Label("", Type::Strong).Tint(ink);
+    receipt.bonusXp2X = offer.Label("", Type::Strong).Tint(ink);
+
+    const Widget done = parent.Row("doubled", 8.f).Align(kCenter).Height(kTouchSize);
+    done.Icon("check_circle").Tint(Colors().positive);
+    done.Label("Pagamento em dobro!", Type::Strong).Tint(Colors().positive);
+    receipt.RewardedIndicator = done;
+}
+
+Receipt& BuildReceipt(Widget parent) {
+    const Widget screen = parent.Modal("taxi_finish", 880.f).Hidden();
+    auto& receipt = screen.Add<Receipt>();
+    const Widget box = screen.Child("panel").Spacing(kMargin);
+
+    const Widget header = box.Row("header");
+    header.Emblem("local_taxi", Colors().accent);
+    header.Label("Corrida concluída!", Type::Title).Grow();
+    receipt.playerInfo = BuildPlayerAndMoneyInfo(header);
+
+    const Widget columns = box.Row("columns").Stretch();
+    BuildRideLines(columns.Tile("ride").Spacing(8.f).Grow(), receipt);
+    const Widget pay = columns.Tile("pay").Width(336).Spacing(4.f).Align(kCenter);
+    pay.Label("VOCÊ RECEBEU", Type::Overline);
+    receipt.totalMoney = pay.Label("", Type::Display).Named("money").Tint(Colors().positive);
+    receipt.totalXp = pay.Label("", Type::Heading).Named("xp").Tint(Colors().info);
+    pay.Spacer(8.f);
+    BuildBonuses(pay);
+
+    const Widget buttons = box.Row("buttons");
+    BuildDoubling(buttons, receipt);
+    buttons.Spacer();
+    buttons.Button("close", "Continuar", Look::Primary)
+        .Width(336)
+        .FocusFirst()
+        .OnClick(receipt, &Receipt::ConfirmClose);
+    screen.OnCancel(receipt, &Receipt::ConfirmClose);
+    return receipt;
+}
+
+}  // namespace
+
+void BuildTaxiHud(Widget hudSheet) {
+    const Widget screen = hudSheet.Hud("taxi_hud");
+    auto& hud = screen.Add<TaxiJobUIGameplay>();
+    const Widget meter = screen.Chip("meter").Pin(kTop, {0.f, -kMargin});
+    hud.mainPanel = meter;
+    meter.Icon("local_taxi").Tint(Colors().accent);
+    hud.player_timer = meter.Label("", Type::Heading).Named("timer").Width(120);
+    hud.passengerEmotion = Faces(meter, 36.f);
+    hud.popupMessageText = BuildPopupText(screen);
+}
+
+void BuildTaxiScreens(Widget sheet) {
+    const Widget screens = sheet.Group("taxi_screens").Fill();
+    auto& manager = screens.Add<TaxiJobUIManager>();
+    manager.gameplay = sheet.Parent().As<TaxiJobUIGameplay>();
+    manager.list = BuildList(screens, manager);
+    manager.preview = BuildPreview(screens);
+    manager.finishPanel = BuildReceipt(screens);
+    screens.Add<JobsUI>().taxi = manager;
+}
+
+}  // namespace content

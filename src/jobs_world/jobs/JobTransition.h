@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+
+namespace KorvelStudios {
+
+/// Takes the player's car from him and brakes it, or gives it back.
+void HoldPlayerCar(bool held);
+
+/// The black screen behind which a job changes the world. The car is held throughout, the game is paused while the
+/// screen is black, and the car is put back where it was when the transition began. Dropped with its owner.
+void PlayJobTransition(engine::Owner owner, std::function<void()> OnBlackScreen, std::function<void()> OnResume);
+
+}  // namespace KorvelStudios
