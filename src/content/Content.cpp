@@ -8,6 +8,7 @@
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/places/Places.h"
+#include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 
 namespace content {

@@ -119,7 +119,8 @@ TEST_F(Timing, AWorkerRunsElsewhereAndResumesOnTheMainThread) {
         resumed = std::this_thread::get_id();
     };
     const RoutineHandle asking = actor.Run(ask());
-    Workers::Post(actor, [] { throw std::runtime_error("no paper"); }, Note("unreachable"));
+    Workers::Post(
+        actor, [] { throw std::runtime_error("no paper"); }, Note("unreachable"));
     Workers::SetThreadCount(0);
     PlayFrames(1);
     EXPECT_FALSE(asking.Running());
@@ -143,7 +144,8 @@ TEST_F(Timing, ASequenceKeepsItsOrderThroughOneLongFrameAndStopsWhereItIsKilled)
     sequence.AppendInterval(1.f)
         .Append(Tween::LocalMoveX(body, 4.f, 1.f))
         .Join(Tween::Scale(body, 2.f, 0.5f))
-        .AppendCallback([this] { notes.push_back(fmt::format("at {} x{}", body.LocalPosition().x, body.LocalScale().x)); })
+        .AppendCallback(
+            [this] { notes.push_back(fmt::format("at {} x{}", body.LocalPosition().x, body.LocalScale().x)); })
         .InsertCallback(0.5f, Note("early"))
         .AppendInterval(1.f)
         .AppendCallback([&] { sequence.Kill(); })
@@ -156,7 +158,9 @@ TEST_F(Timing, ASequenceKeepsItsOrderThroughOneLongFrameAndStopsWhereItIsKilled)
 
 TEST_F(Timing, LoopsRestartOrSwingBack) {
     Transform& other = SceneObject::Create("other").transform();
-    const auto slide = [](Transform& target, float x) { return Tween::LocalMoveX(target, x, 1.f).SetEase(Ease::Linear); };
+    const auto slide = [](Transform& target, float x) {
+        return Tween::LocalMoveX(target, x, 1.f).SetEase(Ease::Linear);
+    };
     Tween::Sequence(body).Append(slide(body, 1.f)).Append(slide(body, 5.f)).AppendCallback(Note("lap")).SetLoops(-1);
     Tween::Sequence(other).Append(slide(other, 1.f)).Append(slide(other, 5.f)).SetLoops(2, LoopType::Yoyo);
 

@@ -19,7 +19,8 @@ TEST(Space, IsLeftHandedAndAppliesRollThenPitchThenYaw) {
 
 TEST(Space, AnglesReadBackBetweenZeroAnd360) {
     const std::pair<Vec3, Vec3> cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, -1}, {350, 270, 359}}, {{0, 400, 0}, {0, 40, 0}}, {{90, 70, 0}, {90, 70, 0}}, {{-90, 30, 0}, {270, 30, 0}},
+        {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, -1}, {350, 270, 359}}, {{0, 400, 0}, {0, 40, 0}},
+        {{90, 70, 0}, {90, 70, 0}},   {{-90, 30, 0}, {270, 30, 0}},
     };
     for (const auto& [given, read] : cases) EXPECT_TRUE(Near(EulerAngles(Euler(given)), read, 0.05f));
 }
@@ -37,7 +38,8 @@ TEST(Numbers, InterpolationClampsAndRoundingGoesToEvenAndSaturates) {
     EXPECT_EQ(Lerp(kZero, kOne, -1.f), kZero);
     EXPECT_NEAR(Angle(Slerp(kIdentity, Euler(0, 40, 0), 2.f), kIdentity), 40.f, 1e-3f);
     EXPECT_FLOAT_EQ(LerpAngle(350.f, 10.f, 0.5f), 360.f);
-    const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {1e20f, INT32_MAX}, {-kInfinity, INT32_MIN}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {
+        {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {1e20f, INT32_MAX}, {-kInfinity, INT32_MIN}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 
@@ -63,9 +65,11 @@ TEST(Curves, FollowTheirTangentsAndHoldOutsideTheirKeys) {
     const Curve arch{{{0, 0, 0, 2}, {2, 0, -2, 0}}};
     EXPECT_FLOAT_EQ(arch.Evaluate(1.f), 1.f);
     const Curve ramp = Curve::Linear({{1, 10}, {3, 20}, {4, 0}});
-    for (const Vec2 point : {Vec2(-5, 10), Vec2(1.5f, 12.5f), Vec2(3.25f, 15), Vec2(99, 0)}) EXPECT_FLOAT_EQ(ramp.Evaluate(point.x), point.y);
+    for (const Vec2 point : {Vec2(-5, 10), Vec2(1.5f, 12.5f), Vec2(3.25f, 15), Vec2(99, 0)})
+        EXPECT_FLOAT_EQ(ramp.Evaluate(point.x), point.y);
     const Curve step = Curve::Smooth({{0, 0}, {1, 0.05f}, {1.1f, 1}, {5, 1}});
-    for (float time = 0.f; time < 5.f; time += 0.01f) ASSERT_LE(step.Evaluate(time), step.Evaluate(time + 0.01f) + 1e-6f);
+    for (float time = 0.f; time < 5.f; time += 0.01f)
+        ASSERT_LE(step.Evaluate(time), step.Evaluate(time + 0.01f) + 1e-6f);
 }
 
 TEST(Colors, SurviveHtmlAndHsvAndRefuseMalformedText) {
@@ -74,7 +78,8 @@ TEST(Colors, SurviveHtmlAndHsvAndRefuseMalformedText) {
         EXPECT_EQ(Color::FromHsv(hsv.x, hsv.y, hsv.z).ToHtmlRgb(), digits);
     }
     EXPECT_EQ(Color::FromHtml("#f008").value().ToHtmlRgba(), "FF000088");
-    for (const char* bad : {"", "#", "#12", "#12345", "#GG0000", "FF0000", "#-10000", "#1234567890"}) EXPECT_FALSE(Color::FromHtml(bad)) << bad;
+    for (const char* bad : {"", "#", "#12", "#12345", "#GG0000", "FF0000", "#-10000", "#1234567890"})
+        EXPECT_FALSE(Color::FromHtml(bad)) << bad;
     EXPECT_EQ((Gradient{{{0.2f, kBlack}, {0.6f, kWhite}}}.Evaluate(0.3f).ToHtmlRgb()), "404040");
 }
 
