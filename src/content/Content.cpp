@@ -3,13 +3,12 @@
 #include "content/characters/PlayerSetup.h"
 #include "content/chassis/VehicleSettings.h"
 #include "content/driving/PlayerTemplates.h"
-#include "content/map/MapBuilder.h"
-#include "content/shell/ShellScenes.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/places/Places.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
+#include "content/vehicles/Fleet.h"
 
 namespace content {
 
@@ -17,6 +16,7 @@ void RegisterAll() {
     // The start-up scene must be the first.
     RegisterShell();
 
+    RegisterFleet();
     RegisterSky();
     RegisterMap();
     RegisterVehicleSettings();

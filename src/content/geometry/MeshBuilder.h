@@ -107,7 +107,7 @@ public:
     };
     /// A skin over sections with the same number of points; u runs along a section and v from first to last.
     /// Seen from the front, sections run left to right and follow each other upwards: rings that advance along +z
-    /// run anticlockwise in xy. A repeated point or section makes a crease.
+    /// run clockwise in xy. A repeated point or section makes a crease.
     void Loft(const std::vector<Points>& sections, LoftOptions options);
     void Loft(const std::vector<Points>& sections) { Loft(sections, LoftOptions{}); }
     void Tube(const Points& path, float radius, int sides = 6, bool caps = false);

@@ -30,8 +30,9 @@ const std::vector<TrafficModel>& TrafficModels();
 /// Paint colours as often as they are seen in the street: pick evenly.
 const std::vector<engine::Color>& TrafficPaints();
 
-/// The one material of every traffic model, so that all cars of one model and level are a single draw call. A
-/// renderer's tint is the paint, and a tint with alpha 0 lights the brake lamps. Head and tail lamps shine at night.
+/// Draws any traffic model in one call. The paint is "_Color" times the renderer's tint. The lamps are the 0..1
+/// properties
+/// "_FrontLights", "_RearLights", "_BrakeLights", "_ReverseLights", "_BlinkLeft" and "_BlinkRight".
 const engine::MaterialPtr& TrafficMaterial();
 
 /// Gives `car` the three levels, switched by distance and drawn up to `farthest` metres away.

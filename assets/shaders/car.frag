@@ -1,0 +1,62 @@
+// A vehicle's body. Mesh::extras: gloss, lamp channel / 15, metal, and 0 for paint. The vertex alpha is how much dirt
+// settles there. With TRAFFIC it draws the lamps too, and has no inside.
+#define _GLOSSY
+#include "lighting.glsl"
+#include "car_dirt.glsl"
+#include "car_channels.glsl"
+
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform float _UseVehicleSkin;
+uniform float _DirtLevel;
+uniform float Mudness;
+
+const float kPaintFlake = 0.22;
+const vec3 kLining = vec3(0.36, 0.37, 0.4);
+
+#ifdef TRAFFIC
+uniform float _FrontLights;
+uniform float _RearLights;
+uniform float _BrakeLights;
+uniform float _ReverseLights;
+uniform float _BlinkLeft;
+uniform float _BlinkRight;
+
+vec3 TrafficLamps() {
+    return kRed * (Is(kTail) * max(1.05 * _RearLights, 1.6 * _BrakeLights)) + kWarm * (Is(kLowBeam) * 1.9 * _FrontLights) +
+           kCool * (Is(kReverse) * 1.5 * _ReverseLights) +
+           kAmber * (1.8 * (Is(kBlinkLeft) * _BlinkLeft + Is(kBlinkRight) * _BlinkRight));
+}
+#endif
+
+// What makes paint look deep: it darkens towards the sills, and where it mirrors the street instead of the sky.
+float Depth(vec3 normal) {
+    vec3 mirrored = reflect(normalize(vWorld - uEye), normal);
+    float skyline = 0.06 + 0.16 * mirrored.x * mirrored.z;
+    float sky = clamp((mirrored.y - skyline) * 14.0 + 0.5, 0.0, 1.0);
+    return mix(0.84 - 0.12 * mirrored.y, 1.02 - 0.1 * mirrored.y, sky) * (1.0 - 0.3 * vColor.a * vColor.a);
+}
+
+void main() {
+    vec3 paint = _Color.rgb * vTint.rgb;
+#ifdef HAS_MainTex
+    vec4 skin = texture(_MainTex, vUv);
+    paint = mix(paint, skin.rgb, skin.a * _UseVehicleSkin);
+#endif
+    Surface s = DefaultSurface();
+    s.albedo = vColor.rgb * mix(paint, vec3(1.0), vExtras.w);
+    s.gloss = vExtras.x;
+    s.metal = vExtras.z + kPaintFlake * (1.0 - vExtras.w);
+    s.albedo *= mix(Depth(s.normal), 1.0, vExtras.w);
+#ifdef TRAFFIC
+    s.emission = TrafficLamps();
+#else
+    Soil(s, _DirtLevel, Mudness, vColor.a);
+    // The back of the skin is the lining of the cabin and of every panel.
+    float outside = float(gl_FrontFacing);
+    s.albedo = mix(kLining, s.albedo, outside);
+    s.gloss *= outside;
+    s.metal *= outside;
+#endif
+    Shade(s);
+}

@@ -1,0 +1,159 @@
+#include "content/vehicles/VehicleCustoms.h"
+
+#include "content/vehicles/VehicleMaterials.h"
+#include "content/vehicles/WorkshopCatalogue.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/WorldText.h"
+#include "player_vehicles/components/VehicleMaterialManager.h"
+#include "player_vehicles/components/VehicleWheel.h"
+#include "player_vehicles/customs/VehicleCustomsManager.h"
+#include "shell/Layers.h"
+#include "vehicle/body/CarController.h"
+#include "vehicle/body/Wheel.h"
+
+namespace content {
+
+using namespace engine;
+using namespace KorvelStudios::Vehicles;
+using namespace KorvelStudios::Vehicles::Customs;
+
+namespace {
+
+/// What a wheel that has come off rolls on.
+void AddLooseWheelCollider(SceneObject& view, const WheelLayout& wheels) {
+    MeshBuilder drum;
+    drum.pen.transform = Trs(kZero, Euler(0, 0, -90));
+    drum.Cylinder({0.f, -wheels.width * 0.5f, 0.f}, wheels.radius, wheels.width, 12, false);
+    SceneObject& object = view.AddChild("LooseCollider");
+    object.SetLayer(KorvelStudios::Layers::kVehicleParts);
+    object.Add<MeshCollider>(drum.Build(), true).SetEnabled(false);
+}
+
+VehicleWheel& DressWheel(Vantor::Wheel& wheel, const VehicleDesign& design) {
+    const bool left = wheel.transform().LocalPosition().x < 0.f;
+    const WheelLooks looks = AddWheelLooks(wheel.WheelView->object(), wheel.WheelHub->object(), design, left);
+    AddLooseWheelCollider(wheel.WheelView->object(), design.shape.wheels);
+    auto& models = wheel.object().Add<VehicleWheel>();
+    models.spawnPoint = looks.spawnPoint;
+    models.defaultWheel = looks.rim;
+    models.defaultTire = looks.tyre;
+    models.defaultbrake = looks.brake;
+    return models;
+}
+
+VehicleWheelsManager& AddWheelsManager(Vantor::CarController& car, const VehicleDesign& design) {
+    constexpr float kSizeRange = 0.2f;
+    auto& wheels = car.object().Add<VehicleWheelsManager>();
+    wheels.FL = DressWheel(*car.Wheels[0], design);
+    wheels.FR = DressWheel(*car.Wheels[1], design);
+    wheels.RL = DressWheel(*car.Wheels[2], design);
+    wheels.RR = DressWheel(*car.Wheels[3], design);
+    wheels.currentSize = wheels.defaultSize = design.rimSize;
+    wheels.minSize = design.rimSize - kSizeRange;
+    wheels.maxSize = design.rimSize + kSizeRange;
+    // A larger rim gets a thinner tyre, so the wheel as a whole stays as it is.
+    wheels.radius13 = wheels.radius15 = wheels.radius20 = wheels.radius25 = design.shape.wheels.radius;
+    wheels.presetDatabase = WorkshopCatalogue::Shared().rims;
+    wheels.templateWheelDefault = RimTemplate(design.rim);
+    wheels.vehicleWheelMaterialDefault = VehicleMaterials::Shared().wheel;
+    return wheels;
+}
+
+VehicleMaterialManager& AddMaterialManager(SceneObject& root, const VehicleDesign& design) {
+    const VehicleMaterials& shared = VehicleMaterials::Shared();
+    // The factory colour is on the car from its first frame, before the garage entry is read.
+    const MaterialPtr factoryPaint = shared.body->Copy();
+    factoryPaint->SetColor("_Color", design.paint);
+
+    auto& materials = root.Add<VehicleMaterialManager>();
+    materials.vehicleVisual = root.transform();
+    materials.vehicleMaterials = {
+        {.keyReference = "body", .targetMaterials = {factoryPaint, shared.body}, .isDirty = true},
+        {.keyReference = "glass", .targetMaterials = {shared.glass}, .isGlass = true}};
+    materials.FindRenderes();
+    return materials;
+}
+
+void AddPartSet(SceneObject& parent, const WorkshopCatalogue::PartSet& set, const VehicleDesign& design,
+                const VehicleLooks& looks) {
+    const bool factoryFitted =
+        std::ranges::find(set.parts, design.spoiler, &WorkshopCatalogue::Part::key) != set.parts.end();
+    std::vector<EnablePart::EnablePartObject> parts;
+    for (const WorkshopCatalogue::Part& part : set.parts) {
+        const bool first = &part == &set.parts.front();
+        const auto option = looks.options.find(part.key);
+        if (!first && option == looks.options.end()) continue;
+        parts.push_back({part.name, part.key, part.price, factoryFitted ? part.key == design.spoiler : first});
+        if (option != looks.options.end()) parts.back().objects.push_back(option->second);
+        // A bumper's alternatives are the factory's with more on it.
+        if (set.key == "BumpFront") parts.back().objects.push_back(looks.frontBumper);
+        if (set.key == "BumpRear") parts.back().objects.push_back(looks.rearBumper);
+    }
+    if (parts.size() < 2) return;
+    auto& offer = parent.AddChild(set.key).Add<CustomsEnableObjects>();
+    offer.mainKey = set.key;
+    offer.part.itens = std::move(parts);
+}
+
+void AddAudio(CustomSomAutomotivo& audio, SceneObject& cabin, const BodyDesign& shape) {
+    constexpr float kBoxFromTail = 0.42f;
+    const TrunkDesign& trunk = shape.trunk;
+    const float tail = shape.body.rear + 0.14f;
+    MeshBuilder mat;
+    finishes::kCarpet.Dip(mat);
+    mat.Box({0.f, trunk.floor + 0.02f, (tail + trunk.bulkhead) * 0.5f},
+            {2.f * trunk.halfWidth, 0.01f, trunk.bulkhead - tail}, MeshBuilder::kTop);
+    // A pickup's bed is left bare.
+    if (trunk.kind != TrunkDesign::Kind::Tailgate) {
+        audio.TrunkCover = cabin.AddChild("TrunkCover");
+        AddShadowless(*audio.TrunkCover, mat.Build(), {VehicleMaterials::Shared().cabin});
+    }
+
+    const WorkshopCatalogue& catalogue = WorkshopCatalogue::Shared();
+    for (const WorkshopCatalogue::SpeakerBox& box : catalogue.speakerBoxes) {
+        SceneObject& object = cabin.AddChild(box.name, {0.f, trunk.floor + 0.02f, shape.body.rear + kBoxFromTail});
+        auto& renderer =
+            AddShadowless(object, SpeakerBoxMesh(box.woofers, box.horns), {VehicleMaterials::Shared().speakers});
+        object.SetActive(false);
+        audio.somObjects.push_back({.name = box.name,
+                                    .disableTrunkCover = !box.keepsCover,
+                                    .gameObject = object,
+                                    .mesh = renderer,
+                                    .themes = catalogue.speakerThemes,
+                                    .price = box.price});
+    }
+}
+
+}  // namespace
+
+void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks) {
+    SceneObject& root = car.object();
+    VehicleWheelsManager& wheels = AddWheelsManager(car, design);
+    VehicleMaterialManager& materials = AddMaterialManager(root, design);
+    materials.VehicleWheels = wheels;
+
+    SceneObject& sets = root.AddChild("PartSets");
+    for (const WorkshopCatalogue::PartSet& set : WorkshopCatalogue::Shared().partSets)
+        AddPartSet(sets, set, design, looks);
+
+    auto& customs = root.Add<VehicleCustomsManager>();
+    customs.materialManager = materials;
+    customs.BodyPaint.key = "body";
+    customs.BodyPaint.defaultColor = design.paint;
+    customs.BodyPaint.canUseCustomTexture = true;
+    customs.BodyPaint.defaultTexture = VehicleModel::Of(design)->livery;
+    customs.glassColor.key = "glass";
+    customs.glassColor.defaultColor = kFactoryGlass;
+    customs.brakePaint.key = "brake";
+    customs.brakePaint.defaultColor = kFactoryBrakes;
+    customs.wheelsPaint.key = "wheel";
+    customs.wheels.vehicleWheels = wheels;
+    customs.suspensions.frontWheels.wheels = {car.Wheels[0], car.Wheels[1]};
+    customs.suspensions.rearWheels.wheels = {car.Wheels[2], car.Wheels[3]};
+    customs.plate.frontPlates = {looks.frontPlate};
+    customs.plate.rearPlates = {looks.rearPlate};
+    customs.cameraSettings = {design.chassis.length, design.chassis.height, looks.eye->transform()};
+    AddAudio(customs.AudioSystem, *looks.cabin, design.shape);
+}
+
+}  // namespace content

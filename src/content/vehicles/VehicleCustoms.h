@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/vehicles/VehicleLooks.h"
+
+namespace Vantor {
+class CarController;
+}
+
+namespace content {
+
+/// Gives a car its wheels' meshes and all that lets a garage entry repaint and refit it. Call it once everything that
+/// is painted is in place.
+void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks);
+
+}  // namespace content

@@ -1,0 +1,110 @@
+#include "content/vehicles/VehicleDesign.h"
+
+#include "engine/data/DataFile.h"
+
+namespace content {
+
+using namespace engine;
+using KorvelStudios::VehicleJob;
+
+namespace {
+
+void ReadWork(const DataNode& node, VehicleDesign& design) {
+    using Type = VehicleJob::VehicleJobType;
+    using Bonus = VehicleJob::VehicleBonusType;
+    design.jobType = node["type"].Enum<Type>({{"Comum", Type::Comum},
+                                              {"Mini", Type::Mini},
+                                              {"Pickup", Type::Pickup},
+                                              {"PickupFamilly", Type::PickupFamilly},
+                                              {"Furgao", Type::Furgao},
+                                              {"Caminhao", Type::Caminhao}});
+    node.Read("capacity", design.capacity);
+    for (const DataNode& job : node["jobs"].Items()) {
+        using Filter = VehicleJob::JobFilter;
+        design.jobs.*job.Enum<bool Filter::*>({{"taxi", &Filter::taxi},
+                                               {"parcels", &Filter::objectDelivery},
+                                               {"food", &Filter::foodDelivery},
+                                               {"freight", &Filter::fretesPesados}}) = true;
+    }
+    if (!node.Has("bonus")) return;
+    design.bonus.type = node["bonus"].At(0).Enum<Bonus>({{"money", Bonus::EveryoneMoney},
+                                                         {"jobs", Bonus::EveryoneJob},
+                                                         {"taxi", Bonus::Taxi},
+                                                         {"parcels", Bonus::ObjectDelivery},
+                                                         {"food", Bonus::FoodDelivery},
+                                                         {"xp", Bonus::Xp}});
+    design.bonus.multiplier = node["bonus"].At(1).Positive();
+}
+
+const RimDesign& ReadRim(const DataNode& node) {
+    const auto rim = std::ranges::find(RimDesigns(), node.Text(), &RimDesign::id);
+    node.Require(rim != RimDesigns().end(), "the id of a rim of vehicles/rims.json");
+    return *rim;
+}
+
+LiveryDesign ReadLivery(const DataNode& node) {
+    return {node["name"].Text(),           node["motto"].Text(),         node["band"].As<Color>(),
+            node["ink"].As<Color>(),       node["lettering"].As<Vec4>(), node["bandHeights"].As<Vec2>(),
+            node["ladder"].List<Fitting>()};
+}
+
+ChassisLayout ChassisOf(const BodyDesign& shape) {
+    const HullShape& last = shape.cargo ? *shape.cargo : shape.cabin;
+    const float roofFront = shape.cabin.front - shape.cabin.rows.back().front,
+                roofRear = last.rear + last.rows.back().rear;
+    return {.length = shape.body.front - shape.body.rear,
+            .width = 2.f * shape.body.halfWidth,
+            .height = last.top.Evaluate((roofFront + roofRear) * 0.5f) + last.crown,
+            .beltHeight = shape.body.top.Evaluate(shape.cabin.front),
+            .roofFront = roofFront,
+            .roofRear = roofRear,
+            .frontAxle = shape.wheels.frontAxle,
+            .rearAxle = shape.wheels.rearAxle,
+            .track = shape.wheels.track,
+            .wheelRadius = shape.wheels.radius};
+}
+
+VehicleDesign ReadDesign(const std::string& id) {
+    const DataNode file = DataFile::Load("vehicles/" + id + ".json");
+    VehicleDesign design;
+    design.id = id;
+    file.Read("name", design.name);
+    file.Read("uid", design.uid);
+    file.Read("price", design.price);
+    file.ReadOptional("inShop", design.canShowOnStore);
+    file.ReadOptional("forAdverts", design.canUnlockWithAd);
+    file.ReadOptional("forRent", design.canAlugar);
+    file.ReadOptional("trafficShare", design.trafficShare);
+    ReadWork(file["work"], design);
+    design.tank = file["fuel"]["tank"].Positive();
+    design.economy = file["fuel"]["economy"].Float(0.f, 1.f);
+    file.Read("engineVoice", design.engineVoice);
+    file.Read("paint", design.paint);
+    design.rim = ReadRim(file["rim"]);
+    file.ReadOptional("rimSize", design.rimSize);
+    file.ReadOptional("spoiler", design.spoiler);
+    ReadData(file, design.shape);
+    if (file.Has("livery")) design.livery = ReadLivery(file["livery"]);
+    design.chassis = ChassisOf(design.shape);
+    design.handling = ReadHandling(file["handling"]);
+    return design;
+}
+
+}  // namespace
+
+const std::vector<VehicleDesign>& FleetDesigns() {
+    static const std::vector<VehicleDesign> designs = [] {
+        std::vector<VehicleDesign> all;
+        for (const DataNode& id : DataFile::Load("vehicles/fleet.json")["vehicles"].Items())
+            all.push_back(ReadDesign(id.Text()));
+        return all;
+    }();
+    return designs;
+}
+
+const std::vector<RimDesign>& RimDesigns() {
+    static const auto rims = DataFile::Load("vehicles/rims.json").List<RimDesign>();
+    return rims;
+}
+
+}  // namespace content

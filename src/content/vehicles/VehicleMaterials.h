@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+namespace content {
+
+/// What every vehicle of the player is modelled with. Each car copies those that it changes.
+struct VehicleMaterials {
+    engine::MaterialPtr body, lamps, glass, wheel, cabin, speakers;
+
+    static const VehicleMaterials& Shared();
+};
+
+inline constexpr engine::Color kFactoryGlass{0.05f, 0.08f, 0.1f, 0.62f};
+inline constexpr engine::Color kFactoryBrakes = engine::Color::Hex(0x55585c);
+
+}  // namespace content

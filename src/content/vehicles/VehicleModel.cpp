@@ -1,0 +1,150 @@
+#include "content/vehicles/VehicleModel.h"
+
+#include "content/paint/Painter.h"
+#include "content/vehicles/body/Fittings.h"
+#include "content/vehicles/body/SkinLayout.h"
+#include "engine/core/Assets.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+using Drawing = std::function<void(MeshBuilder&)>;
+
+Bounds ExtentOf(const BodyDesign& design) {
+    const HullShape& tallest = design.cargo ? *design.cargo : design.cabin;
+    const float height = tallest.top.Evaluate((tallest.front + tallest.rear) * 0.5f) + tallest.crown;
+    return {{-design.body.halfWidth, 0.f, design.body.rear}, {design.body.halfWidth, height, design.body.front}};
+}
+
+TexturePtr PaintLivery(const LiveryDesign& livery, const SkinLayout& layout, const Bounds& extent) {
+    using View = SkinLayout::View;
+    constexpr int kSide = 768;
+    Painter painter(kSide, kSide, kWhite.WithAlpha(0.f));
+    const auto area = [&](View view, Vec3 from, Vec3 to) {
+        const Vec2 a = layout.Uv(view, from) * float(kSide), b = layout.Uv(view, to) * float(kSide);
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    };
+    for (const View view : {View::Right, View::Left, View::Front, View::Rear}) {
+        painter.Box(area(view, {extent.min.x, livery.bandHeights.x, extent.min.z},
+                         {extent.max.x, livery.bandHeights.y, extent.max.z}),
+                    livery.band);
+    }
+    for (const View view : {View::Right, View::Left}) {
+        const Rect sign =
+            area(view, {0.f, livery.lettering.y, livery.lettering.x}, {0.f, livery.lettering.w, livery.lettering.z});
+        const float badge = sign.height;
+        painter.Icon(sign.Min() + badge * 0.5f, badge, "offline_bolt", livery.band);
+        painter.Text({sign.x + badge, sign.y + badge * 0.35f, sign.width - badge, badge * 0.6f}, livery.name,
+                     {.size = badge * 0.62f, .color = livery.ink});
+        painter.Text({sign.x + badge, sign.y + badge * 0.05f, sign.width - badge, badge * 0.3f}, livery.motto,
+                     {.size = badge * 0.3f, .color = livery.band});
+    }
+    return painter.ToTexture();
+}
+
+std::map<std::string, Drawing> OptionDrawings(const Coachwork& body) {
+    using namespace finishes;
+    const Vec3 tip = ExhaustTip(body);
+    std::map<std::string, Drawing> drawings{
+        {"front_sport", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, 1.f, 0.1f); }},
+        {"front_race", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, 1.f, 0.19f); }},
+        {"rear_sport", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, -1.f, 0.08f); }},
+        {"exhaust_factory", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.028f, kGunmetal); }},
+        {"exhaust_wide", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.052f, kChrome); }},
+        {"exhaust_twin",
+         [tip](MeshBuilder& mesh) { mesh.Mirrored([&] { DrawTailpipe(mesh, tip, 0.042f, kChrome); }); }},
+    };
+    if (body.design.trunk.kind == TrunkDesign::Kind::Tailgate) return drawings;
+    drawings["spoiler_lip"] = [&body](MeshBuilder& mesh) { DrawLipSpoiler(mesh, body); };
+    drawings["spoiler_wing"] = [&body](MeshBuilder& mesh) { DrawWing(mesh, body); };
+    return drawings;
+}
+
+VehicleModel MakeModel(const VehicleDesign& design) {
+    const BodyDesign& shape = design.shape;
+    const Coachwork body(shape, Detail::Player);
+    const SkinLayout layout(ExtentOf(shape));
+    const auto panel = [&](const Surface& surface, Vec3 pivot = kZero,
+                           const Drawing& solids = {}) -> VehicleModel::Panel {
+        MeshBuilder mesh;
+        if (solids) solids(mesh);
+        DrawBothHalves(mesh, surface, 1);
+        return {mesh.Empty() ? nullptr : layout.Apply(*mesh.Build(), pivot), pivot};
+    };
+    const auto pane = [&](const Surface& surface) {
+        VehicleModel::Panel glass = panel(Refinished(surface, {kWhite, 0.f, 0.f, true}));
+        if (!glass.mesh) return glass;
+        // Around its own middle, which is where a blow breaks it.
+        glass.pivot = glass.mesh->bounds.Center();
+        for (Vec3& position : glass.mesh->positions) position -= glass.pivot;
+        glass.mesh->colors.clear();
+        glass.mesh->Changed();
+        return glass;
+    };
+
+    VehicleModel model;
+    model.body = panel(body.shell, kZero, [&](MeshBuilder& mesh) {
+        DrawUnderpinnings(mesh, body);
+        DrawMirrors(mesh, body, Detail::Player);
+        DrawHandles(mesh, body);
+        DrawWipers(mesh, body);
+        DrawFittings(mesh, shape.fittings, Detail::Player);
+    });
+    model.bonnet = panel(body.bonnet, {0.f, body.lower.TopAt(0.f, shape.cabin.front), shape.cabin.front});
+    model.frontBumper = panel(body.frontBumper, {0.f, shape.frontBumper, shape.body.front});
+    model.rearBumper = panel(body.rearBumper, {0.f, shape.rearBumper, shape.body.rear});
+    model.lid = panel(body.lid, body.LidHinge());
+    model.windscreen = pane(body.windscreen);
+    model.sideWindows = pane(body.sideWindows);
+    model.rearWindow = pane(body.rearWindow);
+    model.shadow = PlainVehicleMesh(shape, Detail::Middle, false);
+    model.plate = panel({}, kZero, DrawPlate).mesh;
+    model.trim = CabinTrimMesh(body);
+    model.seats = SeatsMesh(body);
+    for (const auto& [key, drawing] : OptionDrawings(body)) model.options[key] = panel({}, kZero, drawing);
+    if (design.livery) {
+        model.ladder =
+            panel({}, kZero, [&](MeshBuilder& mesh) { DrawFittings(mesh, design.livery->ladder, Detail::Player); });
+        model.livery = PaintLivery(*design.livery, layout, ExtentOf(shape));
+    }
+    model.frontPlate = PlatePose(body, 1.f);
+    model.rearPlate = PlatePose(body, -1.f);
+    model.driver = DriverPlace::Of(body);
+    model.exhaust = ExhaustTip(body);
+    return model;
+}
+
+}  // namespace
+
+std::shared_ptr<const VehicleModel> VehicleModel::Of(const VehicleDesign& design) {
+    return Assets::Shared<VehicleModel>(design.id, [&design] { return MakeModel(design); });
+}
+
+MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheels) {
+    const Coachwork body(design, detail);
+    MeshBuilder mesh;
+    if (!withWheels) {
+        // For a shadow, the bare skin will do.
+        DrawBothHalves(mesh, CopyOf(body.shell, {}), 0);
+        return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());
+    }
+    DrawBothHalves(mesh, body.shell, 0);
+    DrawPlainWheels(mesh, design.wheels, design.body.halfWidth + (detail == Detail::Middle ? 0.02f : 0.008f), detail);
+    if (detail == Detail::Near) {
+        DrawMirrors(mesh, body, detail);
+        DrawFittings(mesh, design.fittings, detail);
+    }
+    for (const float direction : {1.f, -1.f}) {
+        if (detail == Detail::Far) break;
+        const Pose plate = PlatePose(body, direction);
+        const auto place = mesh.Push(plate.position + kForward * (direction * 0.012f), plate.rotation);
+        finishes::kPlate.Dip(mesh);
+        mesh.Panel(kZero, {0.4f, 0.12f});
+    }
+    return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());
+}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+#include "content/vehicles/body/Finish.h"
+
+#include "engine/data/DataFile.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLampSteps = 15.f;
+
+constexpr Finish Lens(std::uint32_t rgb, Lamp lamp) {
+    return {Color::Hex(rgb), 0.9f, 0.f, false, lamp};
+}
+
+}  // namespace
+
+void Finish::Dip(MeshBuilder& mesh) const {
+    const bool mirrored = glm::determinant(mesh.pen.transform) < 0.f;
+    const Lamp channel = mirrored && lamp == Lamp::BlinkRight ? Lamp::BlinkLeft : lamp;
+    mesh.pen.color = color;
+    mesh.pen.extras = {gloss, float(channel) / kLampSteps, metal, painted ? 0.f : 1.f};
+}
+
+void ReadData(const DataNode& node, Finish& finish) {
+    using namespace finishes;
+    finish = node.Enum<Finish>({
+        {"paint", kPaint},
+        {"plastic", kPlastic},
+        {"black", kPianoBlack},
+        {"void", kVoid},
+        {"chrome", kChrome},
+        {"alloy", kAlloy},
+        {"gunmetal", kGunmetal},
+        {"white", {Color::Hex(0xf0f0ec), 0.9f}},
+        {"glass", kDarkGlass},
+        {"darkRed", {Color::Hex(0x52090d), 0.9f}},
+        {"reflector", {Color::Hex(0xa01218), 0.7f}},
+        {"amber", {Color::Hex(0xf09a1c), 0.8f}},
+        {"tail", Lens(0xc4141c, Lamp::Tail)},
+        {"brake", Lens(0x8c0e14, Lamp::Brake)},
+        {"reverse", Lens(0xcfd2d6, Lamp::Reverse)},
+        {"lowBeam", Lens(0xc9d6e2, Lamp::LowBeam)},
+        {"highBeam", Lens(0xaebdcb, Lamp::HighBeam)},
+        {"fog", Lens(0xc8ccc9, Lamp::Fog)},
+        {"daytime", Lens(0xeef3f8, Lamp::Daytime)},
+        {"indicator", kIndicator},
+    });
+}
+
+}  // namespace content
