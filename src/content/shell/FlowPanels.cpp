@@ -1,6 +1,6 @@
-#include "characters/selection/CharacterSelectorUI.h"
 #include "content/shell/ShellPanels.h"
 
+#include "characters/selection/CharacterSelectorUI.h"
 #include "content/shell/Emblems.h"
 #include "content/shell/Postcard.h"
 #include "content/shell/ShellScenes.h"

@@ -152,9 +152,9 @@ TEST(PatchNotes, TheNewestNoteShowsUntilItIsClosedWhateverWasStored) {
         Scenes::Load("MainMenu");
         Play(0.5f);
     };
-    Preferences::SetString("VerPatchNotes", "{damaged");
     test::SeedProfile();
     test::StartGameIn("MainMenu");
+    Preferences::SetString("VerPatchNotes", "{damaged");
     publish({});
     EXPECT_FALSE(TextVisible("Novidades"));
     PatchNotesUI::instance->Close();
