@@ -104,12 +104,12 @@ BaseControls& AddTiltScheme(Widget hud) {
     return scheme;
 }
 
-void AddGearButtons(Widget hud, MobileUI& controls) {
+void AddGearButtons(Widget hud, MobileUI& controls, bool withLetter) {
     const Widget gears =
         hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {kBrakeRight - kBrakeSize.x - kGap, kMargin});
     controls.manualGearPanel = gears;
     controls.NextGearBtn = gears.HudButton("up", "add");
-    gears.Label("N", Type::Heading).Named("gear").Shadow();
+    if (withLetter) gears.Label("N", Type::Heading).Named("gear").Shadow();
     controls.PrevGearBtn = gears.HudButton("down", "remove");
 }
 
@@ -144,7 +144,7 @@ void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
 
 void AddPhoneControls(Widget hud, MobileUI& controls, bool testTools) {
     controls.AllControls = {AddButtonScheme(hud), AddWheelScheme(hud), AddTiltScheme(hud)};
-    AddGearButtons(hud, controls);
+    AddGearButtons(hud, controls, !testTools);
     AddDrawer(hud, controls, testTools);
 
     const Widget row = hud.Row("commands", 12.f).Pin(kBottomLeft, {kMargin, kCommandRowBottom});

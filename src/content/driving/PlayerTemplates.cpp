@@ -3,8 +3,10 @@
 #include "content/driving/DrivingControls.h"
 #include "content/driving/DrivingData.h"
 #include "content/driving/Instruments.h"
+#include "content/driving/VehicleButtons.h"
 #include "content/sound/EngineVoice.h"
 #include "engine/render/Camera.h"
+#include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Layers.h"
 #include "shell/settings/CameraObject.h"
 #include "vehicle/camera/CameraController.h"
@@ -66,16 +68,17 @@ void BuildController(SceneObject& root, bool phone) {
     input.RotateCameraWithMousePressed = true;
     CameraController& camera = BuildCameraRig(root.AddChild("Camera"), input);
 
-    const MobileUI& controls =
-        BuildDrivingControls(AddCanvas(root, "Controls", kControlsOrder), input, {phone, testing});
+    const Widget touch = AddCanvas(root, "Controls", kControlsOrder);
+    const MobileUI& controls = BuildDrivingControls(touch, input, {phone, testing});
+    const Widget instruments = AddCanvas(root, "Instruments", kInstrumentsOrder);
+    if (testing) {
+        player.InitializeObjects = {input, camera, BuildTestInstruments(instruments, phone)};
+        return;
+    }
     Ref<ui::Text> manualGear;
     if (controls.manualGearPanel) manualGear = Widget(*controls.manualGearPanel).Child("gear");
-    if (manualGear && testing) manualGear->object().SetActive(false);
-
-    const Widget instruments = AddCanvas(root, "Instruments", kInstrumentsOrder);
-    player.InitializeObjects = {
-        input, camera,
-        testing ? BuildTestInstruments(instruments, phone) : BuildDashboard(instruments, phone, manualGear)};
+    player.InitializeObjects = {input, camera, BuildDashboard(instruments, phone, manualGear),
+                                BuildVehicleButtons(touch.Child("hud"))};
 }
 
 /// The alternative to the input's fixed keys.

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "shell/settings/Parameters.h"
 #include "vehicle/Hooks.h"
+#include "vehicle/ai/PositioningAIControl.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/camera/CameraController.h"
 #include "vehicle/common/Settings.h"
@@ -38,7 +39,7 @@ bool CarControllerInput::Initialize(Ref<VehicleController> vehicle) {
     if (const auto& car = Car()) {
         lighting_ = car->object().Get<CarLighting>();
         sound_ = car->object().GetInChildren<CarSFX>();
-        car->CarControl = this;
+        if (!car->object().Get<ICarControl>().As<PositioningAIControl>()) car->CarControl = this;
         if (car->AutoStartEngine) car->StartEngine();
     }
     instance = this;

@@ -24,25 +24,56 @@ synth::Samples Checked(const AudioClipPtr& clip) {
 }
 
 TEST(Sounds, LoopsHaveNoSeam) {
-    std::vector loops{RollingOnAsphalt(), RollingOnGravel(), RollingOnSoil(), TyreSqueal(), SlidingOnLooseGround(), Scrape(),
-                      Wind(), TurboWhistle(), BoostRoar(), ReverseWhine(), RevLimiter(), MenuMusic()};
+    std::vector loops{RollingOnAsphalt(),
+                      RollingOnGravel(),
+                      RollingOnSoil(),
+                      TyreSqueal(),
+                      SlidingOnLooseGround(),
+                      Scrape(),
+                      Wind(),
+                      TurboWhistle(),
+                      BoostRoar(),
+                      ReverseWhine(),
+                      RevLimiter(),
+                      MenuMusic()};
     for (const char* voice : {"three", "v8", "truck"})
         for (const int rpm : {1000, 5000}) loops.push_back(EngineVoice::Named(voice).Running(rpm, rpm > 1000));
 
     for (const AudioClipPtr& loop : loops) {
         const synth::Samples samples = Checked(loop);
         float largestStep = 0.f;
-        for (std::size_t i = 1; i < 2000; ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        for (std::size_t i = 1; i < 2000; ++i)
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << loop->Name();
     }
 }
 
 TEST(Sounds, OneShotsEndInSilence) {
     const EngineVoice& voice = EngineVoice::Named("diesel");
-    for (const AudioClipPtr& clip :
-         {Click(), ClickBlocked(), ClickConfirm(), DialogPop(), DialogBlocked(), Cash(), Coin(), CameraShutter(), Chime(), Fanfare(),
-          Footstep(Surface::Paved, 0), Jump(Surface::Soft), Landing(Surface::Paved), CarDoor(), Knock(Force::Light), Hit(Force::Heavy),
-          Glass(Force::Medium), BlowOff(), Backfire(1), TrunkOpening(), TrunkClosing(), voice.Starting(), voice.Stopping(), voice.Horn()}) {
+    for (const AudioClipPtr& clip : {Click(),
+                                     ClickBlocked(),
+                                     ClickConfirm(),
+                                     DialogPop(),
+                                     DialogBlocked(),
+                                     Cash(),
+                                     Coin(),
+                                     CameraShutter(),
+                                     Chime(),
+                                     Fanfare(),
+                                     Footstep(Surface::Paved, 0),
+                                     Jump(Surface::Soft),
+                                     Landing(Surface::Paved),
+                                     CarDoor(),
+                                     Knock(Force::Light),
+                                     Hit(Force::Heavy),
+                                     Glass(Force::Medium),
+                                     BlowOff(),
+                                     Backfire(1),
+                                     TrunkOpening(),
+                                     TrunkClosing(),
+                                     voice.Starting(),
+                                     voice.Stopping(),
+                                     voice.Horn()}) {
         EXPECT_NEAR(Checked(clip).back(), 0.f, 2e-3f) << clip->Name();
     }
 }

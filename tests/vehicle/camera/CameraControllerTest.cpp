@@ -15,7 +15,10 @@ constexpr int kNear = 0, kFar = 1, kCabin = 2;
 struct VehicleCamera : PlayerAtTheWheel {
     static Vec3 Eye() { return Camera::Main()->transform().Position(); }
     /// Degrees to the right of where the car points.
-    static float LookYaw() { return SignedAngle(Flat(Player().Car()->transform().Forward()), Flat(Camera::Main()->transform().Forward()), kUp); }
+    static float LookYaw() {
+        return SignedAngle(Flat(Player().Car()->transform().Forward()), Flat(Camera::Main()->transform().Forward()),
+                           kUp);
+    }
     static void ChooseView(int index) { Preferences::SetInt("CameraIndex0", index); }
 };
 
@@ -62,7 +65,10 @@ TEST_F(VehicleCamera, AStoredViewWrapsIntoTheList) {
 
 TEST_F(VehicleCamera, LooksBackWhenReversingExceptFromTheCabinOfAVan) {
     ChooseView(kCabin);
-    GetIn([](CarController& car) { car.object().Add<KorvelStudios::VehicleJob>().vehicleJobType = KorvelStudios::VehicleJob::VehicleJobType::Furgao; });
+    GetIn([](CarController& car) {
+        car.object().Add<KorvelStudios::VehicleJob>().vehicleJobType =
+            KorvelStudios::VehicleJob::VehicleJobType::Furgao;
+    });
     InputEvents::KeyDown(Key::S);
     Play(3.f);
     EXPECT_NEAR(LookYaw(), 0.f, 2.f);

@@ -45,7 +45,8 @@ struct VehicleDamage : PlayerAtTheWheel {
     }
 
     static Collision OnTheNose(Vec3 relativeVelocity, std::size_t contacts = 1) {
-        return {.relativeVelocity = relativeVelocity, .contacts = std::vector<ContactPoint>(contacts, {{0.f, 0.6f, kNose}, kBack})};
+        return {.relativeVelocity = relativeVelocity,
+                .contacts = std::vector<ContactPoint>(contacts, {{0.f, 0.6f, kNose}, kBack})};
     }
 };
 
@@ -83,7 +84,8 @@ TEST_F(VehicleDamage, SlowAndGlancingContactsLeaveNoMark) {
         Vec3 velocity;
         int applied, crashes;
     };
-    for (const Case& test : {Case{kBack * 0.9f, 0, 0}, {kBack * 1.5f, 3, 0}, {kBack * 2.f, 3, 1}, {kRight * 20.f, 0, 1}}) {
+    for (const Case& test :
+         {Case{kBack * 0.9f, 0, 0}, {kBack * 1.5f, 3, 0}, {kBack * 2.f, 3, 1}, {kRight * 20.f, 0, 1}}) {
         applied = crashes = 0;
         damage->OnCollisionEnter(OnTheNose(test.velocity, 4));
         EXPECT_EQ(applied, test.applied) << Length(test.velocity);
@@ -104,7 +106,8 @@ TEST_F(VehicleDamage, OnlyAMuchLighterBodyHitsSofter) {
 
 TEST_F(VehicleDamage, AVehicleWithoutMeshesStillWearsItsParts) {
     CarController& bare = AddCar({20, 0, 0}, [](CarController& made) {
-        content::AddCarDamage(made, {0.f, 0.6f, 1.5f}).IgnoreFindInChildsMeshesAndColliders.emplace_back(made.transform());
+        content::AddCarDamage(made, {0.f, 0.6f, 1.5f})
+            .IgnoreFindInChildsMeshesAndColliders.emplace_back(made.transform());
     });
     PlayFrames(1);
     Collision collision = OnTheNose(kBack * 20.f);

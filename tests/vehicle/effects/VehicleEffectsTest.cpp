@@ -70,7 +70,8 @@ TEST_F(VehicleEffects, DesertDustFollowsTheGraphicsSetting) {
 TEST_F(VehicleEffects, ImpactsPickTheirParticlesByStrengthAndKeepTheirDistance) {
     const auto& light = effects.CollisionParticlesList.front();
     const auto hit = [&, &wall = AddBlock({50, 0, 0}, kOne)](float speed) {
-        car.CollisionAction(car, {.collider = wall, .relativeVelocity = kBack * speed, .contacts = {{kForward, kBack}}});
+        car.CollisionAction(car,
+                            {.collider = wall, .relativeVelocity = kBack * speed, .contacts = {{kForward, kBack}}});
     };
     hit(light.MaxMagnitudeCollision);
     EXPECT_FALSE(effects.DefaultCollisionParticles->Particles().empty());
@@ -84,10 +85,12 @@ TEST_F(VehicleEffects, ImpactsPickTheirParticlesByStrengthAndKeepTheirDistance) 
 
 TEST_F(VehicleEffects, TheEngineSmokesByItsHealth) {
     const auto smokes = [&] {
-        return std::vector{effects.EngineHealth75Particles->IsPlaying(), effects.EngineHealth50Particles->IsPlaying(), effects.EngineHealth25Particles->IsPlaying()};
+        return std::vector{effects.EngineHealth75Particles->IsPlaying(), effects.EngineHealth50Particles->IsPlaying(),
+                           effects.EngineHealth25Particles->IsPlaying()};
     };
     DamageableObject& engine = *car.EngineDamageableObject;
-    const std::pair<float, std::vector<bool>> stages[] = {{0.8f, {0, 0, 0}}, {0.6f, {1, 0, 0}}, {0.4f, {0, 1, 0}}, {0.2f, {0, 1, 1}}};
+    const std::pair<float, std::vector<bool>> stages[] = {
+        {0.8f, {0, 0, 0}}, {0.6f, {1, 0, 0}}, {0.4f, {0, 1, 0}}, {0.2f, {0, 1, 1}}};
     for (const auto& [health, expected] : stages) {
         engine.SetDamage(engine.Health - health * engine.InitHealth());
         EXPECT_EQ(smokes(), expected) << health;

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "player_vehicles/fuel/FuelSystem.h"
 #include "player_vehicles/player_car/VehicleDashboardUI.h"
+#include "shell/settings/Parameters.h"
 #include "support/PlayerAtTheWheel.h"
 #include "vehicle/body/Wheel.h"
 #include "vehicle/hud/CarStateUI.h"
@@ -59,15 +60,16 @@ TEST_F(Instruments, TheDamageDiagramFollowsTheBoundCarOnly) {
     EXPECT_LT(hud.WheelImages()[0]->rect().AnchoredPosition().x, 0.f);
     EXPECT_GT(hud.WheelImages()[0]->rect().AnchoredPosition().y, 0.f);
 
-    plain.Wheels[0]->Kill();
+    plain.Wheels[0]->SetDamage(10.f);
     damageable.Wheels[1]->SetDamage(damageable.Wheels[1]->InitHealth() / 2.f);
-    damageable.EngineDamageableObject->Kill();
+    damageable.EngineDamageableObject->SetDamage(1000.f);
     EXPECT_EQ(hud.WheelImages()[0]->GetColor(), hud.FullHPPartColor);
     EXPECT_EQ(hud.WheelImages()[1]->GetColor(), Lerp(hud.LowHPPartColor, hud.HightHPPartColor, 0.5f));
     EXPECT_EQ(hud.EngineImage->GetColor(), hud.DeadPartColor);
 }
 
 TEST_F(Instruments, TheTestDialWarnsOfTheHandBrakeAndTheLimiter) {
+    KorvelStudios::ControlsParameters::manual_transmission = true;
     CarController& car = AddCar();
     CarStateUI& hud = StartTestDrive();
     InputEvents::KeyDown(Key::Space);

@@ -1,6 +1,7 @@
 #include "shell/settings/Parameters.h"
 #include "support/PlayerAtTheWheel.h"
 #include "vehicle/Hooks.h"
+#include "vehicle/ai/RaceAIControl.h"
 
 namespace {
 
@@ -74,6 +75,13 @@ TEST_F(DrivingInput, NamedBindingsTakeADpadPressOnce) {
     Hold(Key::W, 0.5f);
     EXPECT_THAT(commands, testing::ElementsAre(TurnsStates::Right, TurnsStates::Alarm));
     EXPECT_EQ(Driver().Acceleration(), 1.f);
+}
+
+TEST_F(DrivingInput, ACarWithAPathFollowingDriverKeepsIt) {
+    CarController& car =
+        AddCar(kZero, [](CarController& made) { made.object().Add<RaceAIControl>().SetEnabled(false); });
+    Player().EnterInCar(car);
+    EXPECT_TRUE(car.CarControl.As<RaceAIControl>());
 }
 
 TEST_F(DrivingInput, TheRightStickLooksByTheSensitivityButNotWhilePaused) {

@@ -56,7 +56,8 @@ TEST_F(CarLamps, BrakeAndReverseLampsFollowTheCarDownTheChain) {
 
 TEST_F(CarLamps, ASignalBlinksGivesWayToAnotherAndIsCancelledByItself) {
     std::vector<std::pair<CarLightType, bool>> events;
-    car.lighting->OnSetActiveLight.Connect(car.lighting, [&](CarLightType type, bool on) { events.emplace_back(type, on); });
+    car.lighting->OnSetActiveLight.Connect(car.lighting,
+                                           [&](CarLightType type, bool on) { events.emplace_back(type, on); });
     Press(Key::Q);
     EXPECT_TRUE(car.Shines(TurnLeft));
     Play(0.5f);

@@ -125,8 +125,9 @@ TEST_F(PlayerBinding, AGameControllerGoesRoundTheCarsAndBindsAgainAfterARestart)
 TEST_F(PlayerBinding, AGameControllerWithoutCarsSpawnsTheFirstAvailableOne) {
     Destroy(AddCar().object());
     PlayFrames(1);
-    B::GameSettings().AvailableVehicles = {{"Crate", [](SceneObject&) {}},
-                                           {"Hatch", [](SceneObject& root) { content::AddChassis(root, {}, HandlingOf()); }}};
+    B::GameSettings().AvailableVehicles = {
+        {"Crate", [](SceneObject&) {}},
+        {"Hatch", [](SceneObject& root) { content::AddChassis(root, {}, HandlingOf()); }}};
     SceneObject& start = SceneObject::Create("Start");
     start.SetTag("Respawn");
     start.transform().SetPosition({7, 0, 3});

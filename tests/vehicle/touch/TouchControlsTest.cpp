@@ -33,7 +33,9 @@ struct TouchControls : PlayerAtTheWheel {
     /// Drags the top of the wheel round to the right.
     static void TurnWheel(float degrees) {
         const Vec2 centre = WidgetRect("hub").Center();
-        const auto rim = [&](float angle) { return centre + 90.f * Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)); };
+        const auto rim = [&](float angle) {
+            return centre + 90.f * Vec2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad));
+        };
         InputEvents::TouchDown(5, rim(0.f));
         for (int step = 0; step <= 6; ++step) {
             InputEvents::TouchMove(5, rim(degrees * float(step) / 6.f));
