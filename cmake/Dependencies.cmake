@@ -8,6 +8,7 @@ find_package(meshoptimizer REQUIRED)
 
 pkg_check_modules(PACKAGED REQUIRED
     sdl2 SDL2_image glesv2 bullet-float64 openal sndfile freetype2 libcurl spdlog nlohmann_json)
+find_library(HARFBUZZ_LIBRARY harfbuzz REQUIRED)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What every layer sees.
@@ -20,4 +21,5 @@ target_link_libraries(tarvane_base INTERFACE fmt::fmt glm::glm Threads::Threads)
 add_library(tarvane_third_party INTERFACE)
 target_include_directories(tarvane_third_party SYSTEM INTERFACE ${PACKAGED_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_compile_definitions(tarvane_third_party INTERFACE BT_USE_DOUBLE_PRECISION)
-target_link_libraries(tarvane_third_party INTERFACE ${PACKAGED_LIBRARIES} Recast Detour meshoptimizer::meshoptimizer)
+target_link_libraries(tarvane_third_party INTERFACE
+    ${PACKAGED_LIBRARIES} ${HARFBUZZ_LIBRARY} Recast Detour meshoptimizer::meshoptimizer)

@@ -149,7 +149,7 @@ void BuildDialog(Widget sheet) {
 void BuildConsent() {
     const Widget canvas = Widget::Canvas("Consent", kRootCanvasOrder + 2);
     Scenes::MakePersistent(canvas.object());
-    const Widget screen = canvas.Modal("consent", 640.f).Tint(Colors().page.WithAlpha(0.94f));
+    const Widget screen = canvas.Modal("consent", 640.f).Tint(Colors().page.WithAlpha(0.82f));
     auto& consent = screen.Add<PrivacyPoliceInterface>();
     screen.As<ui::CanvasGroup>().SetShown(false);
     const Widget box = screen.Child("panel").Align(kTop);

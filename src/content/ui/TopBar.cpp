@@ -15,9 +15,11 @@ namespace {
 using namespace engine;
 using namespace KorvelStudios;
 
+constexpr Color kRim = kWhite.WithAlpha(0.22f);
+
 Widget AddCapsule(Widget parent, std::string name, float width) {
     const Widget capsule = parent.Panel(std::move(name), Colors().glass, kRound).Size(width, kTouchSize);
-    capsule.As<ui::Image>().SetOutline(1.f, Colors().line);
+    capsule.As<ui::Image>().SetOutline(1.f, kRim);
     return capsule;
 }
 
@@ -57,7 +59,7 @@ Widget AddMoney(Widget parent) {
 
 Widget AddRoundButton(Widget row, std::string name, const char* icon) {
     const Widget button = row.HudButton(std::move(name), icon, kTouchSize);
-    button.As<ui::Image>().SetOutline(1.f, Colors().line);
+    button.As<ui::Image>().SetOutline(1.f, kRim);
     return button;
 }
 

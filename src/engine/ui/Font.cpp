@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include <ft2build.h>
+#include <harfbuzz/hb.h>
 #include <utf8.h>
 #include FT_FREETYPE_H
 
@@ -9,10 +10,10 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <ranges>
 #include <unordered_map>
 
 #include "engine/ui/Glyphs.h"
+#include "engine/ui/Typesetting.h"
 
 namespace engine::ui {
 namespace {
@@ -34,13 +35,30 @@ constexpr float kSubunits = 64.f;  ///< FreeType's, to a pixel
     throw std::runtime_error(fmt::format("cannot read {}: run scripts/setup to install the fonts", file));
 }
 
+/// How far shaping moves the second of two letters, in ems. FreeType does not read the tables that Inter keeps this in.
+float ShapePair(hb_font_t* shaper, char32_t left, char32_t right) {
+    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::uint32_t pair[] = {left, right};
+    hb_buffer_add_utf32(buffer.get(), pair, 2, 0, 2);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_shape(shaper, buffer.get(), nullptr, 0);
+    if (hb_buffer_get_length(buffer.get()) != 2) return 0.f;
+    const hb_position_t shaped = hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance;
+    const hb_position_t plain = hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint);
+    return float(shaped - plain) / float(hb_face_get_upem(hb_font_get_face(shaper)));
+}
+
 class Library {
 public:
     static Library& Get() {
         static Library library;
         return library;
     }
-    ~Library() { FT_Done_FreeType(library_); }
+    ~Library() {
+        for (hb_font_t* shaper : shapers_) hb_font_destroy(shaper);
+        FT_Done_FreeType(library_);
+    }
 
     float Advance(Font font, char32_t letter) {
         const std::scoped_lock lock(mutex_);
@@ -50,6 +68,13 @@ public:
             if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0)
                 entry->second = float(face->glyph->metrics.horiAdvance) / float(face->units_per_EM);
         }
+        return entry->second;
+    }
+
+    float Kerning(Font font, char32_t left, char32_t right) {
+        const std::scoped_lock lock(mutex_);
+        const auto [entry, isNew] = kernings_[std::size_t(font)].try_emplace(std::uint64_t(left) << 32 | right, 0.f);
+        if (isNew) entry->second = ShapePair(Shaper(font), left, right);
         return entry->second;
     }
 
@@ -85,7 +110,20 @@ private:
         return face;
     }
 
+    hb_font_t* Shaper(Font font) {
+        hb_font_t*& shaper = shapers_[std::size_t(font)];
+        if (shaper) return shaper;
+        hb_blob_t* file = hb_blob_create_from_file(kFontFiles[std::size_t(font)]);
+        hb_face_t* face = hb_face_create(file, 0);
+        shaper = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(file);
+        return shaper;
+    }
+
     std::mutex mutex_;
+    std::array<hb_font_t*, kFontFiles.size()> shapers_{};
+    std::array<std::unordered_map<std::uint64_t, float>, kFontFiles.size()> kernings_;
     FT_Library library_ = nullptr;
     std::array<FT_Face, kFontFiles.size()> faces_{};
     std::array<std::unordered_map<char32_t, float>, kFontFiles.size()> advances_;
@@ -147,6 +185,10 @@ float Glyphs::Advance(Font font, char32_t letter) {
     return Library::Get().Advance(font, letter);
 }
 
+float Glyphs::Kerning(Font font, char32_t left, char32_t right) {
+    return Library::Get().Kerning(font, left, right);
+}
+
 Glyphs::Bitmap Glyphs::Render(Font font, char32_t letter, float pixelSize, float shift) {
     return Library::Get().Render(font, letter, pixelSize, shift);
 }
@@ -162,27 +204,18 @@ Coverage RasterizeText(std::string_view text, Font font, int pixelSize, float tr
     constexpr float kSideMargin = 0.06f;  // for letters that lean out of their advance
     const float em = float(pixelSize);
 
-    std::vector<std::u32string> lines(1);
-    std::vector<float> widths(1, -tracking);
-    for (const char32_t letter : Glyphs::Decode(text)) {
-        if (letter == U'\n') {
-            lines.emplace_back();
-            widths.push_back(-tracking);
-        } else {
-            lines.back() += letter;
-            widths.back() += Glyphs::Advance(font, letter) + tracking;
-        }
-    }
-
-    const float widest = std::max(std::ranges::max(widths), 0.f) + 2.f * kSideMargin;
-    Coverage picture = Blank(CeilToInt(widest * em), CeilToInt(kLineHeight * em * float(lines.size())));
+    const auto letters = Typesetting::Parse(text, {.font = font, .size = em, .tracking = tracking, .rich = false});
+    const auto lines = Typesetting::Break(letters, kInfinity, em);
+    const float widest = std::ranges::max(lines, {}, &Typesetting::Line::width).width;
+    const float width = std::max(widest - tracking * em, 0.f) + 2.f * kSideMargin * em;
+    Coverage picture = Blank(CeilToInt(width), CeilToInt(kLineHeight * em * float(lines.size())));
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const float middle = float(picture.height) - (float(row) + 0.5f) * kLineHeight * em;
         const int baseline = RoundToInt(middle - Glyphs::kCapHeight * em / 2.f);
-        float pen = (widest - widths[row]) / 2.f * em;
-        for (const char32_t letter : lines[row]) {
-            Stamp(picture, Glyphs::Render(font, letter, em, pen - std::floor(pen)), {FloorToInt(pen), baseline});
-            pen += (Glyphs::Advance(font, letter) + tracking) * em;
+        float pen = kSideMargin * em + (widest - lines[row].width) / 2.f;
+        for (const Typesetting::Letter& letter : lines[row].letters) {
+            Stamp(picture, Glyphs::Render(font, letter.code, em, pen - std::floor(pen)), {FloorToInt(pen), baseline});
+            pen += letter.advance;
         }
     }
     return picture;

@@ -20,6 +20,8 @@ std::string Encode(std::u32string_view text);
 
 /// In ems.
 float Advance(Font font, char32_t letter);
+/// Ems to add to the advance of `left` when `right` follows it.
+float Kerning(Font font, char32_t left, char32_t right);
 /// `shift` moves it right by a fraction of a pixel.
 Bitmap Render(Font font, char32_t letter, float pixelSize, float shift = 0.f);
 /// Throws std::invalid_argument for an unknown name.

@@ -1,9 +1,12 @@
 #include "engine/ui/InputField.h"
 
+#include <ranges>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Glyphs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Typesetting.h"
 
 namespace engine::ui {
 
@@ -139,10 +142,10 @@ std::u32string InputField::Selection() const {
 }
 
 float InputField::OffsetOf(int index) const {
-    const TextStyle& style = label->Style();
-    float ems = 0.f;
-    for (int i = 0; i < index; ++i) ems += Glyphs::Advance(style.font, text_[i]) + style.tracking;
-    return ems * style.size;
+    const auto letters = Typesetting::Parse(GetText(), label->Style());
+    float offset = 0.f;
+    for (const Typesetting::Letter& letter : letters | std::views::take(index)) offset += letter.advance;
+    return offset;
 }
 
 int InputField::IndexAt(Vec2 screenPoint) const {

@@ -65,6 +65,14 @@ private:
     std::vector<float> sizes_;
 };
 
+void Kern(std::vector<Letter>& letters) {
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        Letter& left = letters[i - 1];
+        const Letter& right = letters[i];
+        if (left.font == right.font && left.code > U' ' && right.code > U' ') left.advance += Glyphs::Kerning(left.font, left.code, right.code) * left.size;
+    }
+}
+
 Line Measured(std::span<const Letter> letters, float emptyLineSize) {
     Line line{letters, 0.f, letters.empty() ? emptyLineSize : 0.f};
     for (const Letter& letter : letters) {
@@ -99,6 +107,7 @@ std::vector<Letter> Parse(std::string_view text, const TextStyle& style) {
             letters.push_back(markup.Make(codes[i]));
         }
     }
+    Kern(letters);
     return letters;
 }
 
