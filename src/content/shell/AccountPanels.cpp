@@ -46,11 +46,19 @@ Widget AddSlot(Widget row, std::string name, std::string_view title, ui::Sprite 
     heading.Emblem(std::move(icon), color, kTouchSize);
     heading.Label(title, Type::Heading);
     slot.Divider();
-    slot.Label("", Type::Strong).Named("perfil_name").As<ui::Text>().SetRichText(false);
-    slot.Label("", Type::Strong).Named("money").Tint(Colors().positive);
-    slot.Label("").Named("level");
-    slot.Label("").Named("car_count");
-    slot.Label("", Type::Caption).Named("saved_time").As<ui::Text>().SetRichText(false);
+    const auto addFact = [&](const char* fact, const char* symbol, Type type) {
+        constexpr float kIndent = 44.f;
+        const Widget label = slot.Label("", type).Named(fact).Width(300).MinSize(0, 32);
+        label.As<ui::Text>().SetRichText(false);
+        label.rect().SetAnchoredPosition({kIndent, 0});
+        label.Icon(symbol, 26).Pin(kMiddleLeft, {-kIndent, 0}).Tint(Colors().muted);
+        return label;
+    };
+    addFact("perfil_name", "person", Type::Strong);
+    addFact("money", "payments", Type::Strong).Tint(Colors().positive);
+    addFact("level", "star", Type::Strong);
+    addFact("car_count", "directions_car", Type::Strong);
+    addFact("saved_time", "schedule", Type::Caption);
     return slot;
 }
 

@@ -45,7 +45,8 @@ float ShapePair(hb_font_t* shaper, char32_t left, char32_t right) {
     hb_shape(shaper, buffer.get(), nullptr, 0);
     if (hb_buffer_get_length(buffer.get()) != 2) return 0.f;
     const hb_position_t shaped = hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance;
-    const hb_position_t plain = hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint);
+    const hb_position_t plain =
+        hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint);
     return float(shaped - plain) / float(hb_face_get_upem(hb_font_get_face(shaper)));
 }
 

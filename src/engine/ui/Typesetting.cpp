@@ -69,7 +69,8 @@ void Kern(std::vector<Letter>& letters) {
     for (std::size_t i = 1; i < letters.size(); ++i) {
         Letter& left = letters[i - 1];
         const Letter& right = letters[i];
-        if (left.font == right.font && left.code > U' ' && right.code > U' ') left.advance += Glyphs::Kerning(left.font, left.code, right.code) * left.size;
+        if (left.font == right.font && left.code > U' ' && right.code > U' ')
+            left.advance += Glyphs::Kerning(left.font, left.code, right.code) * left.size;
     }
 }
 

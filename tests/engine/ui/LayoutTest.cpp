@@ -116,7 +116,8 @@ TEST(UiText, SignsAndIconsAreRasterisedWithoutAWindow) {
     const int middle = letter.width * 2 / 3;
     EXPECT_EQ(letter.At(middle, 28), 255) << "the foot of the L is in the low rows";
     EXPECT_EQ(letter.At(middle, 90), 0);
-    EXPECT_LT(RasterizeText("AVA", Font::Black, 100).width, RasterizeText("AAV", Font::Black, 100).width - 3) << "kerning";
+    EXPECT_LT(RasterizeText("AVA", Font::Black, 100).width, RasterizeText("AAV", Font::Black, 100).width - 3)
+        << "kerning";
     EXPECT_EQ(RasterizeIcon("circle", 48).At(24, 24), 255);
     EXPECT_THROW(RasterizeIcon("no_such_icon", 48), std::invalid_argument);
 }
