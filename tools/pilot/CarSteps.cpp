@@ -1,0 +1,78 @@
+#include "jobs_world/jobs/JobsManager.h"
+#include "jobs_world/taxi/TaxiJobManager.h"
+#include "pilot/Pilot.h"
+#include "places/checkpoints/CheckpointJob.h"
+#include "player_vehicles/fuel/FuelStationLocation.h"
+#include "player_vehicles/fuel/FuelSystem.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
+#include "vehicle/body/CarController.h"
+#include "vehicle/player/PlayerController.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+using Vantor::CarController, Vantor::PlayerController;
+
+namespace pilot {
+namespace {
+
+/// The one being driven, else the one that the world follows.
+CarController& Car() {
+    Ref<CarController> car = PlayerController::Instance ? PlayerController::Instance->Car() : nullptr;
+    if (!car) car = PlayerCarManager::player_targetVehicle.controller.As<CarController>();
+    if (!car) Fail("the player has no car here");
+    return *car;
+}
+
+FuelSystem& Tank() {
+    return *Car().object().Get<FuelSystem>();
+}
+
+const TaxiJob& Ride() {
+    const auto manager = TaxiJobManager::Instance();
+    if (!manager || !manager->currentJob) Fail("no ride was accepted");
+    return *manager->currentJob;
+}
+
+void Place(Pose pose) {
+    PlayerCarManager::SetVehiclePosition(PlayerCarManager::player_targetVehicle, pose.position + kUp * 0.15f,
+                                         pose.rotation);
+    RunFrames(2);
+}
+
+// Set-up steps
+
+const Step placeCar("place-car X Y Z [HEADING]", [](const Line& line) {
+    Place({{line.Number(0), line.Number(1), line.Number(2)}, Euler(0.f, line.Number(3, 0.f), 0.f)});
+});
+
+/// At a spot that differs from run to run or with the town's plan, or so many metres short of it.
+const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const Line& line) {
+    const std::string& spot = line.Text(0);
+    if (spot != "pump" && spot != "pick-up" && spot != "destination") Fail("there is no such spot");
+    Pose pose =
+        spot == "pump"
+            ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
+            : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)->transform().WorldPose();
+    pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
+    pose.position += pose.rotation * kBack * line.Number(1, 0.f);
+    Place(pose);
+});
+
+const Step seedFuel("seed-fuel SHARE", [](const Line& line) { Tank().SetFuelPercentage(line.Number(0)); });
+
+const Reading speed("car.speed", [] { return Car().CurrentSpeed() * 3.6f; });
+const Reading x("car.x", [] { return Car().transform().Position().x; });
+const Reading y("car.y", [] { return Car().transform().Position().y; });
+const Reading z("car.z", [] { return Car().transform().Position().z; });
+const Reading gear("car.gear", [] { return Car().CurrentGear(); });
+const Reading engineOn("car.engine", [] { return Car().EngineIsOn(); });
+const Reading held("car.held", [] { return Car().BlockControl; });
+const Reading fuel("car.fuel", [] { return Tank().fuelPercentage(); });
+
+const Reading working("job.running", [] { return JobsManager::IsWorking(); });
+const Reading offers("taxi.offers", [] { return int(TaxiJobManager::Offers().size()); });
+const Reading metres("taxi.metres", [] { return Ride().RouteInfo.TOTAL_DISTANCE; });
+const Reading collisions("taxi.collisions", [] { return Ride().GameplayInfo.PLAYER_COLLISIONS; });
+
+}  // namespace
+}  // namespace pilot
