@@ -72,15 +72,14 @@ TEST_F(Instruments, TheTestDialWarnsOfTheHandBrakeAndTheLimiter) {
     KorvelStudios::ControlsParameters::manual_transmission = true;
     CarController& car = AddCar();
     CarStateUI& hud = StartTestDrive();
-    InputEvents::KeyDown(Key::Space);
     InputEvents::KeyDown(Key::W);
     ASSERT_TRUE(PlayUntil([&] { return hud.CurrentRpmState() == CarStateUI::RpmState::High; }, 5.f));
     EXPECT_GT(car.EngineRPM(), car.Engine.CutOffRPM - 300.f);
-    EXPECT_EQ(hud.HandbrakeIcon->Alpha(), 1.f);
+    EXPECT_EQ(hud.HandbrakeIcon->Alpha(), 0.f);
 
-    InputEvents::KeyUp(Key::Space);
     InputEvents::KeyUp(Key::W);
-    Play(3.f);
+    Hold(Key::Space, 3.f);
+    EXPECT_EQ(hud.HandbrakeIcon->Alpha(), 1.f);
     EXPECT_EQ(hud.CurrentGearText->GetColor(), hud.LowRpmColor);
 }
 
