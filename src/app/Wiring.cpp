@@ -23,6 +23,7 @@
 #include "player_vehicles/fuel/FuelStationUI.h"
 #include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Hooks.h"
+#include "shell/flow/SceneHandler.h"
 #include "vehicle/Hooks.h"
 #include "vehicle/body/CarController.h"
 
@@ -114,10 +115,11 @@ void ConnectCarScreens() {
     });
     // The screens outlive the scene whose car and station they were about.
     ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (FuelStationUI::instance) FuelStationUI::instance->Exit();
+    });
+    SceneHandler::OnFinishLoadScene.Connect(forever, [] {
         PlayerVehicleHooks::CloseFuelAlerts();
-        if (!FuelStationUI::instance) return;
-        FuelStationUI::instance->Exit();
-        FuelStationUI::instance->SetEnabledEnterButton(false);
+        if (FuelStationUI::instance) FuelStationUI::instance->SetEnabledEnterButton(false);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "jobs_world/taxi/TaxiJobUIManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "shell/flow/PauseGameManager.h"
+#include "shell/flow/SceneHandler.h"
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameMain.h"
 #include "vehicle/jobs/VehicleJob.h"
@@ -91,6 +92,11 @@ std::optional<std::string_view> JobsManager::GetRandomVehicleJob(const VehicleJo
 void JobsManager::OnCreate() {
     if (!Instance) Instance = this;
     PlayerCarManager::OnUpdateVehicle.Connect(this, [this](const VehicleComponents&) { OnUpdateVehicle(); });
+    // The scene runs on for seconds behind the loading screen, where no job may open a screen or pause the game.
+    SceneHandler::OnStartLoadScene.Connect(this, [this] {
+        SetEnabled(false);
+        taxi_->reset();
+    });
 }
 
 void JobsManager::Start() {
