@@ -29,7 +29,8 @@ TEST_F(Places, AreaQueriesIncludeBothLimitsAndDrawWithoutRepeats) {
     EXPECT_EQ(registry.GetCheckpointsOnArea(pickUp, kZero, 100.f, 200.f).size(), 4u);
     EXPECT_EQ(registry.GetCheckpointsOnArea(pickUp, kZero, 100.1f, 199.9f).size(), 0u);
     EXPECT_TRUE(registry.GetCheckpointsByType({.food = true}).empty());
-    EXPECT_THAT(registry.GetRandomCheckpointsOnArea(pickUp, kZero, 0.f, 100.f, 5), testing::UnorderedElementsAreArray(registry.GetCheckpointsOnArea(pickUp, kZero, 0.f, 100.f)));
+    EXPECT_THAT(registry.GetRandomCheckpointsOnArea(pickUp, kZero, 0.f, 100.f, 5),
+                testing::UnorderedElementsAreArray(registry.GetCheckpointsOnArea(pickUp, kZero, 0.f, 100.f)));
     EXPECT_EQ(registry.GetRandomCheckpointsOnArea(pickUp, kZero, 0.f, 900.f, 0).size(), 10u);
 }
 

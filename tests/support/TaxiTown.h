@@ -25,7 +25,8 @@ struct TaxiTown : PlayerStreet {
             SceneObject& town = SceneObject::Create("Town");
             content::BuildFuelStop(town, {kPump}, true);
             for (float z = -800.f; z <= 800.f; z += 100.f)
-                content::BuildCheckpoint(town, {{0.f, 0.f, z}}, 10.f, {{6.f, 0.f, z}}).jobTypeCheckpoint = {.EnterPassenger = true, .ExitPassenger = true};
+                content::BuildCheckpoint(town, {{0.f, 0.f, z}}, 10.f, {{6.f, 0.f, z}}).jobTypeCheckpoint = {
+                    .EnterPassenger = true, .ExitPassenger = true};
             NavGeometry street;
             street.AddQuad({-5, 0, -850}, {-5, 0, 850}, {5, 0, 850}, {5, 0, -850});
             town.Add<NavMeshSurface>().Build(std::move(street));
@@ -41,7 +42,8 @@ struct TaxiTown : PlayerStreet {
 
     static void PutCarAt(engine::Vec3 position) {
         using KorvelStudios::PlayerCarManager;
-        PlayerCarManager::SetVehiclePosition(PlayerCarManager::playerOwnVehicle, position + engine::kUp * 0.05f, engine::kIdentity);
+        PlayerCarManager::SetVehiclePosition(PlayerCarManager::playerOwnVehicle, position + engine::kUp * 0.05f,
+                                             engine::kIdentity);
         Play(0.4f);
     }
 };

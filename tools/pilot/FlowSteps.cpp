@@ -44,7 +44,9 @@ bool Holds(const Json& actual, const std::string& op, const Json& expected) {
 
 const Step wait("wait S", [](const Line& line) { Wait(line.Number(0)); });
 
-const Step print("print KEY", [](const Line& line) { fmt::print("{} {}\n", line.Text(0), Shown(Read(line.Text(0)))); });
+const Step print("print KEY [NAME]", [](const Line& line) {
+    fmt::print("{} {}\n", line.Text(line.Count() - 1), Shown(Read(line.Text(0))));
+});
 
 /// With a time it waits that long for the comparison to come true.
 const Step expect("expect KEY OP VALUE [S]", [](const Line& line) {

@@ -142,7 +142,7 @@ void BuildDoubling(Widget parent, Receipt& receipt) {
 }
 
 Receipt& BuildReceipt(Widget parent) {
-    const Widget screen = parent.Modal("taxi_finish", 880.f).Hidden();
+    const Widget screen = parent.Modal("taxi_finish", 976.f).Hidden();
     auto& receipt = screen.Add<Receipt>();
     const Widget box = screen.Child("panel").Spacing(kMargin);
 

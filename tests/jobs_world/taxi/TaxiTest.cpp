@@ -76,18 +76,21 @@ TEST(TaxiPay, IsRoundedInSinglePrecisionWithTiesToEven) {
     const struct {
         float metres;
         int collisions, money, xp;
-    } cases[] = {{2000, 0, 350, 105}, {2000, 3, 245, 74}, {1000, 0, 175, 53}, {1000, 3, 122, 37}, {1000, 10, 0, 0}, {0, 0, 0, 0}};
+    } cases[] = {{2000, 0, 350, 105}, {2000, 3, 245, 74}, {1000, 0, 175, 53},
+                 {1000, 3, 122, 37},  {1000, 10, 0, 0},   {0, 0, 0, 0}};
     for (const auto& c : cases) {
         TaxiJob job;
         job.RouteInfo.TOTAL_DISTANCE = c.metres;
         job.GameplayInfo.PLAYER_COLLISIONS = c.collisions;
-        EXPECT_EQ(std::pair(job.GET_TOTAL_MONEY(), job.GET_TOTAL_XP()), std::pair(c.money, c.xp)) << c.metres << " m, " << c.collisions;
+        EXPECT_EQ(std::pair(job.GET_TOTAL_MONEY(), job.GET_TOTAL_XP()), std::pair(c.money, c.xp))
+            << c.metres << " m, " << c.collisions;
     }
 }
 
 TEST(JobDraw, FollowsTheKindOfVehicle) {
     using enum VehicleJob::VehicleJobType;
-    for (const auto& [type, taxiShare] : {std::pair(Comum, 0.4), {Mini, 0.3}, {Pickup, 0.0}, {PickupFamilly, 0.5}, {Furgao, 0.0}, {Caminhao, 0.0}}) {
+    for (const auto& [type, taxiShare] :
+         {std::pair(Comum, 0.4), {Mini, 0.3}, {Pickup, 0.0}, {PickupFamilly, 0.5}, {Furgao, 0.0}, {Caminhao, 0.0}}) {
         VehicleJob profile;
         profile.vehicleJobType = type;
         int taxis = 0, any = 0;
@@ -115,6 +118,7 @@ TEST_F(Taxi, TheCountdownRunsAtTheWheelAndOnTheTabletButNotPausedOrOnFoot) {
     Click("header/close");
     Click("buttons/pause");
     EXPECT_FALSE(counts());
+    Play(1.f);
     InputEvents::PressKey(Key::Escape);
     Play(1.f);
     Click("exit_car");
@@ -144,7 +148,8 @@ TEST_F(Taxi, OffersAreInRangeDistinctAndAtMostEleven) {
 TEST_F(Taxi, AFailedGenerationIsOnlyLoggedAndOneInFlightEndsWithItsScene) {
     std::vector<bool> outcomes;
     const auto record = [&](std::shared_ptr<TaxiJob>, bool made) { outcomes.push_back(made); };
-    for (const auto& checkpoint : JobCheckpoints::Instance->checkpoints) checkpoint->jobTypeCheckpoint.ExitPassenger = false;
+    for (const auto& checkpoint : JobCheckpoints::Instance->checkpoints)
+        checkpoint->jobTypeCheckpoint.ExitPassenger = false;
     TaxiJob::GenerateJobAsync(record);
     PlayFrames(5);
     EXPECT_TRUE(Logged("Error generating job: Failed to generate random destiny checkpoint."));

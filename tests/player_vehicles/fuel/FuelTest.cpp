@@ -43,7 +43,8 @@ TEST_F(Fuel, BurnsWithTheEngineOnlyWhileThePlayerDrives) {
 
 TEST_F(Fuel, ADamagedLevelReadsAsASoundOne) {
     Load();
-    for (const auto& [stored, level] : {std::pair(Json("muito"), 1.f), {Json(7), 1.f}, {Json(-2), 0.f}, {Json(0.5f), 0.5f}}) {
+    for (const auto& [stored, level] :
+         {std::pair(Json("muito"), 1.f), {Json(7), 1.f}, {Json(-2), 0.f}, {Json(0.5f), 0.5f}}) {
         Entry().Set("fuel_level", stored);
         Tank().LoadData();
         EXPECT_EQ(Tank().fuelPercentage(), level) << stored.ToText();
