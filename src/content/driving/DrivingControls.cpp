@@ -1,6 +1,5 @@
 #include "content/driving/DrivingControls.h"
 
-#include "content/driving/Instruments.h"
 #include "engine/ui/OnScreenControls.h"
 #include "vehicle/hud/MobileButtonsPanel.h"
 #include "vehicle/input/CarControllerInput.h"
@@ -22,6 +21,7 @@ constexpr float kMouseLook = 0.25f, kFingerLook = 0.12f;
 constexpr Vec2 kThrottleSize{112.f, 184.f}, kBrakeSize{136.f, 112.f}, kSteerSize{128.f, 128.f};
 constexpr float kHandBrakeSize = 80.f, kWheelSize = 240.f;
 constexpr float kBrakeRight = -kMargin - kThrottleSize.x - kGap;
+static_assert(kPedalsWidth == -kBrakeRight + kBrakeSize.x + kGap);
 constexpr float kCommandRowBottom = kMargin + kWheelSize + kGap;
 constexpr float kWheelLock = 110.f;  // degrees; a thumb does not reach much further round
 
@@ -87,7 +87,6 @@ BaseControls& AddWheelScheme(Widget hud) {
                               .Size(kWheelSize, kWheelSize)
                               .Pin(kBottomLeft, {kMargin + kGap, kMargin});
     const Widget wheel = holder.Group("wheel").Fill().Blocking();
-    wheel.Add<ui::CanvasGroup>().SetAlpha(0.92f);
     DrawSteeringWheel(wheel);
     scheme.SteerWheelUI = wheel.Add<SteerWheelUI>();
     scheme.SteerWheelUI->MaxSteerWheelAngle = kWheelLock;
@@ -106,7 +105,7 @@ BaseControls& AddTiltScheme(Widget hud) {
 
 void AddGearButtons(Widget hud, MobileUI& controls, bool withLetter) {
     const Widget gears =
-        hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {kBrakeRight - kBrakeSize.x - kGap, kMargin});
+        hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {-kMargin - kGap, kMargin + kThrottleSize.y + kGap});
     controls.manualGearPanel = gears;
     controls.NextGearBtn = gears.HudButton("up", "add");
     if (withLetter) gears.Label("N", Type::Heading).Named("gear").Shadow();
@@ -119,11 +118,11 @@ void AddTestTools(Widget parent, MobileUI& controls) {
     controls.RestartSceneBtn = parent.HudButton("restart", "replay", kTouchSize);
 }
 
-/// The commands that are seldom needed, in a drawer that rises from the bottom edge beside the dial.
+/// The commands that are seldom needed, in a drawer that rises from the bottom edge beside the steering.
 void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
     constexpr float kCell = kTouchSize + 8.f;
     const Widget drawer =
-        hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottom, {-kDialSize / 2.f - kCell - kGap, 0.f});
+        hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottomLeft, {kMargin + 2.f * (kSteerSize.x + kGap), 0.f});
     auto& panel = drawer.Add<MobileButtonsPanel>();
     panel.OpenButton = drawer.HudButton("open", "more_horiz", kTouchSize);
     panel.CloseButton = drawer.HudButton("close", "expand_more", kTouchSize).Hidden();

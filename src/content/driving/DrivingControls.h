@@ -10,6 +10,9 @@ class MobileUI;
 
 namespace content {
 
+/// What the pedals take of a phone's bottom edge, from the right.
+inline constexpr float kPedalsWidth = 304.f;
+
 struct ControlsLayout {
     bool phone = false;      ///< the three touch schemes and the command buttons; otherwise only the repair button
     bool testTools = false;  ///< also the buttons of the proving ground

@@ -1,5 +1,6 @@
 #include "content/driving/Instruments.h"
 
+#include "content/driving/DrivingControls.h"
 #include "engine/ui/Slider.h"
 #include "player_vehicles/player_car/VehicleDashboardUI.h"
 #include "vehicle/hud/CarStateUI.h"
@@ -9,6 +10,8 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+constexpr float kDialSize = 208.f, kPhoneDialSize = 176.f;
 
 // The rev counter's scale, in degrees clockwise from the top.
 constexpr float kScaleStart = -120.f, kScaleSweep = 240.f;
@@ -60,8 +63,9 @@ void AddScale(Widget face) {
 }
 
 Dial BuildDial(Widget canvas, bool phone) {
-    const Widget face = canvas.Hud("hud").Panel("dial", Colors().glass, kRound).Size(kDialSize, kDialSize).Shadow();
-    phone ? face.Pin(kBottom, {0.f, 8.f}) : face.Pin(kBottomRight, {-kMargin, kMargin});
+    const float size = phone ? kPhoneDialSize : kDialSize, scale = size / kDialSize;
+    const Widget face = canvas.Hud("hud").Panel("dial", Colors().glass, kRound).Size(size, size).Shadow();
+    face.Pin(kBottomRight, phone ? Vec2(-kPedalsWidth, kGap) : Vec2(-kMargin, kMargin));
     face.As<ui::Image>().SetOutline(1.5f, kWhite.WithAlpha(0.18f));
     AddScale(face);
 
@@ -72,9 +76,9 @@ Dial BuildDial(Widget canvas, bool phone) {
     dial.needleTip = tip;
     dial.needle = tip.Parent();
 
-    dial.speed = face.Label("0", Type::Display).Named("speed").Align(kCenter).Width(140.f).Pin(kCenter, {0.f, 20.f});
-    dial.unit = face.Label("km/h", Type::Caption).Named("unit").Pin(kCenter, {0.f, -14.f});
-    const Widget gear = face.Panel("gear", Colors().accent, 10.f).Size(36.f, 34.f).Pin(kCenter, {0.f, -46.f});
+    dial.speed = face.Label("0", Type::Display).Named("speed").Align(kCenter).Width(140.f).FontSize(std::round(50.f * scale * scale)).Pin(kCenter, {0.f, 21.f * scale});
+    dial.unit = face.Label("km/h", Type::Caption).Named("unit").Pin(kCenter, {0.f, -12.f * scale});
+    const Widget gear = face.Panel("gear", Colors().accent, 10.f).Size(34.f, 32.f).Pin(kCenter, {0.f, -48.f * scale});
     dial.gearRing = gear;
     dial.gearRing->SetStroke(2.f);
     dial.gear = gear.Label("N", Type::Heading).Tint(Colors().accent);
@@ -100,7 +104,7 @@ ui::Slider& AddFuelGauge(Widget face) {
     const Widget holder = face.Group("fuel").Fill();
     const Ref<ui::Image> level = AddBottomArc(holder, Colors().positive);
     const Ref<ui::Image> pump =
-        holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin(kCenter, {-46.f, -52.f});
+        holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin({0.29f, 0.24f});
     ui::Slider& gauge = AddGauge(holder, "gauge", [level, pump](float fuel) {
         level->SetFillAmount(fuel);
         level->SetColor(fuel < kLowFuel ? Colors().danger : Colors().positive);

@@ -6,10 +6,8 @@ namespace Vantor {
 class InitializePlayer;
 }
 
-/// The dials in the corner of the screen; on a phone, between the thumbs. Each takes a canvas of its own.
+/// The dials in the corner of the screen; on a phone, beside the pedals. Each takes a canvas of its own.
 namespace content {
-
-inline constexpr float kDialSize = 208.f;
 
 /// Speed, gear, revs and fuel. `manualGearLabel` is optional.
 Vantor::InitializePlayer& BuildDashboard(Widget canvas, bool phone, engine::Ref<engine::ui::Text> manualGearLabel);

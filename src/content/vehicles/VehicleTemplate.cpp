@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kSteeringWheelLock = 200.f;  ///< degrees to either side
 constexpr VehicleHeadlightPreset kLowBeam{55.f, 4.f, {35.f, 95.f}, 7.f}, kHighBeam{110.f, 6.f, {25.f, 75.f}, 1.f};
-constexpr float kGlassHealth = 60.f;
+constexpr float kGlassHealth = 1.f;
 
 void AddOwnership(SceneObject& root, const VehicleDesign& design) {
     root.Add<VehicleData>().uid = design.uid;
@@ -108,7 +108,7 @@ void Hinge(SceneObject& panel, float looseForce, std::vector<Vantor::PartJoint> 
 }
 
 void AddBreakables(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks, Vec3 engineBay) {
-    constexpr float kBumperStrength = 140.f, kBonnetStrength = 200.f, kSag = 7.f, kBonnetGape = 14.f;
+    constexpr float kBumperStrength = 24.f, kBonnetStrength = 16.f, kSag = 7.f, kBonnetGape = 14.f;
     const float corner = design.shape.body.halfWidth * 0.8f;
     const auto hangingFrom = [](float x) {
         return Vantor::PartJoint{.hingeAnchor = {x, 0.f, 0.f},
