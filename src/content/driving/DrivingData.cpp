@@ -1,6 +1,8 @@
 #include "content/driving/DrivingData.h"
 
 #include "engine/data/DataFile.h"
+#include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 
 namespace content {
 
@@ -59,12 +61,33 @@ void ReadCameras(DrivingData& into) {
 
 void ReadDamage(DrivingData& into) {
     const DataNode file = DataFile::Load("driving/damage.json");
+    into.damage.MaxCollisionMagnitude = file["hardest"].Positive();
     into.damage.MaxDeformRadiusInMaxMag = file["radiusAtHardest"].Positive();
     into.damage.DeformMultiplier = file["dentDepth"].Positive();
     file.Read("falloff", into.damage.DamageDistanceCurve);
     file.Read("crumpleFrequency", into.damage.NoiseSize);
     into.engineHealth = file["engineHealth"].Positive();
     into.wheelHealth = file["wheelHealth"].Positive();
+    into.letteringHealth = file["letteringHealth"].Positive();
+    into.worstBlow = file["worstBlow"].Float(0.f, 1.f);
+}
+
+/// A soft disc with a ragged edge and billows in it.
+const TexturePtr& Puff() {
+    static const TexturePtr texture = [] {
+        constexpr int kSide = 64;
+        Image image(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Vec2 at = (Vec2(x, y) + 0.5f) / (kSide / 2.f);
+                const float billows = 0.65f * Noise(at.x * 2.3f, at.y * 2.3f) + 0.35f * Noise(at.x * 5.1f + 7.f, at.y * 5.1f);
+                const float disc = SmoothStep(0.f, 1.f, (1.f - Distance(at, Vec2(1.f))) * 1.7f);
+                image.Set(x, y, kWhite.WithAlpha(disc * InverseLerp(0.32f, 0.66f, billows)));
+            }
+        }
+        return std::make_shared<Texture>(std::move(image), Sampling{Wrap::Clamp, Filter::Linear});
+    }();
+    return texture;
 }
 
 ParticleSystem::Range ReadRange(const DataNode& data) {
@@ -85,10 +108,12 @@ ParticleSystem::Settings ReadParticles(const DataNode& data) {
     data.ReadOptional("drag", settings.drag);
     data.ReadOptional("gravity", settings.gravity);
     data.ReadOptional("stretch", settings.stretch);
+    data.ReadOptional("lift", settings.lift);
     data.ReadOptional("rate", settings.rate);
     data.ReadOptional("burst", settings.burst);
     settings.loop = settings.playOnEnable = settings.rate > 0.f;
     if (data["shines"].Or(false)) settings.blend = Blend::Additive;
+    if (data["billows"].Or(false)) settings.texture = Puff();
     if (data.Has("fade")) {
         settings.colorOverLife.keys.clear();
         for (const Vec2 key : data["fade"].List<Vec2>())

@@ -16,7 +16,8 @@ struct DrivingData {
     float nearClip = 0.f, distanceToObstacle = 0.f;
 
     Vantor::VehicleDamageController::Settings damage;
-    float engineHealth = 0.f, wheelHealth = 0.f;
+    float engineHealth = 0.f, wheelHealth = 0.f, letteringHealth = 0.f;
+    float worstBlow = 0.f;  ///< the largest share of an engine's or a wheel's health that one blow takes
 
     std::map<std::string, engine::ParticleSystem::Settings> particles;
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class ParticleSystem;
+class Renderer;
 }
 
 namespace Vantor {
@@ -46,5 +47,7 @@ void AddGroundParticles(engine::SceneObject& holder, Vantor::GroundConfig& groun
 Vantor::VehicleDamageController& AddVehicleDamage(Vantor::VehicleController& vehicle);
 /// The same, and gives the car an engine that crashes wear out.
 Vantor::VehicleDamageController& AddCarDamage(Vantor::CarController& car, engine::Vec3 engineBay);
+/// For lettering, which cannot bend with the panel under it: hides it from the first dent there until the repair.
+void HideWhenDented(engine::Renderer& lettering);
 
 }  // namespace content

@@ -8,12 +8,21 @@ namespace content {
 using namespace engine;
 using namespace Vantor;
 
+namespace {
+
+void SetHealth(DamageableObject& part, float health) {
+    part.Health = health;
+    part.MaxDamage = health * DrivingData::Get().worstBlow;
+}
+
+}  // namespace
+
 VehicleDamageController& AddVehicleDamage(VehicleController& vehicle) {
     auto& damage = vehicle.object().Add<VehicleDamageController>();
     damage.DeformMesh = true;
     damage.settings = DrivingData::Get().damage;
     for (const auto& wheel : vehicle.Wheels) {
-        wheel->Health = DrivingData::Get().wheelHealth;
+        SetHealth(*wheel, DrivingData::Get().wheelHealth);
         damage.IgnoreFindInChildsMeshesAndColliders.emplace_back(wheel->transform());
     }
     return damage;
@@ -21,8 +30,14 @@ VehicleDamageController& AddVehicleDamage(VehicleController& vehicle) {
 
 VehicleDamageController& AddCarDamage(CarController& car, Vec3 engineBay) {
     car.EngineDamageableObject = car.object().AddChild("Engine", engineBay).Add<DamageableObject>();
-    car.EngineDamageableObject->Health = DrivingData::Get().engineHealth;
+    SetHealth(*car.EngineDamageableObject, DrivingData::Get().engineHealth);
     return AddVehicleDamage(car);
+}
+
+void HideWhenDented(Renderer& lettering) {
+    const Ref<DamageableObject> part = lettering.object().Add<DamageableObject>();
+    part->Health = DrivingData::Get().letteringHealth;
+    part->OnChangeHealthAction.Connect(lettering, [part, &lettering](float) { lettering.SetEnabled(!part->IsDead()); });
 }
 
 }  // namespace content

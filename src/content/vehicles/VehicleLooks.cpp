@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleLooks.h"
 
+#include "content/driving/VehicleKit.h"
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +36,7 @@ WorldText& AddPlate(SceneObject& parent, std::string name, const VehicleModel& m
     label.tint = Color::Hex(0x101114);
     label.shadows = ShadowCasting::Off;
     label.maxDistance = kLegibleWithin;
+    HideWhenDented(label);
     return label;
 }
 

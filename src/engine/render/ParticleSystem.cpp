@@ -110,7 +110,7 @@ void ParticleSystem::Submit(DrawList& list) {
                                  ? Normalized(travel)
                                  : view.up * std::cos(particle.roll) + view.right * std::sin(particle.roll);
         const Vec3 up = (heading * size + travel) * 0.5f, right = Cross(heading, view.forward) * (size * 0.5f);
-        const Vec3 at = particle.position;
+        const Vec3 at = particle.position + kUp * (size * settings.lift);
         list.AddQuad(material, {at - right - up, at - right + up, at + right + up, at + right - up}, color, color);
     }
 }
