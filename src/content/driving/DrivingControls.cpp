@@ -121,8 +121,10 @@ void AddTestTools(Widget parent, MobileUI& controls) {
 /// The commands that are seldom needed, in a drawer that rises from the bottom edge beside the steering.
 void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
     constexpr float kCell = kTouchSize + 8.f;
-    const Widget drawer =
-        hud.Column("drawer", 8.f).Align(kCenter).Stretch(false).Pin(kBottomLeft, {kMargin + 2.f * (kSteerSize.x + kGap), 0.f});
+    const Widget drawer = hud.Column("drawer", 8.f)
+                              .Align(kCenter)
+                              .Stretch(false)
+                              .Pin(kBottomLeft, {kMargin + 2.f * (kSteerSize.x + kGap), 0.f});
     auto& panel = drawer.Add<MobileButtonsPanel>();
     panel.OpenButton = drawer.HudButton("open", "more_horiz", kTouchSize);
     panel.CloseButton = drawer.HudButton("close", "expand_more", kTouchSize).Hidden();

@@ -80,7 +80,8 @@ const TexturePtr& Puff() {
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const Vec2 at = (Vec2(x, y) + 0.5f) / (kSide / 2.f);
-                const float billows = 0.65f * Noise(at.x * 2.3f, at.y * 2.3f) + 0.35f * Noise(at.x * 5.1f + 7.f, at.y * 5.1f);
+                const float billows =
+                    0.65f * Noise(at.x * 2.3f, at.y * 2.3f) + 0.35f * Noise(at.x * 5.1f + 7.f, at.y * 5.1f);
                 const float disc = SmoothStep(0.f, 1.f, (1.f - Distance(at, Vec2(1.f))) * 1.7f);
                 image.Set(x, y, kWhite.WithAlpha(disc * InverseLerp(0.32f, 0.66f, billows)));
             }

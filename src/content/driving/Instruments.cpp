@@ -76,7 +76,12 @@ Dial BuildDial(Widget canvas, bool phone) {
     dial.needleTip = tip;
     dial.needle = tip.Parent();
 
-    dial.speed = face.Label("0", Type::Display).Named("speed").Align(kCenter).Width(140.f).FontSize(std::round(50.f * scale * scale)).Pin(kCenter, {0.f, 21.f * scale});
+    dial.speed = face.Label("0", Type::Display)
+                     .Named("speed")
+                     .Align(kCenter)
+                     .Width(140.f)
+                     .FontSize(std::round(50.f * scale * scale))
+                     .Pin(kCenter, {0.f, 21.f * scale});
     dial.unit = face.Label("km/h", Type::Caption).Named("unit").Pin(kCenter, {0.f, -12.f * scale});
     const Widget gear = face.Panel("gear", Colors().accent, 10.f).Size(34.f, 32.f).Pin(kCenter, {0.f, -48.f * scale});
     dial.gearRing = gear;
@@ -103,8 +108,7 @@ ui::Image& AddBottomArc(Widget holder, Color color) {
 ui::Slider& AddFuelGauge(Widget face) {
     const Widget holder = face.Group("fuel").Fill();
     const Ref<ui::Image> level = AddBottomArc(holder, Colors().positive);
-    const Ref<ui::Image> pump =
-        holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin({0.29f, 0.24f});
+    const Ref<ui::Image> pump = holder.Icon("local_gas_station", 20.f).Tint(Colors().muted).Pin({0.29f, 0.24f});
     ui::Slider& gauge = AddGauge(holder, "gauge", [level, pump](float fuel) {
         level->SetFillAmount(fuel);
         level->SetColor(fuel < kLowFuel ? Colors().danger : Colors().positive);

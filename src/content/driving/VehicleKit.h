@@ -8,7 +8,7 @@
 namespace engine {
 class ParticleSystem;
 class Renderer;
-}
+}  // namespace engine
 
 namespace Vantor {
 class CarController;

@@ -35,7 +35,7 @@ public:
         float drag = 0.f;     ///< per second
         float stretch = 0.f;  ///< seconds of travel that a particle is drawn out over: sparks
 
-        float lift = 0.f;     ///< sizes that it is drawn above its place, so that the ground does not cut it off
+        float lift = 0.f;  ///< sizes that it is drawn above its place, so that the ground does not cut it off
 
         std::shared_ptr<Texture> texture;  ///< none: a soft disc
         Blend blend = Blend::Alpha;        ///< blended ones darken with the night; additive ones shine
