@@ -93,7 +93,9 @@ void BuildWelcomeScreen(Widget sheet) {
     const Widget status = signedIn.Row("status", 8).Align(kCenter);
     status.Icon("check_circle", 22).Tint(Colors().positive);
     status.Label("Conta conectada. Boas-vindas!");
-    signedIn.Button("start", "Começar", Look::Primary, "play_arrow").OnClick(welcome, &WelcomeLoginScreen::StartGame);
+    signedIn.Button("start", "Começar", Look::Primary, "play_arrow")
+        .OnClick(welcome, &WelcomeLoginScreen::StartGame)
+        .FocusFirst();
     welcome.PlayerIsSignedPanel = signedIn;
 }
 

@@ -6,8 +6,8 @@ namespace content {
 
 Widget AddLogo(Widget parent, float size) {
     const Widget logo = parent.Column("logo", 0).Align(kTop).Stretch(false);
-    const Widget name = logo.Label("TARVANE", Type::Display).Named("name").FontSize(size).Height(size * 1.1f);
-    name.As<ui::Text>().SetFont(ui::Font::BlackItalic);
+    const Widget name = logo.Label("TARVANE", Type::Display).Named("name").Height(size * 1.1f);
+    name.As<ui::Text>().SetStyle({.font = ui::Font::BlackItalic, .size = size, .tracking = 0.012f});
     name.As<ui::Text>().SetShadow(kBlack.WithAlpha(0.3f), {0, -size / 24});
 
     const Widget lane = logo.Row("lane", size * 0.16f);

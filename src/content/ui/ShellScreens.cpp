@@ -1,6 +1,7 @@
 #include "content/ui/ShellScreens.h"
 
 #include "content/map/MapScreens.h"
+#include "content/shell/Postcard.h"
 #include "content/sound/GameSounds.h"
 #include "content/sound/Mixers.h"
 #include "content/ui/RootScreens.h"
@@ -149,7 +150,10 @@ void BuildDialog(Widget sheet) {
 void BuildConsent() {
     const Widget canvas = Widget::Canvas("Consent", kRootCanvasOrder + 2);
     Scenes::MakePersistent(canvas.object());
-    const Widget screen = canvas.Modal("consent", 640.f).Tint(Colors().page.WithAlpha(0.82f));
+    const Widget screen = canvas.Modal("consent", 640.f);
+    Postcard::AddBackdrop(screen, Postcard::Picture(0));
+    screen.Panel("veil", Colors().page.WithAlpha(0.55f)).Fill();
+    screen.Child("panel").object().transform().SetAsLastSibling();
     auto& consent = screen.Add<PrivacyPoliceInterface>();
     screen.As<ui::CanvasGroup>().SetShown(false);
     const Widget box = screen.Child("panel").Align(kTop);

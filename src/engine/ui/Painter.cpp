@@ -35,6 +35,18 @@ Pixel Packed(Color color) {
     return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f;
 }
 
+/// Whether an opaque polygon covers the whole screen, so that what lies below it need not be drawn.
+bool HidesEverything(const Polygon& polygon, const Rect& bounds) {
+    const Vec2 screen = Screen::Size();
+    if (polygon.size() != 4 || bounds.width < screen.x) return false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const HalfPlane inside = HalfPlane::LeftOf(polygon[i].position, polygon[(i + 1) % polygon.size()].position);
+        for (const Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft})
+            if (polygon[i].color.a < 1.f || inside.Depth(corner * screen) < 0.f) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Painter::Paint() {
@@ -46,14 +58,18 @@ bool Painter::Paint() {
     // If the atlas starts over on the way, what was painted before points at tiles that are gone.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const unsigned generation = Atlas::Generation();
-        vertices.clear();
-        indices.clear();
-        batches.clear();
+        Clear();
         for (int root = 0; root < int(nodes.size()); root = nodes[root].end)
             PaintNode(nodes, root, {.window = Rect::Between({}, Screen::Size())});
         if (generation == Atlas::Generation()) break;
     }
     return true;
+}
+
+void Painter::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
 }
 
 void Painter::PaintNode(const std::vector<Stage::Node>& nodes, int index, Inherited inherited) {
@@ -108,6 +124,7 @@ void Painter::PaintShape(const Shape& shape, const Stage::Node& node, Color colo
         const Rect bounds = Rect::Between(low, high);
         if (!bounds.Overlaps(inherited.window)) continue;
         for (const HalfPlane& plane : std::span(planes_).first(inherited.planeCount)) Clip(polygon_, plane);
+        if (quad.source == Shape::Source::Plain && HidesEverything(polygon_, bounds)) Clear();
         if (polygon_.size() >= 3) Emit(quad.source, shape.texture, bounds.width * bounds.height);
     }
 }

@@ -36,6 +36,7 @@ private:
         Rect window;  ///< nothing outside it can show
     };
 
+    void Clear();
     void PaintNode(const std::vector<Stage::Node>& nodes, int index, Inherited inherited);
     void PushMask(const Stage::Node& node, Inherited& inherited);
     void PaintShape(const Shape& shape, const Stage::Node& node, Color color, const Inherited& inherited);

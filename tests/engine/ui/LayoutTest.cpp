@@ -143,5 +143,17 @@ TEST(UiPainter, PaintsOnlyAfterAChangeAndKeepsInsideMasks) {
     EXPECT_TRUE(painter.vertices.empty());
 }
 
+TEST(UiPainter, LeavesOutWhatAnOpaqueScreenCovers) {
+    SceneObject& canvas = AddCanvas();
+    AddText(canvas, "coberto");
+    const Ref<Image> cover = AddPlate(canvas, "cover", {0, 0, 1280, 720}).Get<Image>();
+    Painter painter;
+    painter.Paint();
+    const std::size_t coverAlone = painter.vertices.size();
+    cover->SetAlpha(0.9f);
+    painter.Paint();
+    EXPECT_EQ(painter.vertices.size(), coverAlone + 7 * 4);
+}
+
 }  // namespace
 }  // namespace engine::ui
