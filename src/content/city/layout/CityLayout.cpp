@@ -1,0 +1,34 @@
+#include "content/city/layout/CityLayout.h"
+
+#include "content/city/layout/Parcels.h"
+#include "content/city/layout/Roadside.h"
+#include "engine/core/Assets.h"
+
+namespace content::city {
+
+using namespace engine;
+
+CityLayout::CityLayout(CityPlan source) : plan(std::move(source)), streets(plan) {
+    Random random(std::uint64_t(plan.seed));
+    for (const Block& block : streets.blocks) DivideBlock(*this, block, random.Fork());
+    FurnishRoadsides(*this, random.Fork());
+}
+
+const CityLayout& CityLayout::Shared() {
+    return *Assets::Shared<CityLayout>("City", [] { return std::make_shared<CityLayout>(CityPlan::Load()); });
+}
+
+bool CityLayout::IsPromenade(const Way& way) const {
+    return way.avenue && streets.blocks[size_t(way.block)].outside;
+}
+
+Pose CityLayout::PoseOf(const Footprint& footprint) const {
+    Vec3 position = OnGround(footprint.front);
+    for (const float x : {-footprint.width / 2.f, footprint.width / 2.f})
+        position.y = std::max(position.y, OnGround(footprint.At(x, 0.f)).y);
+    return {position, Euler(0, HeadingOf(footprint.inward), 0)};
+}
+
+Pose CityLayout::Spawn() const { return {land().Drape(plan.spawn), Euler(0, plan.spawnHeading, 0)}; }
+
+}  // namespace content::city

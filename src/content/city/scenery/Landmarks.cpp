@@ -1,0 +1,300 @@
+#include "content/city/scenery/Town.h"
+
+// Each site is drawn from the middle of its front, with z running into it.
+namespace content::city {
+
+using namespace engine;
+
+namespace {
+
+using enum Surface;
+using Sides = MeshBuilder::Sides;
+
+constexpr Color kOchre = Color::Hex(0xf0b93a), kSandstone = Color::Hex(0xd6c6a4), kSignalRed = Color::Hex(0xd5281f);
+constexpr float kFloodlit = 0.22f;
+constexpr Lamp kFloodlight{Color::Hex(0xfff2dc), 20.f, 1.6f};
+
+void LatinCross(CityMesh& mesh, Vec3 foot, float height) {
+    const float bar = height / 9.f;
+    mesh.Box(foot + kUp * (height / 2.f), {bar, height, bar});
+    mesh.Box(foot + kUp * (0.7f * height), {0.56f * height, bar, 0.98f * bar});
+}
+
+/// Runs `draw` for each of the four sides of something square, as if it faced -z.
+template <class Draw>
+void OnFourSides(CityMesh& mesh, Vec2 middle, Draw draw) {
+    for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
+        const auto scope = mesh.Push({middle.x, 0, middle.y}, Euler(0, turn, 0));
+        draw();
+    }
+}
+
+void Arch(CityMesh& mesh, Vec3 foot, float width, float height) {
+    MeshBuilder::Points outline{foot + kLeft * (width / 2.f)};
+    for (float heading = -90.f; heading <= 90.f; heading += 30.f)
+        outline.push_back(foot + Vec3(DirectionOf(heading) * (width / 2.f), 0.f) + kUp * (height - width / 2.f));
+    outline.push_back(foot + kRight * (width / 2.f));
+    mesh.Polygon(outline);
+}
+
+void BellTower(CityMesh& mesh, Vec2 middle) {
+    constexpr float kSide = 6.f, kBelfry = 19.f, kTop = 25.f, kFace = -kSide / 2.f;
+    const Rect tower = Square(middle, kSide);
+    mesh.Use({ColonialWindow, kWhitewash, 0.6f, kFloodlit}).Walls(tower, 0.f, 13.f, Sides::kWalls, {kSide, 6.5f});
+    mesh.Use({Clock, kWhitewash, 0.f, kFloodlit}).Walls(tower, 13.f, kBelfry, Sides::kWalls, Vec2(kSide));
+    mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(tower, kBelfry, kTop);
+    for (const float y : {13.f, kBelfry, kTop}) mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(tower, 0.35f), y - 0.3f, y + 0.3f, Sides::kAll);
+    OnFourSides(mesh, middle, [&] {
+        mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Walls(Square({kFace + 0.2f, kFace + 0.2f}, 0.8f), 0.f, kTop);
+        mesh.Cone({kFace + 0.2f, kTop, kFace + 0.2f}, 0.45f, 0.f, 2.f, 4, false);
+        Arch(mesh.Use(Color::Hex(0x3a2e28)), {0, kBelfry + 1.f, kFace - 0.05f}, 2.2f, 4.f);
+    });
+    const auto scope = mesh.Push({middle.x, kTop, middle.y});
+    mesh.Use({Plain, Color::Hex(0x4f9cc8), 0.f, kFloodlit}).Lathe({{2.5f, 0.f}, {2.8f, 1.4f}, {2.1f, 3.f}, {0.6f, 4.3f}, {0.f, 6.f}}, 8);
+    LatinCross(mesh.Use(kIronwork), {0, 5.6f, 0}, 2.f);
+}
+
+void Church(Sketch& sketch, Rect area) {
+    constexpr float kEaves = 13.f, kPorch = 4.f;
+    CityMesh& mesh = sketch.shell;
+    const Rect nave = Centred(area.width - 8.f, kPorch + 0.5f, area.height - kPorch - 0.5f);
+    mesh.Use({ColonialWindow, kWhitewash, 0.8f, kFloodlit}).Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {5.2f, kEaves / 2.f});
+    mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(nave, 0.f, kEaves / 2.f);
+    mesh.Use({ColonialDoor, kWhitewash, 1.f, kFloodlit}).Wall({-6.f, nave.y - 0.05f}, {6.f, nave.y - 0.05f}, 0.45f, kEaves / 2.f, {4.f, 6.f});
+    mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(nave, 0.4f), kEaves, 4.4f);
+    mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(nave, 0.3f), kEaves - 0.6f, kEaves, Sides::kWalls | Sides::kBottom);
+
+    const Outline pediment{{-6, 0}, {-5.6f, 1.6f}, {-3.8f, 2}, {-2.8f, 3.2f}, {-2.2f, 5}, {0, 6.2f}, {2.2f, 5}, {2.8f, 3.2f}, {3.8f, 2}, {5.6f, 1.6f}, {6, 0}};
+    for (const bool rim : {true, false}) {
+        const auto scope = mesh.Push({0, kEaves, nave.y}, kIdentity, rim ? kOne : Vec3(0.88f, 0.88f, 1.f));
+        mesh.Use({Plain, rim ? kOchre : kWhitewash, 0.f, kFloodlit}).Extrude(pediment, rim ? -0.2f : -0.3f, 0.4f);
+    }
+    Arch(mesh.Use(Color::Hex(0x35507c)), {0, kEaves + 1.2f, nave.y - 0.35f}, 1.7f, 2.6f);
+    LatinCross(mesh.Use(kWhitewash), {0, kEaves + 6.f, nave.y}, 2.8f);
+    mesh.Mirrored([&] { BellTower(mesh, {area.Max().x - 3.f, kPorch + 3.f}); });
+
+    for (const float step : {0.f, 1.f, 2.f}) {
+        const Rect stair = Centred(14.f - step, step, kPorch + 1.f - step);
+        sketch.detail.Use({Slabs, kSandstone}).Block(stair, 0.f, 0.15f * (step + 1.f));
+        sketch.Solid(stair, -1.f, 0.15f * (step + 1.f));
+    }
+    sketch.Solid(nave, 0.f, kEaves);
+    for (const float x : {area.x + 3.f, area.Max().x - 3.f}) {
+        sketch.Solid(Square({x, kPorch + 3.f}, 6.f), 0.f, 25.f);
+        sketch.Light({x, 6.f, 0.f}, {kFloodlight.color, 18.f, 0.f});
+    }
+}
+
+void Bandstand(Sketch& sketch, Rect area) {
+    constexpr int kSides = 8;
+    const float radius = area.width / 2.f - 0.6f;
+    const Vec3 middle(0, 0, area.Center().y);
+    CityMesh& mesh = sketch.shell;
+    mesh.pen.smooth = false;
+    mesh.Use({Plaster, kOchre}).Cylinder(middle, radius, 1.f, kSides);
+    const Outline posts = Ellipse(Vec2(radius - 0.25f), kSides);
+    for (size_t i = 0; i < posts.size(); ++i) {
+        const Vec2 at = posts[i] + OnPlan(middle), next = posts[(i + 1) % posts.size()] + OnPlan(middle);
+        mesh.Use(kWhitewash).Walls(Square(at, 0.2f), 1.f, 4.2f);
+        sketch.cutouts.Use({Railing, kWhitewash}).Wall(at, next, 1.f, 1.9f, Vec2(1.f));
+    }
+    mesh.Use({Plain, kWhitewash, 0.f, 0.4f}).Cylinder(middle + kUp * 4.2f, radius + 0.3f, 0.3f, kSides);
+    const auto scope = mesh.Push(middle + kUp * 4.5f);
+    mesh.Use({Corrugated, Color::Hex(0x3c8c74)}).Lathe({{radius + 0.7f, 0.f}, {1.4f, 1.3f}, {0.2f, 2.6f}, {0.f, 3.8f}}, kSides);
+    sketch.Post(OnPlan(middle), 0.1f, 4.f);
+    sketch.Solid(Square(OnPlan(middle), 1.7f * radius), 0.f, 1.9f);
+    sketch.Light(middle + kUp * 3.9f);
+}
+
+void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
+    constexpr float kClearance = 5.2f, kFascia = 1.3f;
+    const int name = sketch.NextSign(plan.name);
+    const Color brand = plan.main ? kSignalRed : Color::Hex(0x14804a);
+    CityMesh& mesh = sketch.shell;
+    sketch.paint.Use({Slabs, Color::Hex(0xcfcac0)}).Floor(area, 0.02f, 12.f);
+
+    // The middle lane, between the two islands, is where a towed car is set down.
+    const Rect canopy = Centred(24.f, area.Center().y - 10.f, 15.f);
+    mesh.Use({Plain, brand, 0.f, 0.3f}).Block(canopy, kClearance, kClearance + kFascia);
+    mesh.Use({Slabs, kWhitewash, 0.f, 0.45f}).Ceiling(canopy, kClearance);
+    sketch.detail.Use({Plain, Color::Hex(0xffe14a), 0.f, 0.5f}).Walls(Grown(canopy, 0.05f), kClearance - 0.1f, kClearance + 0.12f);
+    mesh.Sign(name, {0, kClearance + 0.75f, canopy.y - 0.08f}, 8.4f);
+    for (const float x : {-5.5f, 5.5f}) {
+        const Rect island{x - 0.6f, canopy.Center().y - 4.f, 1.2f, 8.f};
+        sketch.detail.Use(Color::Hex(0xf4c22c)).Block(island, 0.f, 0.2f);
+        mesh.Use(kWhitewash).Walls(Square(island.Center(), 0.55f), 0.f, kClearance);
+        for (const float z : {-2.4f, 2.4f}) {
+            const Rect pump{x - 0.3f, island.Center().y + z - 0.55f, 0.6f, 1.1f};
+            sketch.detail.Use({Pump, brand, 1.f, 0.2f}).Walls(pump, 0.2f, 2.1f, Sides::kLeft | Sides::kRight);
+            sketch.detail.Use(brand).Block(pump, 0.2f, 2.1f, Sides::kBack | Sides::kFront | Sides::kTop);
+        }
+        sketch.Solid(Grown(island, -0.2f), 0.f, 2.1f);
+        sketch.Light({1.3f * x, kClearance - 0.2f, canopy.Center().y}, kFloodlight);
+    }
+
+    const Rect store = Centred(20.f, area.height - 6.f, 6.f);
+    mesh.Use({ShopWindow, kWhitewash, 1.f, 0.15f}).Walls(store, 0.f, 3.1f, Sides::kBack, {4.f, 3.1f});
+    mesh.Use({Plaster, kWhitewash}).Walls(store, 0.f, 3.1f, Sides::kWalls & ~Sides::kBack);
+    mesh.Use({Plaster, brand}).Block(Grown(store, 0.2f), 3.1f, 4.3f, Sides::kAll);
+    sketch.detail.Sign(sketch.NextSign("store"), {0, 3.7f, store.y - 0.25f}, 6.f);
+    sketch.Solid(store, 0.f, 4.3f);
+
+    // The totem stands across the street's line, to be read by drivers.
+    const Vec2 totem(area.x + 2.f, 3.2f);
+    sketch.Solid({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 0.f, 8.f);
+    mesh.Use({Plain, brand, 0.f, 0.2f}).Block({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 0.f, 8.f);
+    for (const float turn : {90.f, -90.f}) {
+        const auto scope = sketch.detail.Push({totem.x, 0, totem.y}, Euler(0, turn, 0));
+        sketch.detail.Sign(name, {0, 7.2f, -0.34f}, 3.9f);
+        sketch.detail.Sign(sketch.NextSign("fuel"), {0, 6.2f, -0.34f}, 3.6f);
+    }
+}
+
+void Market(Sketch& sketch, Rect area, const SitePlan& plan) {
+    constexpr float kEaves = 9.f;
+    CityMesh& mesh = sketch.shell;
+    const Rect hall = Grown(area, -1.5f), gate = Centred(13.f, 0.4f, 7.f);
+    mesh.Use({ShopCounter, kOchre, 1.f, 0.15f}).Walls(hall, 0.f, 4.f, Sides::kWalls, {5.f, 4.f});
+    mesh.Use({ColonialWindow, kOchre, 0.8f}).Walls(hall, 4.f, kEaves, Sides::kWalls, {5.f, 5.f});
+    mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(hall, 0.6f), kEaves, 6.f);
+    mesh.Use(kWhitewash).Block(Grown(hall, 0.5f), kEaves - 0.5f, kEaves, Sides::kWalls | Sides::kBottom);
+    mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Block(gate, 0.f, 12.f);
+    Arch(mesh.Use({Lobby, kIronwork, 1.f}), {0, 0, gate.y - 0.05f}, 7.f, 8.f);
+    mesh.Sign(sketch.NextSign(plan.name), {0, 10.f, gate.y - 0.08f}, 11.5f);
+    const Rect turret = Square(gate.Center(), 4.6f);
+    mesh.Use({Clock, kOchre, 0.f, kFloodlit}).Walls(turret, 12.f, 16.6f, Sides::kWalls, Vec2(4.6f));
+    mesh.Use({Corrugated, Color::Hex(0x3c8c74)}).HipRoof(Grown(turret, 0.4f), 16.6f, 4.5f);
+    sketch.Solid(hall, 0.f, kEaves);
+    sketch.Solid(gate, 0.f, 12.f);
+}
+
+/// The cross on the top of the hill, on a terrace.
+void Cross(Sketch& sketch, Rect area) {
+    const Vec2 middle = area.Center();
+    for (const float tier : {0.f, 1.f, 2.f}) {
+        const Rect terrace = Square(middle, 16.f - 5.f * tier);
+        sketch.shell.Use({Slabs, kSandstone}).Block(terrace, -2.f, 0.9f + 1.1f * tier);
+        sketch.Solid(terrace, -2.f, 0.9f + 1.1f * tier);
+    }
+    LatinCross(sketch.shell.Use({Plaster, kWhitewash, 0.f, 0.8f}), {middle.x, 3.f, middle.y}, 27.f);
+    sketch.Light({middle.x, 6.f, middle.y}, {kFloodlight.color, 26.f, 0.f});
+}
+
+/// Something round and tall in the middle of its site, in bands of two finishes.
+void BandedTower(Sketch& sketch, Vec2 middle, Vec2 radii, float height, int bands, const Finish& even, const Finish& odd) {
+    for (int band = 0; band < bands; ++band) {
+        const float from = float(band) / float(bands), to = float(band + 1) / float(bands);
+        sketch.shell.Use(band % 2 ? odd : even).pen.uv = {0, 0, 4, 2};
+        sketch.shell.Cone({middle.x, Lerp(-2.f, height, from), middle.y}, Lerp(radii.x, radii.y, from), Lerp(radii.x, radii.y, to),
+                          (height + 2.f) / float(bands), 10, false);
+    }
+    sketch.Post(middle, radii.x, height);
+}
+
+void Lighthouse(Sketch& sketch, Rect area) {
+    constexpr float kHeight = 26.f;
+    BandedTower(sketch, area.Center(), {3.4f, 2.f}, kHeight, 5, {Plaster, kWhitewash, 0.f, 0.1f}, {Plaster, kSignalRed, 0.f, 0.1f});
+    const Vec3 top(0, kHeight, area.Center().y);
+    sketch.shell.Use(kIronwork).Cylinder(top, 3.f, 0.5f, 10);
+    sketch.shell.Use({Plain, Color::Hex(0xffedb0), 0.f, 1.f}).Cylinder(top + kUp * 0.5f, 1.5f, 2.4f, 8, false);
+    sketch.shell.Use(kSignalRed).Cone(top + kUp * 2.9f, 2.1f, 0.f, 1.9f, 8);
+    sketch.Light(top + kUp * 1.7f, {.range = 22.f, .halo = 14.f});
+}
+
+void WaterTower(Sketch& sketch, Rect area) {
+    constexpr float kStem = 19.f, kRadius = 6.f;
+    BandedTower(sketch, area.Center(), {2.f, 1.8f}, kStem, 1, {Plaster, kConcrete}, {});
+    CityMesh& mesh = sketch.shell.Use({Plaster, kWhitewash});
+    const auto scope = mesh.Push({0, kStem, area.Center().y});
+    mesh.Lathe({{1.8f, 0.f}, {kRadius, 3.f}, {kRadius, 3.f}, {kRadius, 8.f}, {kRadius, 8.f}, {0.f, 9.5f}}, 12);
+    const int name = sketch.NextSign("town");
+    OnFourSides(mesh, {}, [&] { mesh.Sign(name, {0, 5.5f, -kRadius - 0.05f}, 9.f); });
+}
+
+void Pitch(Sketch& sketch, Rect area) {
+    constexpr int kStripes = 10;
+    const Rect field = Grown(area, -3.f);
+    CityMesh& paint = sketch.paint;
+    for (int i = 0; i < kStripes; ++i)
+        paint.Use({Soil, kLawn.Shaded(i % 2 ? 0.86f : 1.08f)})
+            .Floor({field.x + field.width * float(i) / kStripes, field.y, field.width / kStripes, field.height}, 0.02f);
+    const auto chalk = [&](Rect box) {
+        for (const float x : {box.x, box.Max().x}) paint.Use(kWhite).Floor({x - 0.1f, box.y, 0.2f, box.height}, 0.05f);
+        for (const float z : {box.y, box.Max().y}) paint.Floor({box.x, z - 0.1f, box.width, 0.2f}, 0.05f);
+    };
+    const float middle = field.Center().y;
+    paint.Mirrored([&] {
+        chalk({0.f, field.y, field.width / 2.f, field.height});
+        chalk({field.Max().x - 11.f, middle - 12.f, 11.f, 24.f});
+    });
+    sketch.detail.Use(kWhite).Mirrored([&] {
+        const Vec3 left(field.Max().x, 0, middle - 3.6f), right(field.Max().x, 0, middle + 3.6f), bar(0, 2.4f, 0);
+        for (const auto& [from, to] : {std::pair(left, left + bar), {left + bar, right + bar}, {right, right + bar}})
+            sketch.detail.Beam(from, to, 0.14f);
+    });
+    for (const Vec2 corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
+        sketch.shell.Use(kConcrete).Cone({corner.x, 0, corner.y}, 0.3f, 0.15f, 15.f, 4, false);
+        sketch.shell.Use({Plain, kWhitewash, 0.f, 1.f}).Box({corner.x, 15.f, corner.y}, {2.2f, 1.2f, 0.5f});
+        sketch.Light({corner.x, 14.5f, corner.y}, {kFloodlight.color, 42.f, 5.f});
+        sketch.Post(corner, 0.3f, 15.f);
+    }
+}
+
+/// Kept free for a business that has not opened yet.
+void Plot(Sketch& sketch, Rect area) {
+    sketch.paint.Use({Soil, Color::Hex(0xb89468)}).Floor(area, 0.02f, 7.f);
+    const Rect board{area.x + 1.5f, 1.f, 5.4f, 0.15f};
+    sketch.detail.Use({Planks, kTimber}).Block(board, 0.f, 2.3f);
+    sketch.detail.Sign(sketch.NextSign("plot"), {board.Center().x, 1.7f, board.y - 0.03f}, 5.f);
+    sketch.Solid(board, 0.f, 2.3f);
+    const Rect bricks = Square({area.Max().x - 3.f, area.height - 3.f}, 2.4f);
+    sketch.detail.Use({Brick, kTerracotta}).Block(bricks, 0.f, 1.3f);
+    sketch.Solid(bricks, 0.f, 1.3f);
+}
+
+/// The obelisk in the middle of a roundabout, in a fountain.
+void Monument(Sketch& sketch) {
+    CityMesh& mesh = sketch.shell;
+    mesh.Use({Plaster, kSandstone}).Lathe({{7.f, 0.f}, {7.f, 0.8f}, {7.f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.5f}}, 16);
+    mesh.Use({Plain, Color::Hex(0x4cc0d4), 0.f, 0.35f}).Cone({0, 0.55f, 0}, 6.4f, 0.f, 0.01f, 16, false);
+    mesh.Use({Slabs, kSandstone, 0.f, kFloodlit}).Block(Square({}, 4.6f), 0.f, 3.f);
+    const int name = sketch.NextSign("town");
+    OnFourSides(mesh, {}, [&] { mesh.Sign(name, {0, 2.f, -2.34f}, 4.2f); });
+    mesh.pen.smooth = false;
+    const auto scope = mesh.Push(kZero, Euler(0, 45, 0));
+    mesh.Use({Plaster, kWhitewash, 0.f, 0.45f}).Lathe({{2.2f, 3.f}, {1.2f, 29.f}, {0.f, 32.f}}, 4);
+    sketch.Solid(Square({}, 11.f), 0.f, 0.8f);
+    sketch.Solid(Square({}, 4.6f), 0.f, 29.f);
+    sketch.Light({0, 6.f, 0}, {kFloodlight.color, 28.f, 0.f});
+}
+
+}  // namespace
+
+void RaiseLandmarks(Scenery& scenery) {
+    for (const Site& site : scenery.layout.sites) {
+        Sketch sketch = scenery.At(scenery.layout.PoseOf(site.footprint));
+        const Rect area = Centred(site.footprint.width, 0.f, site.footprint.depth);
+        switch (site.plan->kind) {
+            case SiteKind::Church: Church(sketch, area); break;
+            case SiteKind::Bandstand: Bandstand(sketch, area); break;
+            case SiteKind::FuelStation: FuelStation(sketch, area, *site.plan); break;
+            case SiteKind::Market: Market(sketch, area, *site.plan); break;
+            case SiteKind::Cross: Cross(sketch, area); break;
+            case SiteKind::WaterTower: WaterTower(sketch, area); break;
+            case SiteKind::Lighthouse: Lighthouse(sketch, area); break;
+            case SiteKind::Pitch: Pitch(sketch, area); break;
+            case SiteKind::Chimney:
+                BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta}, {Brick, kTerracotta.Shaded(0.8f)});
+                break;
+            case SiteKind::Plot: Plot(sketch, area); break;
+            case SiteKind::Nook: break;
+        }
+    }
+    for (const Junction& junction : scenery.layout.streets.junctions) {
+        if (!junction.roundabout) continue;
+        Sketch sketch = scenery.At(junction.position, {0, -1});
+        Monument(sketch);
+    }
+}
+
+}  // namespace content::city

@@ -1,0 +1,78 @@
+#include "content/city/scenery/Town.h"
+
+namespace content::city {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kWhitePaint = Color::Hex(0xf2efe6), kYellowPaint = Color::Hex(0xf4c22c), kKerbstone = Color::Hex(0xe4ded0);
+constexpr float kLift = 0.025f;
+constexpr float kLineWidth = 0.15f;
+// From the mouth of a junction.
+constexpr float kCrossingFrom = 0.6f, kCrossingTo = 3.8f, kStopLine = 5.f;
+
+class RoadPainter {
+public:
+    RoadPainter(Scenery& scenery, const Way& way) : scenery_(scenery), land_(scenery.layout.land()), way_(way), length_(way.centre.Length()) {}
+
+    /// Everything on this way's half of the street.
+    void Paint() {
+        if (scenery_.layout.DistrictOf(way_).paving != Paving::Earth) TopKerbs();
+        if (way_.road != RoadKind::Asphalt) return;
+        const float inner = way_.avenue ? kMedianHalfWidth + 0.4f : 0.15f;
+        Line(kStopLine, length_ - kStopLine, inner, kLineWidth, kYellowPaint);
+        if (way_.avenue)
+            for (float at = 8.f; at < length_ - 12.f; at += 9.f) Line(at, at + 3.5f, 4.9f, kLineWidth, kWhitePaint);
+        Line(kStopLine, length_ - kStopLine, way_.HalfWidth() - 0.55f, kLineWidth, kWhitePaint);
+
+        const float far = way_.HalfWidth() - 0.5f;
+        Line(length_ - kStopLine, length_ - kStopLine + 0.45f, (inner + far) / 2.f, far - inner, kWhitePaint);
+        for (float offset = 0.55f; offset < far; offset += 1.1f) {
+            Line(kCrossingFrom, kCrossingTo, offset, 0.55f, kWhitePaint);
+            Line(length_ - kCrossingTo, length_ - kCrossingFrom, offset, 0.55f, kWhitePaint);
+        }
+    }
+
+private:
+    /// The road is flat from kerb to kerb, even where the land is not.
+    Vec3 OnRoad(Vec2 centre, Vec2 right, float offset) const {
+        const float half = way_.HalfWidth();
+        return Lerp(land_.Drape(centre - right * half, kLift), land_.Drape(centre + right * half, kLift), InverseLerp(-half, half, offset));
+    }
+
+    void Line(float from, float to, float offset, float width, Color color) {
+        const Path2 centre = way_.centre.Slice(from, to, 0.2f), side = Offset(centre, 1.f);
+        const auto edge = [&](size_t i, float by) { return OnRoad(centre.Points()[i], side.Points()[i] - centre.Points()[i], offset + by); };
+        for (size_t i = 0; i + 1 < centre.Points().size(); ++i)
+            Patch(edge(i, -width / 2.f), edge(i + 1, -width / 2.f), edge(i + 1, width / 2.f), edge(i, width / 2.f), color);
+    }
+
+    void TopKerbs() {
+        for (const Path2& outer : {way_.kerb, Path2(way_.cornerKerb)}) {
+            const Path2 inner = Offset(outer, 0.28f);
+            const auto at = [&](const Path2& line, size_t i) { return land_.Drape(line.Points()[i], kKerbHeight + 0.01f); };
+            for (size_t i = 0; i + 1 < outer.Points().size(); ++i)
+                Patch(at(outer, i), at(outer, i + 1), at(inner, i + 1), at(inner, i), kKerbstone);
+        }
+    }
+
+    void Patch(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
+        CityMesh& mesh = scenery_.PaintAt(OnPlan(a + c) / 2.f).Use({Surface::Asphalt, color});
+        mesh.pen.uv = {0, 0, Distance(a, d) / 4.f, Distance(a, b) / 4.f};
+        mesh.Quad(a, b, c, d);
+    }
+
+    Scenery& scenery_;
+    const Land& land_;
+    const Way& way_;
+    float length_;
+};
+
+}  // namespace
+
+void PaintRoads(Scenery& scenery) {
+    for (const Way& way : scenery.layout.streets.ways) RoadPainter(scenery, way).Paint();
+}
+
+}  // namespace content::city

@@ -1,0 +1,62 @@
+#include "content/city/scenery/Town.h"
+#include "engine/render/MeshRenderer.h"
+#include "shell/Layers.h"
+
+namespace content::city {
+
+using namespace engine;
+
+namespace {
+
+/// How far down the beach the water starts.
+float Waterline(const Land& land) {
+    float metres = 0.f;
+    while (metres < 200.f && land.HeightAt({0, land.shore.Evaluate(0) - metres}) + kKerbHeight > land.seaLevel) metres += 0.5f;
+    return metres;
+}
+
+/// Its texture coordinates are metres: along the shore, and out from the waterline.
+MeshPtr Water(const Land& land) {
+    constexpr float kReach = 1500.f, kStep = 50.f;
+    constexpr float kRows[] = {-8.f, 60.f, 1000.f};
+    const float waterline = Waterline(land);
+    MeshBuilder mesh;
+    constexpr auto kColumn = MeshBuilder::Index(std::size(kRows));
+    for (float x = -kReach; x <= kReach; x += kStep) {
+        const MeshBuilder::Index first = mesh.VertexCount();
+        for (const float out : kRows) mesh.Vertex({x, land.seaLevel, land.shore.Evaluate(x) - waterline - out}, kUp, {x, out});
+        for (MeshBuilder::Index row = first; first > 0 && row + 1 < first + kColumn; ++row)
+            mesh.Face(row - kColumn + 1, row - kColumn, row, row + 1);
+    }
+    return mesh.Build();
+}
+
+/// A dome of bare granite in a skirt of forest.
+void RaiseIsland(Scenery& scenery, const Land::Hill& island) {
+    constexpr Color kGranite = Color::Hex(0xa08e7c), kForest = Color::Hex(0x4f8a3c);
+    CityMesh& mesh = scenery.At({{island.at.x, scenery.layout.land().seaLevel, island.at.y}}).shell;
+    const MeshBuilder::Index first = mesh.Use({Surface::Foliage}).VertexCount();
+    mesh.pen.uv = {0, 0, 8, 3};
+    const auto scope = mesh.Push(kZero, kIdentity, {island.radius, island.height, island.radius});
+    mesh.Lathe({{1.2f, -0.02f}, {0.95f, 0.13f}, {0.66f, 0.28f}, {0.54f, 0.52f}, {0.42f, 0.78f}, {0.24f, 0.95f}, {0.f, 1.f}}, 14);
+    Mesh& vertices = mesh.Vertices();
+    for (size_t i = first; i < vertices.positions.size(); ++i) {
+        Vec3& position = vertices.positions[i];
+        const float noise = Noise(position.x / 45.f + 50.f, (position.z + position.y) / 45.f + 50.f) - 0.5f;
+        position += Flat(vertices.normals[i]) * (0.4f * island.radius * noise);
+        vertices.colors[i] = Lerp(kGranite, kForest, InverseLerp(0.4f, 0.6f, vertices.normals[i].y + noise * 0.3f));
+    }
+}
+
+}  // namespace
+
+void AddSea(Scenery& scenery) {
+    const auto material = std::make_shared<Material>("sea");
+    material->order = 2;
+    SceneObject& sea = scenery.root.AddChild("Sea");
+    sea.SetLayer(KorvelStudios::Layers::kWater);
+    sea.Add<MeshRenderer>(Water(scenery.layout.land()), material).shadows = ShadowCasting::Off;
+    for (const Land::Hill& island : scenery.layout.land().islands) RaiseIsland(scenery, island);
+}
+
+}  // namespace content::city

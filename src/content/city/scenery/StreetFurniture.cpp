@@ -1,0 +1,136 @@
+#include "content/city/scenery/Town.h"
+
+// Each piece is drawn facing -z.
+namespace content::city {
+
+using namespace engine;
+
+namespace {
+
+using Sides = MeshBuilder::Sides;
+
+constexpr float kPoleHeight = 9.f, kWireHeight = 8.55f;
+constexpr Color kSteel = Color::Hex(0x9aa0a2);
+constexpr Finish kBulb{Surface::Plain, Color::Hex(0xfff0cc), 0.f, 1.f};
+constexpr std::uint32_t kCanvas[] = {0xe8402f, 0xf8b81e, 0x1f9ad8, 0x24a860, 0xf0701f};
+
+/// An arm from a mast out to a lantern, towards -z or (with a negative reach) +z.
+void LampArm(Sketch& sketch, float height, float reach) {
+    const Vec3 lantern(0, height + 0.7f, -reach);
+    sketch.detail.Use(kSteel).Tube({{0, height, 0}, {0, height + 0.6f, -0.5f * reach}, lantern}, 0.05f, 3);
+    sketch.detail.Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kWalls);
+    sketch.detail.Use(kBulb).Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kBottom);
+    sketch.Light(lantern + kDown * 0.2f);
+}
+
+/// A hanging ribbon; its texture repeats every `repeat` metres.
+void Hang(CityMesh& mesh, Vec3 from, Vec3 to, float sag, float height, float repeat) {
+    constexpr int kSteps = 4;
+    const float repeats = std::round(Distance(from, to) / repeat);
+    for (int step = 0; step <= kSteps; ++step) {
+        const float t = float(step) / kSteps;
+        const Vec3 at = Lerp(from, to, t) + kDown * (4.f * sag * t * (1.f - t));
+        const MeshBuilder::Index first = mesh.Vertex(at + kDown * height, kUp, {t * repeats, 0.f});
+        mesh.Vertex(at, kUp, {t * repeats, 0.98f});
+        if (step > 0) mesh.Face(first - 2, first - 1, first + 1, first);
+    }
+}
+
+void RaisePole(Scenery& scenery, const Pole& pole) {
+    const CityLayout& layout = scenery.layout;
+    Sketch sketch = scenery.At(pole.position, pole.toRoad);
+    sketch.detail.Use({Surface::Plaster, kConcrete}).Cone({0, -0.3f, 0}, 0.19f, 0.11f, kPoleHeight + 0.3f, 5, false);
+    sketch.detail.Use(kTimber.Shaded(0.7f)).Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
+    if (sketch.random.Chance(0.15f)) sketch.detail.Use(kSteel).Cylinder({0, 6.6f, 0.45f}, 0.33f, 1.f, 6);
+    LampArm(sketch, 6.6f, 2.8f);
+    sketch.Post({}, 0.18f, kPoleHeight);
+
+    if (pole.wiredTo >= 0) {
+        const Pole& other = layout.poles[size_t(pole.wiredTo)];
+        for (const Vec2 fixing : {Vec2(-0.85f, kWireHeight), Vec2(0.85f, kWireHeight), Vec2(0.f, kWireHeight - 2.4f)}) {
+            const auto on = [&](const Pole& p) { return sketch.ToLocal(layout.OnGround(p.position + p.toRoad * fixing.x) + kUp * fixing.y); };
+            Hang(sketch.cutouts.Use(kIronwork), on(pole), on(other), 0.55f, 0.045f, 10.f);
+        }
+    }
+    if (layout.plan.DistrictAt(pole.position).bunting && layout.plan.DistrictAt(pole.position + pole.toRoad * 16.f).bunting) {
+        const float across = -2.f * kStreetHalfWidth - kPavementWidth - 0.7f;
+        for (const float x : {-5.f, 5.f})
+            Hang(sketch.cutouts.Use({Surface::Bunting}), {0, 6.3f, 0}, {x, 4.2f, across}, 0.35f, 0.42f, 1.7f);
+    }
+}
+
+void AvenueLamp(Sketch& sketch) {
+    sketch.detail.Use(kSteel).Cone(kZero, 0.15f, 0.07f, 8.3f, 5, false);
+    for (const float reach : {3.f, -3.f}) LampArm(sketch, 8.2f, reach);
+    sketch.Post({}, 0.15f, 8.f);
+}
+
+void GardenLamp(Sketch& sketch) {
+    sketch.detail.Use(kIronwork).Lathe({{0.17f, 0.f}, {0.06f, 0.9f}, {0.05f, 3.5f}}, 4);
+    sketch.detail.Cone({0, 4.f, 0}, 0.36f, 0.f, 0.28f, 4, false);
+    sketch.detail.Use(kBulb).Cone({0, 3.5f, 0}, 0.14f, 0.28f, 0.5f, 4, false);
+    sketch.Light({0, 3.75f, 0}, {.range = 12.f, .halo = 1.8f});
+    sketch.Post({}, 0.1f, 4.f);
+}
+
+void Bench(Sketch& sketch) {
+    CityMesh& mesh = sketch.detail.Use(kTimber);
+    mesh.Box({0, 0.45f, 0}, {1.8f, 0.07f, 0.5f}, Sides::kAll & ~Sides::kBottom);
+    mesh.Box({0, 0.76f, 0.26f}, {1.8f, 0.34f, 0.06f}, Sides::kAll & ~Sides::kBottom);
+    mesh.Mirrored([&] { mesh.Use(kIronwork).Box({0.75f, 0.3f, 0.04f}, {0.07f, 0.6f, 0.46f}, Sides::kWalls); });
+    sketch.Solid(Centred(1.8f, -0.25f, 0.55f), 0.f, 0.9f);
+}
+
+void Bin(Sketch& sketch) {
+    sketch.detail.Use(Color::Hex(0xf07820)).Lathe({{0.22f, 0.f}, {0.28f, 0.8f}, {0.28f, 0.8f}, {0.f, 0.95f}}, 6);
+    sketch.Post({}, 0.26f, 0.95f);
+}
+
+void Shelter(Sketch& sketch) {
+    constexpr Color kBlue = Color::Hex(0x1a5c9c);
+    Bench(sketch);
+    CityMesh& mesh = sketch.detail.Use(kBlue);
+    mesh.Block(Centred(4.2f, -0.9f, 1.7f), 2.45f, 2.8f, Sides::kAll);
+    mesh.Mirrored([&] { mesh.Walls(Square({1.9f, 0.6f}, 0.12f), 0.f, 2.45f); });
+    mesh.Sign(sketch.NextSign("bus"), {0, 2.62f, -0.92f}, 2.f);
+    sketch.cutouts.Use({Surface::Mural, kWhite, 0.f, 0.3f}).Wall({-1.85f, 0.6f}, {1.85f, 0.6f}, 0.5f, 2.3f);
+    sketch.Solid(Centred(4.f, 0.5f, 0.2f), 0.f, 2.5f);
+}
+
+void Kiosk(Sketch& sketch) {
+    constexpr Color kThatch = Color::Hex(0xd2ac62);
+    const Rect hut = Square({}, 3.6f);
+    sketch.shell.Use({Surface::ShopCounter, Color::Hex(sketch.random.Pick(kCanvas)), 1.f, 0.2f}).Walls(hut, -0.2f, 2.7f);
+    sketch.shell.Use({Surface::Planks, kThatch}).HipRoof(Grown(hut, 1.3f), 2.7f, 1.9f);
+    sketch.detail.Use({Surface::Planks, kThatch.Shaded(0.7f)}).Ceiling(Grown(hut, 1.3f), 2.7f);
+    sketch.detail.Sign(sketch.NextSign("beach"), {0, 2.75f, hut.y - 1.35f}, 3.6f);
+    sketch.Solid(hut, -1.f, 2.7f);
+}
+
+void Parasol(Sketch& sketch) {
+    const Color color = Color::Hex(sketch.random.Pick(kCanvas));
+    const auto tilt = sketch.cutouts.Push(kDown * 0.3f, Euler(sketch.random.Range(-9.f, 9.f), 0, sketch.random.Range(-9.f, 9.f)));
+    sketch.cutouts.Use(kWhitewash).Cylinder(kZero, 0.03f, 2.6f, 3, false);
+    sketch.cutouts.Use({Surface::Stripes, color}).Cone({0, 2.2f, 0}, 1.45f, 0.f, 0.5f, 8, false);
+    sketch.cutouts.Floor({0.4f, -0.4f, 0.9f, 1.9f}, 0.36f, 1.f);
+}
+
+}  // namespace
+
+void PlaceStreetFurniture(Scenery& scenery) {
+    for (const Pole& pole : scenery.layout.poles) RaisePole(scenery, pole);
+    for (const Furniture& piece : scenery.layout.furniture) {
+        Sketch sketch = scenery.At(piece.position, piece.facing);
+        switch (piece.kind) {
+            case Furniture::Kind::Bench: Bench(sketch); break;
+            case Furniture::Kind::Bin: Bin(sketch); break;
+            case Furniture::Kind::Shelter: Shelter(sketch); break;
+            case Furniture::Kind::AvenueLamp: AvenueLamp(sketch); break;
+            case Furniture::Kind::GardenLamp: GardenLamp(sketch); break;
+            case Furniture::Kind::Kiosk: Kiosk(sketch); break;
+            case Furniture::Kind::Parasol: Parasol(sketch); break;
+        }
+    }
+}
+
+}  // namespace content::city

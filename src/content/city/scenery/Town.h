@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/city/scenery/Scenery.h"
+
+/// The passes that draw the layout, one file each.
+namespace content::city {
+
+/// Roads, pavements and land, with their colliders.
+void LayGround(Scenery& scenery);
+void PaintRoads(Scenery& scenery);
+/// The water and its islands.
+void AddSea(Scenery& scenery);
+void RaiseBuildings(Scenery& scenery);
+void RaiseLandmarks(Scenery& scenery);
+void PlantTrees(Scenery& scenery);
+void PlaceStreetFurniture(Scenery& scenery);
+
+// Colours that several passes share.
+inline constexpr engine::Color kConcrete = engine::Color::Hex(0xbdb7ab), kWhitewash = engine::Color::Hex(0xfaf5e9);
+inline constexpr engine::Color kTerracotta = engine::Color::Hex(0xd06a3c), kIronwork = engine::Color::Hex(0x2c3230);
+inline constexpr engine::Color kTimber = engine::Color::Hex(0x9a6a40), kLawn = engine::Color::Hex(0x74a644);
+
+}  // namespace content::city
