@@ -1,0 +1,207 @@
+#include "kits/traffic/TrafficFlow.h"
+
+namespace kits {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kAcceleration = 2.2f, kGentleBraking = 3.f, kHardBraking = 9.f;  // m/s²
+constexpr float kStandingGap = 2.f;  // metres
+constexpr float kReactionTime = 0.7f;
+constexpr float kRoomPerCar = 9.f;
+constexpr float kHalfWidth = 1.05f;
+constexpr float kSignalDistance = 30.f;
+constexpr float kStandstill = 0.2f;  // m/s
+
+/// The fastest speed from which a driver can still slow to `target` within `gap`.
+float ApproachSpeed(float gap, float target, float reaction) {
+    const float lag = kGentleBraking * reaction;
+    return std::sqrt(std::max(0.f, lag * lag + target * target + 2.f * kGentleBraking * gap)) - lag;
+}
+
+float StoppingDistance(float speed) { return speed * (kReactionTime + speed / (2.f * kGentleBraking)); }
+
+}  // namespace
+
+TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
+    : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())), queues_(size_t(graph_->JunctionCount())) {}
+
+std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float speed) {
+    const Lane& road = lane(position.lane);
+    std::vector<int>& others = use(position.lane).cars;
+    const float ahead = kRoomPerCar + StoppingDistance(speed), behind = kRoomPerCar + StoppingDistance(road.speedLimit);
+    const auto crowds = [&](int id) {
+        const Car& other = (*this)[id];
+        const float lead = other.distance - position.distance;
+        return lead >= 0.f ? lead < ahead : -lead < kRoomPerCar + StoppingDistance(other.speed) || other.queued || other.claim == other.link;
+    };
+    if (position.distance < driver.length || road.path.Length() - position.distance < ahead ||
+        (use(position.lane).expected > 0 && position.distance < behind) || std::ranges::any_of(others, crowds))
+        return std::nullopt;
+
+    const int id = int(std::ranges::find(cars_, -1, &Car::lane) - cars_.begin());
+    if (id == int(cars_.size())) cars_.emplace_back();
+    cars_[size_t(id)] = {.driver = driver, .lane = position.lane, .distance = position.distance, .speed = speed, .link = random_.Pick(road.next)};
+    others.insert(std::ranges::find_if(others, [&](int other) { return (*this)[other].distance < position.distance; }), id);
+    return id;
+}
+
+void TrafficFlow::Remove(int id) {
+    Car& car = cars_[size_t(id)];
+    if (car.claim == car.link) --use(lane(car.link).next.front()).expected;
+    ReleaseClaim(id);
+    std::erase(queues_[size_t(lane(car.link).junction)], id);
+    std::erase(use(car.lane).cars, id);
+    car = {};
+}
+
+void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
+    for (int id = 0; id < int(cars_.size()); ++id) {
+        Car& car = cars_[size_t(id)];
+        if (car.lane < 0) continue;
+        const float clear = GapToObstacles(car, obstacles);
+        // A car that cannot get to the junction must not keep others out of it.
+        if (clear > ToLaneEnd(car))
+            AskForJunction(id);
+        else if (std::exchange(car.queued, false))
+            std::erase(queues_[size_t(lane(car.link).junction)], id);
+
+        const float wanted = std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(clear - kStandingGap, 0.f, 0.3f)});
+        const float before = car.speed;
+        car.speed = Clamp(std::max(wanted, 0.f), before - kHardBraking * seconds, before + kAcceleration * seconds);
+        car.braking = car.speed < before - 0.5f * seconds || (car.speed < kStandstill && wanted < kStandstill);
+        car.stoodFor = car.speed < kStandstill ? car.stoodFor + seconds : 0.f;
+        Advance(id, car.speed * seconds);
+    }
+}
+
+void TrafficFlow::AskForJunction(int id) {
+    Car& car = cars_[size_t(id)];
+    if (car.claim >= 0 || ToLaneEnd(car) > StoppingDistance(car.speed) + kStandingGap) return;
+    const std::vector<int>& line = use(car.lane).cars;
+    if (const auto place = std::ranges::find(line, id); place != line.begin()) {
+        const Car& leader = (*this)[*(place - 1)];
+        if (leader.claim != leader.link) return;
+    }
+    std::vector<int>& queue = queues_[size_t(lane(car.link).junction)];
+    if (!std::exchange(car.queued, true)) queue.push_back(id);
+
+    // Turning elsewhere breaks any ring of full lanes.
+    if (!HasRoomBeyond(car.link)) car.link = random_.Pick(lane(car.lane).next);
+    const auto goesFirst = [&](int other) {
+        const int link = (*this)[other].link;
+        const auto& conflicts = lane(car.link).conflicts;
+        return std::ranges::find(conflicts, link, &Lane::Conflict::link) != conflicts.end() && HasRoomBeyond(link);
+    };
+    const auto place = std::ranges::find(queue, id);
+    if (!HasRoomBeyond(car.link) || IsCrossed(car.link) || std::any_of(queue.begin(), place, goesFirst)) return;
+
+    queue.erase(place);
+    car.queued = false;
+    car.claim = car.link;
+    use(car.link).claims.push_back(id);
+    ++use(lane(car.link).next.front()).expected;
+}
+
+bool TrafficFlow::HasRoomBeyond(int link) const {
+    const int road = lane(link).next.front();
+    return float(int(use(road).cars.size()) + use(road).expected + 1) * kRoomPerCar <= lane(road).path.Length();
+}
+
+bool TrafficFlow::IsCrossed(int link) const {
+    return std::ranges::any_of(lane(link).conflicts, [&](const Lane::Conflict& conflict) {
+        return std::ranges::any_of(use(conflict.link).claims, [&](int id) {
+            const Car& other = (*this)[id];
+            return other.lane != conflict.link || other.distance - other.driver.length / 2.f < conflict.clearAt;
+        });
+    });
+}
+
+void TrafficFlow::ReleaseClaim(int id) {
+    if (const int claim = std::exchange(cars_[size_t(id)].claim, -1); claim >= 0) std::erase(use(claim).claims, id);
+}
+
+float TrafficFlow::SpeedBehindLeader(int id) const {
+    const Car& car = (*this)[id];
+    const auto follow = [&](int leaderId, float laneOffset) {
+        const Car& leader = (*this)[leaderId];
+        const float gap = laneOffset + leader.distance - car.distance - (leader.driver.length + car.driver.length) / 2.f;
+        return ApproachSpeed(gap - kStandingGap, leader.speed, kReactionTime);
+    };
+    const std::vector<int>& line = use(car.lane).cars;
+    if (line.front() != id) return follow(*(std::ranges::find(line, id) - 1), 0.f);
+
+    // The last car on whatever follows; on any link, because its tail may still be in this lane.
+    float speed = kInfinity;
+    const float length = lane(car.lane).path.Length();
+    for (const int next : lane(car.lane).next)
+        if (!use(next).cars.empty() && (next == car.link || lane(car.lane).IsLink() || (*this)[use(next).cars.back()].distance < kRoomPerCar))
+            speed = std::min(speed, follow(use(next).cars.back(), length));
+    return speed;
+}
+
+float TrafficFlow::SpeedForRoad(const Car& car) const {
+    const float limit = lane(car.lane).speedLimit * car.driver.haste;
+    if (lane(car.lane).IsLink()) return limit;
+    const float atJunction = car.claim == car.link ? lane(car.link).speedLimit * car.driver.haste : 0.f;
+    return std::min(limit, std::max(atJunction, ApproachSpeed(ToLaneEnd(car), atJunction, 0.3f)));
+}
+
+float TrafficFlow::GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const {
+    constexpr float kStep = 1.f;
+    const float nose = car.driver.length / 2.f, sight = nose + StoppingDistance(car.speed) + 2.f * kStandingGap;
+    float gap = kInfinity;
+    const Vec3 position = obstacles.empty() ? kZero : PointAhead(car, 0.f);
+    for (const Obstacle& obstacle : obstacles) {
+        if (SqrLength(obstacle.position - position) > sight * sight * 2.f) continue;
+        for (float ahead = nose; ahead < std::min(sight, gap + nose);) {
+            const float spare = Length(Flat(PointAhead(car, ahead) - obstacle.position)) - obstacle.radius - kHalfWidth;
+            if (spare < 0.f) gap = ahead - nose;
+            ahead += std::max(kStep, spare);
+        }
+    }
+    return gap;
+}
+
+void TrafficFlow::Advance(int id, float metres) {
+    Car& car = cars_[size_t(id)];
+    const Lane& current = lane(car.lane);
+    car.distance += metres;
+    if (car.claim == car.cameFrom && car.distance > car.driver.length) ReleaseClaim(id);
+    if (car.claim != car.link) car.distance = std::min(car.distance, current.path.Length());
+    if (car.distance <= current.path.Length()) return;
+
+    std::erase(use(car.lane).cars, id);
+    car.distance -= current.path.Length();
+    car.cameFrom = std::exchange(car.lane, current.IsLink() ? current.next.front() : car.link);
+    use(car.lane).cars.push_back(id);
+    if (!current.IsLink()) return;
+    --use(car.lane).expected;
+    car.link = random_.Pick(lane(car.lane).next);
+}
+
+Vec3 TrafficFlow::PointAhead(const Car& car, float metres) const {
+    float at = car.distance + metres;
+    if (at < 0.f && car.cameFrom >= 0) return lane(car.cameFrom).path.At(lane(car.cameFrom).path.Length() + at);
+    const Lane* on = &lane(car.lane);
+    for (int hops = on->IsLink() ? 1 : 2; hops > 0 && at > on->path.Length(); --hops) {
+        at -= on->path.Length();
+        on = &lane(on->IsLink() ? on->next.front() : car.link);
+    }
+    return on->path.At(at);
+}
+
+Pose TrafficFlow::PoseOf(int id) const {
+    // Both axles stay on the line, which rounds its corners off.
+    const Car& car = (*this)[id];
+    const Vec3 front = PointAhead(car, 0.32f * car.driver.length), rear = PointAhead(car, -0.32f * car.driver.length);
+    return {(front + rear) / 2.f, LookRotation(front - rear)};
+}
+
+Turn TrafficFlow::SignalOf(int id) const {
+    const Car& car = (*this)[id];
+    return car.lane == car.link || ToLaneEnd(car) < kSignalDistance ? lane(car.link).turn : Turn::None;
+}
+
+}  // namespace kits

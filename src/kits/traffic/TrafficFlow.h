@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/math/Random.h"
+#include "kits/traffic/LaneGraph.h"
+
+namespace kits {
+
+/// The driving of traffic, as plain numbers: cars on lanes that keep their distance and take turns at junctions.
+///
+/// A car looks only at the one ahead of it and at its own junction, so a step costs the same for each car. It enters a
+/// junction with a claim on its link, granted first come, first served, and only when its way through is free and the
+/// lane beyond has room. So no car waits inside a junction for another, and none waits before it for ever.
+class TrafficFlow {
+public:
+    struct Driver {
+        float length = 4.2f;  ///< of the car
+        float haste = 1.f;    ///< share of the speed limit
+    };
+
+    struct Car {
+        Driver driver;
+        int lane = -1;         ///< none while the slot is free
+        float distance = 0.f;  ///< of its middle along the lane
+        float speed = 0.f;
+        float stoodFor = 0.f;  ///< seconds
+        bool braking = false;
+        int cameFrom = -1;  ///< the lane before
+        int link = -1;      ///< that it is on, or will take next
+        int claim = -1;     ///< a link, held from before it until the car's tail has left it
+        bool queued = false;
+    };
+
+    /// Something standing or moving in the road that is not part of the flow.
+    struct Obstacle {
+        engine::Vec3 position;
+        float radius = 1.f;
+    };
+
+    TrafficFlow(std::shared_ptr<const LaneGraph> graph, engine::Random random);
+
+    /// Puts a car on a road lane and gives its number; nothing where it would be too close to others or to a junction.
+    std::optional<int> Add(LanePosition position, Driver driver, float speed);
+    void Remove(int car);
+    void Step(float seconds, std::span<const Obstacle> obstacles);
+
+    const Car& operator[](int car) const { return cars_[std::size_t(car)]; }
+    engine::Pose PoseOf(int car) const;
+    Turn SignalOf(int car) const;
+
+private:
+    struct LaneUse {
+        std::vector<int> cars;    ///< foremost first
+        std::vector<int> claims;  ///< of a link, the cars that hold it
+        int expected = 0;         ///< of a road lane, the cars with a claim that have not reached it yet
+    };
+
+    const Lane& lane(int index) const { return (*graph_)[index]; }
+    LaneUse& use(int index) { return uses_[std::size_t(index)]; }
+    const LaneUse& use(int index) const { return uses_[std::size_t(index)]; }
+    float ToLaneEnd(const Car& car) const { return lane(car.lane).path.Length() - car.distance - car.driver.length / 2.f; }
+    engine::Vec3 PointAhead(const Car& car, float metres) const;
+
+    void AskForJunction(int id);
+    bool HasRoomBeyond(int link) const;
+    bool IsCrossed(int link) const;
+    void ReleaseClaim(int id);
+
+    float SpeedBehindLeader(int id) const;
+    float SpeedForRoad(const Car& car) const;
+    float GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const;
+    void Advance(int id, float metres);
+
+    std::shared_ptr<const LaneGraph> graph_;
+    engine::Random random_;
+    std::vector<Car> cars_;
+    std::vector<LaneUse> uses_;
+    std::vector<std::vector<int>> queues_;  ///< at each junction, in order of arrival
+};
+
+}  // namespace kits
