@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTileSize = 280.f;
 constexpr float kReach = 2000.f;  ///< of land and sea, so that no zoom finds their edge
-constexpr float kBeachWidth = 42.f;
+constexpr float kBeachWidth = 32.f;
 
 /// Heights, which decide what covers what.
 enum class Level { Land = 40, Sand = 42, Water = 44, Block = 46, Building = 48, Street = 50, Avenue = 52, Island = 54 };

@@ -1,5 +1,7 @@
 #include "kits/traffic/TrafficCar.h"
 
+#include <utility>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"

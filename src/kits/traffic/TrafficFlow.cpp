@@ -1,5 +1,7 @@
 #include "kits/traffic/TrafficFlow.h"
 
+#include <utility>
+
 namespace kits {
 
 using namespace engine;

@@ -9,9 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDirections = 10;
 // metres
-constexpr float kRingRadius = 10.f, kShaftRadius = 3.f, kShaftTop = 50.f, kShaftDepth = 100.f;
+constexpr float kShaftTop = 50.f, kShaftDepth = 100.f;
 constexpr float kStreetSearchRadius = 1000.f;
 
 Quat FacingAwayFromCentre(Vec3 position) {
@@ -24,24 +23,36 @@ Quat FacingAwayFromCentre(Vec3 position) {
 
 }  // namespace
 
-bool CheckPosition(Vec3 position, Vec3& result) {
-    for (int i = 0; i < kDirections; ++i) {
-        result = position + AngleAxis(360.f * float(i) / kDirections, kUp) * kForward * kRingRadius + kUp * kShaftTop;
-        if (!Physics::SphereCast(result, kShaftRadius, kDown, kShaftDepth, layerMask)) return true;
+Vec3 Probe::ShaftTop(Vec3 centre, int direction) const {
+    return centre + AngleAxis(360.f * float(direction) / float(directions), kUp) * kForward * ringRadius + kUp * kShaftTop;
+}
+
+Finding Probe::Test(Vec3 centre) const {
+    for (int i = 0; i < directions; ++i) {
+        const Vec3 top = ShaftTop(centre, i);
+        if (!Physics::SphereCast(top, shaftRadius, kDown, kShaftDepth, obstacles)) return {centre, top, i};
     }
-    result = position;
-    return false;
+    return {centre, centre};
+}
+
+std::optional<Finding> Probe::Search(Vec3 position) const {
+    if (const Finding here = Test(position); here.direction >= 0) return here;
+    const std::optional<Vec3> street = NavMesh::SamplePosition(position, kStreetSearchRadius);
+    return street ? std::optional(Test(*street)) : std::nullopt;
+}
+
+bool CheckPosition(Vec3 position, Vec3& result) {
+    const Finding found = Probe().Test(position);
+    result = found.spot;
+    return found.direction >= 0;
 }
 
 void FindSafePosition(Vec3 playerPosition, const std::function<void(Vec3, Quat)>& Callback) {
     if (!Callback) return;
-    Vec3 spot;
-    if (!CheckPosition(playerPosition, spot)) {
-        const std::optional<Vec3> street = NavMesh::SamplePosition(playerPosition, kStreetSearchRadius);
-        if (!street) return Callback(playerPosition, kIdentity);
-        CheckPosition(*street, spot);
-    }
-    Callback(spot, FacingAwayFromCentre(spot));
+    if (const auto found = Probe().Search(playerPosition))
+        Callback(found->spot, FacingAwayFromCentre(found->spot));
+    else
+        Callback(playerPosition, kIdentity);
 }
 
 }  // namespace KorvelStudios::RepositionPlayer

@@ -1,0 +1,96 @@
+#include "content/city/CityTraffic.h"
+
+#include "content/city/layout/CityLayout.h"
+#include "content/geometry/MeshBuilder.h"
+#include "content/vehicles/TrafficModels.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "jobs_world/traffic/TriggerTrafficDensity.h"
+#include "jobs_world/traffic/VehicleTrafficLightsController.h"
+#include "kits/traffic/TrafficSystem.h"
+#include "shell/Layers.h"
+
+namespace content::city {
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace {
+
+constexpr float kDrawDistance = 220.f, kLoadDrawDistance = 70.f;
+constexpr int kCarsOnDirtRoads = 4;
+
+/// What a car may carry on its roof, standing on the origin.
+std::vector<MeshPtr> RoofLoads() {
+    MeshBuilder mesh;
+    const auto rack = [&] {
+        mesh.pen.color = Color::Hex(0x26282c);
+        for (const float z : {-0.35f, 0.35f}) mesh.Box({0, 0.02f, z}, {1.05f, 0.14f, 0.05f});
+    };
+    rack();
+    mesh.pen.color = Color::Hex(0xf6c22c);
+    mesh.Ellipsoid({0.1f, 0.13f, 0}, {0.28f, 0.05f, 1.1f}, 8, 4);
+    const MeshPtr surfboard = mesh.Build();
+    rack();
+    mesh.pen.color = Color::Hex(0x8a4a2c);
+    mesh.Box({-0.2f, 0.21f, 0}, {0.5f, 0.24f, 0.85f});
+    mesh.pen.color = Color::Hex(0x2c6aa8);
+    mesh.Box({0.28f, 0.25f, 0.05f}, {0.38f, 0.32f, 0.75f});
+    return {surfboard, mesh.Build()};
+}
+
+/// The middle of the highest part of the body.
+Vec3 RoofOf(const Mesh& body) {
+    Bounds roof;
+    for (const Vec3 position : body.positions)
+        if (position.y > body.bounds.max.y - 0.08f) roof.Add(position);
+    return roof.Center();
+}
+
+Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads, const MaterialPtr& loadMaterial) {
+    return {model.name, [&model, loads, loadMaterial](SceneObject& root) {
+                root.SetLayer(Layers::kTraffic);
+                const auto levels = AddTrafficModel(root, model, kWhite, kDrawDistance);
+                auto& paint = root.Add<AutoColorTrafficCar>();
+                paint.colors = TrafficPaints();
+                paint.body = levels.front();
+                paint.distantBodies.assign(levels.begin() + 1, levels.end());
+
+                auto& extras = root.Add<RandomObjectTrafficCar>();
+                for (const MeshPtr& load : loads) {
+                    extras.objects.push_back(root.AddChild("Load", RoofOf(*model.levels.front())));
+                    extras.objects.back()->Add<MeshRenderer>(load, loadMaterial).maxDistance = kLoadDrawDistance;
+                }
+                root.Add<VehicleTrafficLightsController>();
+                auto& car = root.Add<kits::TrafficCar>();
+                car.size = model.size;
+                car.crashesWith = MaskOf(Layers::kVehicle, Layers::kTraffic);
+            }};
+}
+
+void AddQuietZones(const CityLayout& layout, SceneObject& root) {
+    for (const CityPlan::Zone& zone : layout.plan.zones) {
+        if (layout.plan.districts[size_t(zone.district)].road != RoadKind::Dirt) continue;
+        SceneObject& object = root.AddChild("Quiet zone", {zone.area.Center().x, 0, zone.area.Center().y});
+        object.SetLayer(Layers::kTriggers);
+        object.Add<BoxCollider>(Vec3(zone.area.width, 160.f, zone.area.height)).SetTrigger(true);
+        object.Add<TriggerTrafficDensity>().densityOnEnter = kCarsOnDirtRoads;
+    }
+}
+
+}  // namespace
+
+void AddTraffic(const CityLayout& layout) {
+    SceneObject& root = SceneObject::Create("Traffic");
+    kits::TrafficSystem::Settings& settings = root.Add<kits::TrafficSystem>(BuildLanes(layout)).settings;
+    const std::vector<MeshPtr> loads = RoofLoads();
+    const MaterialPtr loadMaterial = Material::Lit();
+    for (const TrafficModel& model : TrafficModels()) settings.models.push_back({TrafficCar(model, loads, loadMaterial), model.share});
+    settings.obstacles = MaskOf(Layers::kVehicle, Layers::kCharacter);
+    settings.cover = MaskOf(Layers::kDefault);
+    settings.drawDistance = kDrawDistance;
+    root.Add<KorvelTrafficManager>();
+    AddQuietZones(layout, root);
+}
+
+}  // namespace content::city

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace kits {
+class LaneGraph;
+}
+
+namespace content::city {
+
+class CityLayout;
+
+/// A lane each way on a street and two on an avenue, linked through every junction.
+std::shared_ptr<const kits::LaneGraph> BuildLanes(const CityLayout& layout);
+
+/// The traffic and its manager, and a zone that thins it out on the dirt roads.
+void AddTraffic(const CityLayout& layout);
+
+}  // namespace content::city
