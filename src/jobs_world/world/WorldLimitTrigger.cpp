@@ -24,7 +24,7 @@ Pose SteppedBack(Vec3 position) {
     return {position + inward * kStep + kUp * kLift, LookRotation(inward)};
 }
 
-Ref<Vantor::VehicleController> TargetVehicle() { return PlayerCarManager::player_targetVehicle.vehicleController; }
+Ref<Vantor::VehicleController> TargetVehicle() { return PlayerCarManager::player_targetVehicle.controller; }
 
 void PutInVehicleAt(const Pose& pose) {
     PlayerCarManager::EnterVehicle(*TargetVehicle());
