@@ -2,6 +2,7 @@
 
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
+#include "jobs_world/day_night/SkyDomeManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
 #include "jobs_world/map/GameMap.h"
@@ -9,6 +10,7 @@
 #include "jobs_world/tablet/GameplayTabletApps.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "kits/traffic/TrafficSystem.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
 #include "player_vehicles/equipment/VehicleDoors.h"
@@ -94,7 +96,11 @@ void ConnectMap() {
 }
 
 /// Traffic, day and night, and the world's limits.
-void ConnectWorld() {}
+void ConnectWorld() {
+    KorvelStudios::SkyDomeManager::SetTrafficLights.Connect(engine::Owner::Forever(), [](bool night) {
+        if (kits::TrafficSystem::Instance) kits::TrafficSystem::Instance->SetNight(night);
+    });
+}
 
 /// The in-car buttons and the fuel screens.
 void ConnectCarScreens() {

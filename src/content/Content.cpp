@@ -2,6 +2,7 @@
 
 #include "content/characters/PlayerSetup.h"
 #include "content/chassis/VehicleSettings.h"
+#include "content/city/CityScene.h"
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterFleet();
     RegisterSky();
     RegisterMap();
+    RegisterCity();
     RegisterVehicleSettings();
     RegisterDriving();
     RegisterCharacters();

@@ -19,6 +19,7 @@
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
 #include "jobs_world/map/MinimapFollowers.h"
+#include "jobs_world/traffic/TrafficCamera.h"
 #include "kits/character/CharacterFootsteps.h"
 #include "kits/character/NormalMovement.h"
 #include "places/triggers/DetectTrigger.h"
@@ -210,6 +211,7 @@ void AddOnFootCamera(SceneObject& object, float fieldOfView) {
     camera.nearClip = 0.15f;
     camera.cullingMask = ~MaskOf(kMapIcons, kStreetMap);
     object.Add<CameraObject>();
+    object.Add<TrafficCamera>();
     object.Add<AudioListener>();
 }
 

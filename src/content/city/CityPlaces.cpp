@@ -31,9 +31,11 @@ void AddLimitSide(SceneObject& limits, Vec2 from, Vec2 to) {
     const Vec3 position(middle.x, (kLimitBottom + kLimitTop) / 2.f, middle.y);
     const Quat along = Euler(0, HeadingOf(to - from), 0);
     const float height = kLimitTop - kLimitBottom, length = Distance(from, to) + 2.f * kLimitThickness;
-    AddLimitVolume(limits.AddChild("Limit", position, along), {kLimitThickness, height, length}, kLeft * (kLimitThickness / 2.f));
+    AddLimitVolume(limits.AddChild("Limit", position, along), {kLimitThickness, height, length},
+                   kLeft * (kLimitThickness / 2.f));
     limits.AddChild("Wall", position, along)
-        .Add<BoxCollider>(Vec3(kWallThickness, height, length + kWallThickness), kLeft * (kLimitThickness + kWallThickness / 2.f));
+        .Add<BoxCollider>(Vec3(kWallThickness, height, length + kWallThickness),
+                          kLeft * (kLimitThickness + kWallThickness / 2.f));
 }
 
 }  // namespace
@@ -59,11 +61,15 @@ void AddWorldLimits(const CityLayout& layout) {
     SceneObject& limits = SceneObject::Create("World limits");
     const float limit = layout.plan.limit;
     const auto offshore = [&](float x) { return Vec2(x, layout.land().shore.Evaluate(x) - kSeaLimit); };
-    const Vec2 corners[] = {{-limit, limit}, {limit, limit}, offshore(limit), offshore(limit / 4.f), offshore(-limit / 4.f), offshore(-limit)};
-    for (size_t i = 0; i < std::size(corners); ++i) AddLimitSide(limits, corners[i], corners[(i + 1) % std::size(corners)]);
+    const Vec2 corners[] = {{-limit, limit},       {limit, limit},         offshore(limit),
+                            offshore(limit / 4.f), offshore(-limit / 4.f), offshore(-limit)};
+    for (size_t i = 0; i < std::size(corners); ++i)
+        AddLimitSide(limits, corners[i], corners[(i + 1) % std::size(corners)]);
 
     constexpr float kDepth = 400.f;
-    AddLimitVolume(limits.AddChild("Under the world"), {6.f * limit, kDepth, 6.f * limit}, kUp * (kLimitBottom - kDepth / 2.f)).underWorld = true;
+    AddLimitVolume(limits.AddChild("Under the world"), {6.f * limit, kDepth, 6.f * limit},
+                   kUp * (kLimitBottom - kDepth / 2.f))
+        .underWorld = true;
 }
 
 }  // namespace content::city

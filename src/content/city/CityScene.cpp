@@ -1,9 +1,15 @@
 #include "content/city/CityScene.h"
 
+#include "content/characters/PlayerSetup.h"
+#include "content/city/CityPlaces.h"
+#include "content/city/CityTraffic.h"
 #include "content/city/Routes.h"
 #include "content/city/StreetMap.h"
 #include "content/city/scenery/Town.h"
+#include "content/jobs/Jobs.h"
+#include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
+#include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -14,7 +20,16 @@ using namespace city;
 namespace {
 
 void BuildCity() {
+    const CityLayout& layout = CityLayout::Shared();
+    AddGameplayBasics();
+    AddSky();
     AddTown();
+    AddWorldLimits(layout);
+    AddPlaces(layout);
+    AddTraffic(layout);
+    AddGameMap();
+    AddJobs();
+    PlacePlayer(layout.Spawn());
 }
 
 }  // namespace

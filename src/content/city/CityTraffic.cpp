@@ -85,7 +85,8 @@ void AddTraffic(const CityLayout& layout) {
     kits::TrafficSystem::Settings& settings = root.Add<kits::TrafficSystem>(BuildLanes(layout)).settings;
     const std::vector<MeshPtr> loads = RoofLoads();
     const MaterialPtr loadMaterial = Material::Lit();
-    for (const TrafficModel& model : TrafficModels()) settings.models.push_back({TrafficCar(model, loads, loadMaterial), model.share});
+    for (const TrafficModel& model : TrafficModels())
+        settings.models.push_back({TrafficCar(model, loads, loadMaterial), model.share});
     settings.obstacles = MaskOf(Layers::kVehicle, Layers::kCharacter);
     settings.cover = MaskOf(Layers::kDefault);
     settings.drawDistance = kDrawDistance;

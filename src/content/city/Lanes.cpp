@@ -25,7 +25,8 @@ public:
             std::vector<Line>& lines = lines_.emplace_back();
             for (const float offset : way.avenue ? std::span<const float>(kAvenueLanes) : std::span(&kStreetLane, 1)) {
                 const Path2 line = Offset(way.centre, offset);
-                lines.push_back({line, graph_.AddRoad(Draped(line.Slice(0.f, line.Length() - kStopLine, 0.5f).Points()), SpeedOn(way))});
+                lines.push_back({line, graph_.AddRoad(Draped(line.Slice(0.f, line.Length() - kStopLine, 0.5f).Points()),
+                                                      SpeedOn(way))});
             }
         }
     }
@@ -43,7 +44,9 @@ private:
         int lane;
     };
 
-    static float SpeedOn(const Way& way) { return way.avenue ? kAvenueSpeed : way.road == RoadKind::Asphalt ? kStreetSpeed : kRoughSpeed; }
+    static float SpeedOn(const Way& way) {
+        return way.avenue ? kAvenueSpeed : way.road == RoadKind::Asphalt ? kStreetSpeed : kRoughSpeed;
+    }
 
     Path3 Draped(const std::vector<Vec2>& points) const {
         std::vector<Vec3> draped;
@@ -54,15 +57,19 @@ private:
     /// Right turns keep to the outer lanes, left turns to the inner ones, and going straight on each keeps its lane.
     void LinkWays(size_t in, size_t out) {
         const Junction& junction = layout_.streets.junctions[size_t(ways_[in].to)];
-        const float bend = DeltaAngle(HeadingOf(ways_[in].centre.DirectionAt(kInfinity)), HeadingOf(ways_[out].centre.DirectionAt(0.f)));
+        const float bend = DeltaAngle(HeadingOf(ways_[in].centre.DirectionAt(kInfinity)),
+                                      HeadingOf(ways_[out].centre.DirectionAt(0.f)));
         const Turn turn = std::abs(bend) < 35.f ? Turn::None : bend > 0.f ? Turn::Right : Turn::Left;
-        const float speed = junction.roundabout ? kRoundaboutSpeed : turn == Turn::None ? std::min(SpeedOn(ways_[in]), SpeedOn(ways_[out])) : kTurningSpeed;
+        const float speed = junction.roundabout  ? kRoundaboutSpeed
+                            : turn == Turn::None ? std::min(SpeedOn(ways_[in]), SpeedOn(ways_[out]))
+                                                 : kTurningSpeed;
         const std::vector<Line>&from = lines_[in], &to = lines_[out];
         for (size_t i = 0; i < from.size(); ++i) {
             const size_t turningLane = turn == Turn::Right ? from.size() - 1 : 0;
             if (turn != Turn::None && i != turningLane && junction.exits.size() > 2) continue;
             const Line& target = turn == Turn::Right && from.size() == 1 ? to.back() : to[std::min(i, to.size() - 1)];
-            graph_.AddLink(from[i].lane, target.lane, ways_[in].to, Draped(Through(junction, from[i].path, target.path)), speed, turn);
+            graph_.AddLink(from[i].lane, target.lane, ways_[in].to,
+                           Draped(Through(junction, from[i].path, target.path)), speed, turn);
         }
     }
 
@@ -77,7 +84,8 @@ private:
             return points;
         }
         const Vec2 middle = junction.position;
-        const Vec2 join = DirectionOf(HeadingOf(in.Back() - middle) - kMerge), leave = DirectionOf(HeadingOf(out.Front() - middle) + kMerge);
+        const Vec2 join = DirectionOf(HeadingOf(in.Back() - middle) - kMerge),
+                   leave = DirectionOf(HeadingOf(out.Front() - middle) + kMerge);
         const std::vector<Vec2> round = Arc(middle, kRoundaboutLane, middle + join, middle + leave);
         add(Bend(in.Back(), arriving, round.front(), -RightOf(join), kSteps));
         add(round);

@@ -13,8 +13,8 @@ constexpr float kBandHalfWidth = 2.4f;
 void AddBand(NavGeometry& geometry, const Land& land, const std::vector<Vec2>& points) {
     const Path2 line(points), left = Offset(line, -kBandHalfWidth), right = Offset(line, kBandHalfWidth);
     for (size_t i = 0; i + 1 < line.Points().size(); ++i)
-        geometry.AddQuad(land.Drape(left.Points()[i]), land.Drape(left.Points()[i + 1]), land.Drape(right.Points()[i + 1]),
-                         land.Drape(right.Points()[i]));
+        geometry.AddQuad(land.Drape(left.Points()[i]), land.Drape(left.Points()[i + 1]),
+                         land.Drape(right.Points()[i + 1]), land.Drape(right.Points()[i]));
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ void AddNavigationMesh(const CityLayout& layout, SceneObject& root) {
     const auto end = [&](int index, Vec2 mouth) {
         const Junction& junction = streets.junctions[size_t(index)];
         // Past the middle, so that the bands of a corner overlap.
-        return junction.position + Normalized(mouth - junction.position) * (junction.roundabout ? kRoundaboutLane : -1.f);
+        return junction.position +
+               Normalized(mouth - junction.position) * (junction.roundabout ? kRoundaboutLane : -1.f);
     };
     for (size_t i = 0; i < streets.ways.size(); i += 2) {
         const Way& way = streets.ways[i];

@@ -33,7 +33,8 @@ public:
         for (const Block& block : streets.blocks)
             if (!block.outside) Fill(block.outline, Level::Block, BlockColor(layout_.DistrictOf(block, block.middle)));
         for (const Lot& lot : layout_.lots) Fill(lot.footprint.Grown(-1.5f), Level::Building, kBuilding);
-        for (const Site& site : layout_.sites) Fill(site.footprint, Level::Building, site.plan->kind == SiteKind::Pitch ? kPark.Shaded(1.3f) : kLandmark);
+        for (const Site& site : layout_.sites)
+            Fill(site.footprint, Level::Building, site.plan->kind == SiteKind::Pitch ? kPark.Shaded(1.3f) : kLandmark);
         for (size_t i = 0; i < streets.ways.size(); i += 2) DrawStreet(streets.ways[i]);
         for (const Junction& junction : streets.junctions) {
             if (!junction.roundabout) continue;
@@ -44,7 +45,8 @@ public:
 
     void Publish(SceneObject& map) {
         const MaterialPtr material = Material::Unlit();
-        for (auto& [cell, tile] : tiles_) map.AddChild("Tile").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
+        for (auto& [cell, tile] : tiles_)
+            map.AddChild("Tile").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
     }
 
 private:
@@ -57,7 +59,9 @@ private:
         Fill(Footprint::Around({}, {0, 1}, Vec2(2.f * kReach)), Level::Land, kLand);
         const auto shore = [&](float x, float out) { return Vec2(x, layout_.land().shore.Evaluate(x) - out); };
         for (float x = -kReach; x < kReach; x += kStep) {
-            const auto band = [&](float from, float to) { return Outline{shore(x, to), shore(x, from), shore(x + kStep, from), shore(x + kStep, to)}; };
+            const auto band = [&](float from, float to) {
+                return Outline{shore(x, to), shore(x, from), shore(x + kStep, from), shore(x + kStep, to)};
+            };
             Fill(band(-8.f, kBeachWidth), Level::Sand, kSand, kBackdrop);
             Fill(band(kBeachWidth, kReach), Level::Water, kWater, kBackdrop);
         }
@@ -68,10 +72,14 @@ private:
         std::vector<Vec2> points = way.centre.Points();
         points.insert(points.begin(), layout_.streets.junctions[size_t(way.from)].position);
         points.push_back(layout_.streets.junctions[size_t(way.to)].position);
-        const Path2 centre(points), left = Offset(centre, -way.HalfWidth() - 0.5f), right = Offset(centre, way.HalfWidth() + 0.5f);
+        const Path2 centre(points), left = Offset(centre, -way.HalfWidth() - 0.5f),
+                                    right = Offset(centre, way.HalfWidth() + 0.5f);
         for (size_t i = 0; i + 1 < points.size(); ++i)
             Fill({left.Points()[i], left.Points()[i + 1], right.Points()[i + 1], right.Points()[i]},
-                 way.avenue ? Level::Avenue : Level::Street, way.avenue ? kAvenue : way.road == RoadKind::Dirt ? kTrack : kStreet);
+                 way.avenue ? Level::Avenue : Level::Street,
+                 way.avenue                   ? kAvenue
+                 : way.road == RoadKind::Dirt ? kTrack
+                                              : kStreet);
     }
 
     void Disc(Vec2 middle, float radius, Level level, Color color) {
@@ -82,7 +90,8 @@ private:
 
     void Fill(const Footprint& footprint, Level level, Color color) {
         const auto corners = footprint.Corners();
-        Fill({corners.begin(), corners.end()}, level, color, level == Level::Land ? std::optional(kBackdrop) : std::nullopt);
+        Fill({corners.begin(), corners.end()}, level, color,
+             level == Level::Land ? std::optional(kBackdrop) : std::nullopt);
     }
 
     void Fill(const Outline& clockwise, Level level, Color color, std::optional<Vec2> tileAt = {}) {

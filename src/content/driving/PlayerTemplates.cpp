@@ -6,6 +6,7 @@
 #include "content/driving/VehicleButtons.h"
 #include "content/sound/EngineVoice.h"
 #include "engine/render/Camera.h"
+#include "jobs_world/traffic/TrafficCamera.h"
 #include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Layers.h"
 #include "shell/settings/CameraObject.h"
@@ -34,6 +35,7 @@ void BuildCamera(SceneObject& root) {
     camera.nearClip = DrivingData::Get().nearClip;
     camera.cullingMask = ~MaskOf(Layers::kMapIcons, Layers::kStreetMap);
     root.Add<KorvelStudios::CameraObject>();
+    root.Add<KorvelStudios::TrafficCamera>();
 }
 
 CameraController& BuildCameraRig(SceneObject& rig, CarControllerInput& input) {

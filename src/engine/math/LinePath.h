@@ -63,7 +63,9 @@ public:
 
 private:
     std::size_t SegmentAt(float distance) const {
-        return std::size_t(std::upper_bound(distances_.begin() + 1, distances_.end() - 1, distance) - distances_.begin()) - 1;
+        return std::size_t(std::upper_bound(distances_.begin() + 1, distances_.end() - 1, distance) -
+                           distances_.begin()) -
+               1;
     }
 
     std::vector<Vec> points_;

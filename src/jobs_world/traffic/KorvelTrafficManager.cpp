@@ -22,11 +22,15 @@ void RestartWithSetting() {
     if (TrafficSystem::Instance) TrafficSystem::Instance->ClearTraffic(kZero, kInfinity);
 }
 
-std::string ToText(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
+std::string ToText(Vec3 point) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
+}
 
 }  // namespace
 
-void KorvelTrafficManager::Start() { Run(Initialize()); }
+void KorvelTrafficManager::Start() {
+    Run(Initialize());
+}
 
 Routine KorvelTrafficManager::Initialize() {
     co_await Seconds(kStartDelay);
@@ -82,7 +86,8 @@ std::vector<Vec3> KorvelTrafficManager::GetPathDestination(Vec3 start, Vec3 dest
     const kits::LaneGraph& graph = TrafficSystem::Instance->Graph();
     const Vec3 from = NearestRoadPoint(start), to = NearestRoadPoint(destination);
     std::vector<Vec3> points;
-    for (const int waypoint : graph.FindPath(from, to).value_or(std::vector<int>{})) points.push_back(graph.WaypointPosition(waypoint));
+    for (const int waypoint : graph.FindPath(from, to).value_or(std::vector<int>{}))
+        points.push_back(graph.WaypointPosition(waypoint));
     return points;
 }
 

@@ -19,7 +19,9 @@ void TrafficCamera::OnEnable() {
     if (initialized_ && ActivateOnEnable) Run(KeepActivating());
 }
 
-void TrafficCamera::OnDisable() { StopAllRoutines(); }
+void TrafficCamera::OnDisable() {
+    StopAllRoutines();
+}
 
 Routine TrafficCamera::KeepActivating() {
     constexpr float kInterval = 0.8f;

@@ -21,7 +21,9 @@ void AutoColorTrafficCar::OnEnable() {
     if (!colors.empty()) material.SetColor("_Color", Random::Shared().Pick(colors));
 }
 
-void AutoColorTrafficCar::SetMaterialFloat(PropertyId floatName, float value) { OwnMaterial().SetFloat(floatName, value); }
+void AutoColorTrafficCar::SetMaterialFloat(PropertyId floatName, float value) {
+    OwnMaterial().SetFloat(floatName, value);
+}
 
 void RandomObjectTrafficCar::OnEnable() {
     if (objects.empty()) return;

@@ -12,7 +12,7 @@ public:
     std::vector<engine::Color> colors;
     engine::Ref<engine::Renderer> body;
     std::vector<engine::Ref<engine::Renderer>> distantBodies;  ///< its coarser levels of detail
-    engine::MaterialPtr InstancedMaterial;                      ///< the car's own copy of the body's material
+    engine::MaterialPtr InstancedMaterial;                     ///< the car's own copy of the body's material
 
     void SetMaterialFloat(engine::PropertyId floatName, float value);
     void RefreshMesh() {}

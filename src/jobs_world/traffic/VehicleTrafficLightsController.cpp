@@ -6,8 +6,8 @@ using kits::BlinkType;
 
 namespace {
 
-constexpr const char *kBrake = "_BrakeLights", *kFront = "_FrontLights", *kRear = "_RearLights", *kReverse = "_ReverseLights",
-                     *kLeftBlinker = "_BlinkLeft", *kRightBlinker = "_BlinkRight";
+constexpr const char *kBrake = "_BrakeLights", *kFront = "_FrontLights", *kRear = "_RearLights",
+                     *kReverse = "_ReverseLights", *kLeftBlinker = "_BlinkLeft", *kRightBlinker = "_BlinkRight";
 
 }  // namespace
 
@@ -28,7 +28,9 @@ void VehicleTrafficLightsController::SetBlinker(BlinkType type) {
     if (type != BlinkType::Stop) updateLights_ = true;
 }
 
-void VehicleTrafficLightsController::SetBrakeLights(bool active) { SetLamp(kBrake, active); }
+void VehicleTrafficLightsController::SetBrakeLights(bool active) {
+    SetLamp(kBrake, active);
+}
 
 void VehicleTrafficLightsController::SetMainLights(bool active) {
     SetLamp(kFront, active);
@@ -36,7 +38,9 @@ void VehicleTrafficLightsController::SetMainLights(bool active) {
     for (const auto& light : lightObjs) light->SetActive(active);
 }
 
-void VehicleTrafficLightsController::SetReverseLights(bool active) { SetLamp(kReverse, active); }
+void VehicleTrafficLightsController::SetReverseLights(bool active) {
+    SetLamp(kReverse, active);
+}
 
 void VehicleTrafficLightsController::UpdateLights(float realtimeSinceStartup) {
     if (!updateLights_ || realtimeSinceStartup - currentTime_ <= blinkTime) return;

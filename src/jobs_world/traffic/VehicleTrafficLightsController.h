@@ -8,7 +8,7 @@ namespace KorvelStudios {
 /// Shows a traffic car's lamps through the shader of its body.
 class VehicleTrafficLightsController final : public engine::Component, public kits::IVehicleLights {
 public:
-    float blinkTime = 0.5f;  ///< real seconds on, and as many off
+    float blinkTime = 0.5f;                                   ///< real seconds on, and as many off
     std::vector<engine::Ref<engine::SceneObject>> lightObjs;  ///< shown with the main lights
 
     void DeactivateLights() override;

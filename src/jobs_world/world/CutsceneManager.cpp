@@ -35,13 +35,16 @@ void CutsceneManager::TriggerCutscene(CutsceneLogic cutscene) {
     currentCutscene = std::move(cutscene);
     HoldPlayer(true);
     Log::Info("Cutscene acionada");
-    SequenceEvent::CallDelay(Instance, [] { Instance->StartCutscene(); }, kLeadIn);
+    SequenceEvent::CallDelay(
+        Instance, [] { Instance->StartCutscene(); }, kLeadIn);
 }
 
 void CutsceneManager::StartCutscene() {
     Call(currentCutscene.OnStart);
     Log::Info("Cutscene iniciada");
-    if (currentCutscene.autoFinish) SequenceEvent::CallDelay(this, [this] { OnFinishCutscene(); }, kAutoLength);
+    if (currentCutscene.autoFinish)
+        SequenceEvent::CallDelay(
+            this, [this] { OnFinishCutscene(); }, kAutoLength);
 }
 
 void CutsceneManager::OnFinishCutscene() {

@@ -9,7 +9,9 @@ using engine::DateTime;
 
 void OnRealDateEvent::OnEnable() {
     constexpr float kDelay = 2.f;
-    if (RunOnEnable) SequenceEvent::CallDelay(this, [this] { CheckDate(); }, kDelay);
+    if (RunOnEnable)
+        SequenceEvent::CallDelay(
+            this, [this] { CheckDate(); }, kDelay);
 }
 
 void OnRealDateEvent::CheckDate() {

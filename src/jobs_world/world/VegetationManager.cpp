@@ -14,7 +14,9 @@ void VegetationManager::Start() {
     Settings::GameSettings::OnApplySettings.Connect(this, &VegetationManager::LoadSettings);
 }
 
-void VegetationManager::OnDisable() { Settings::GameSettings::OnApplySettings.Disconnect(this); }
+void VegetationManager::OnDisable() {
+    Settings::GameSettings::OnApplySettings.Disconnect(this);
+}
 
 void VegetationManager::LoadSettings() {
     if (deviceGraphicLevel == 3 || deviceGraphicLevel == 4) ShowGrass(GraphicsData::quality() > 1);

@@ -1,10 +1,7 @@
 #include "jobs_world/world/WorldLimitTrigger.h"
 
-#include "characters/first_person/CharacterManager.h"
-#include "characters/first_person/PlayerController.h"
-#include "characters/walker/CharacterControllerManager.h"
+#include "characters/PlayerOnFoot.h"
 #include "engine/physics/Physics.h"
-#include "kits/character/CharacterActor.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "shell/Layers.h"
 #include "shell/flow/PauseGameManager.h"
@@ -24,7 +21,9 @@ Pose SteppedBack(Vec3 position) {
     return {position + inward * kStep + kUp * kLift, LookRotation(inward)};
 }
 
-Ref<Vantor::VehicleController> TargetVehicle() { return PlayerCarManager::player_targetVehicle.controller; }
+Ref<Vantor::VehicleController> TargetVehicle() {
+    return PlayerCarManager::player_targetVehicle.controller;
+}
 
 void PutInVehicleAt(const Pose& pose) {
     PlayerCarManager::EnterVehicle(*TargetVehicle());
@@ -59,7 +58,8 @@ Routine WorldLimitTrigger::Reposition() {
 
 bool WorldLimitTrigger::CheckGroundOnPosition(Vec3 position, Vec3& OutPosition) {
     constexpr float kFromHeight = 200.f, kDepth = 500.f;
-    const auto hit = Physics::Raycast({position.x, kFromHeight, position.z}, kDown, kDepth, MaskOf(Layers::kTerrain, Layers::kBridge));
+    const auto hit = Physics::Raycast({position.x, kFromHeight, position.z}, kDown, kDepth,
+                                      MaskOf(Layers::kTerrain, Layers::kBridge));
     OutPosition = hit ? hit->point : kZero;
     return hit.has_value();
 }
@@ -68,7 +68,8 @@ void WorldLimitTrigger::CheckVehicleUnderWorld() {
     if (!TargetVehicle()) return;
     Pose pose = TargetVehicle()->transform().WorldPose();
     // Level, however deep the car has fallen.
-    if (const Vec3 lost = pose.position; CheckGroundOnPosition(lost, pose.position)) pose.rotation = LookRotation(Flat(-lost));
+    if (const Vec3 lost = pose.position; CheckGroundOnPosition(lost, pose.position))
+        pose.rotation = LookRotation(Flat(-lost));
     PutInVehicleAt(pose);
 }
 
@@ -77,13 +78,10 @@ void WorldLimitTrigger::RepositionPlayerVehicle() {
 }
 
 void WorldLimitTrigger::RepositionPlayer() {
-    if (const auto walker = CharacterManager::Walker()) {
-        const Pose pose = SteppedBack(walker->transform().Position());
-        walker->SetPositionAndRotation(pose.position, pose.rotation);
-    } else if (const auto actor = CharacterControllerManager::Instance ? CharacterControllerManager::Instance->Actor() : nullptr) {
-        const Pose pose = SteppedBack(actor->transform().Position());
-        actor->Teleport(pose.position, pose.rotation);
-    }
+    const std::optional<Vec3> position = PlayerOnFoot::Position();
+    if (!position) return;
+    const Pose pose = SteppedBack(*position);
+    PlayerOnFoot::Teleport(pose.position, pose.rotation);
 }
 
 }  // namespace KorvelStudios

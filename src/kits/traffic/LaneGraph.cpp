@@ -31,7 +31,9 @@ int LaneGraph::Add(Lane lane) {
     return LaneCount() - 1;
 }
 
-int LaneGraph::AddRoad(Path3 path, float speedLimit) { return Add({.path = std::move(path), .speedLimit = speedLimit}); }
+int LaneGraph::AddRoad(Path3 path, float speedLimit) {
+    return Add({.path = std::move(path), .speedLimit = speedLimit});
+}
 
 void LaneGraph::AddLink(int from, int to, int junction, Path3 path, float speedLimit, Turn turn) {
     const int added = Add({std::move(path), speedLimit, {to}, junction, turn});
@@ -75,7 +77,8 @@ std::vector<int> LaneGraph::LanesBetween(int from, int to) const {
         open.pop();
         if (before[size_t(step.lane)] >= 0) continue;
         before[size_t(step.lane)] = step.before;
-        for (const int next : (*this)[step.lane].next) open.push({step.travelled + (*this)[step.lane].path.Length(), next, step.lane});
+        for (const int next : (*this)[step.lane].next)
+            open.push({step.travelled + (*this)[step.lane].path.Length(), next, step.lane});
     }
     if (before[size_t(to)] < 0) return {};
     std::vector<int> route{to};

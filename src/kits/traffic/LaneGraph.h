@@ -9,7 +9,8 @@ namespace kits {
 
 enum class Turn { None, Left, Right };
 
-/// One line that cars follow: a lane of a road, or a link through a junction from the end of one lane to the start of another.
+/// One line that cars follow: a lane of a road, or a link through a junction from the end of one lane to the start of
+/// another.
 struct Lane {
     /// A link that comes too close to this one for two cars to pass.
     struct Conflict {
@@ -46,7 +47,8 @@ public:
     /// On a road lane. Nothing in an empty graph.
     std::optional<LanePosition> Nearest(engine::Vec3 point) const;
 
-    /// The waypoints of the shortest drive between the road points nearest to two positions; nothing when there is none.
+    /// The waypoints of the shortest drive between the road points nearest to two positions; nothing when there is
+    /// none.
     std::optional<std::vector<int>> FindPath(engine::Vec3 from, engine::Vec3 to) const;
     /// Every point of every lane is a waypoint.
     engine::Vec3 WaypointPosition(int waypoint) const { return waypoints_.at(std::size_t(waypoint)); }

@@ -42,7 +42,8 @@ void TrafficCar::Place(const Pose& pose) {
 void TrafficCar::Follow(const Pose& pose, float speed) {
     if (offLane_.position != kZero) {
         const float eased = speed * Time::kFixedStep / kRejoinDistance;
-        offLane_ = {MoveTowards(Lerp(offLane_.position, kZero, eased), kZero, 0.1f * eased), Slerp(offLane_.rotation, kIdentity, 2.f * eased)};
+        offLane_ = {MoveTowards(Lerp(offLane_.position, kZero, eased), kZero, 0.1f * eased),
+                    Slerp(offLane_.rotation, kIdentity, 2.f * eased)};
         if (offLane_.position == kZero) offLane_ = {};
     }
     previous_ = std::exchange(target_, {pose.position + offLane_.position, offLane_.rotation * pose.rotation});

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kAcceleration = 2.2f, kGentleBraking = 3.f, kHardBraking = 9.f;  // m/s²
-constexpr float kStandingGap = 2.f;  // metres
+constexpr float kStandingGap = 2.f;                                              // metres
 constexpr float kReactionTime = 0.7f;
 constexpr float kRoomPerCar = 9.f;
 constexpr float kHalfWidth = 1.05f;
@@ -22,12 +22,17 @@ float ApproachSpeed(float gap, float target, float reaction) {
     return std::sqrt(std::max(0.f, lag * lag + target * target + 2.f * kGentleBraking * gap)) - lag;
 }
 
-float StoppingDistance(float speed) { return speed * (kReactionTime + speed / (2.f * kGentleBraking)); }
+float StoppingDistance(float speed) {
+    return speed * (kReactionTime + speed / (2.f * kGentleBraking));
+}
 
 }  // namespace
 
 TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
-    : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())), queues_(size_t(graph_->JunctionCount())) {}
+    : graph_(std::move(graph)),
+      random_(random),
+      uses_(size_t(graph_->LaneCount())),
+      queues_(size_t(graph_->JunctionCount())) {}
 
 std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float speed) {
     const Lane& road = lane(position.lane);
@@ -36,7 +41,9 @@ std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float 
     const auto crowds = [&](int id) {
         const Car& other = (*this)[id];
         const float lead = other.distance - position.distance;
-        return lead >= 0.f ? lead < ahead : -lead < kRoomPerCar + StoppingDistance(other.speed) || other.queued || other.claim == other.link;
+        return lead >= 0.f
+                   ? lead < ahead
+                   : -lead < kRoomPerCar + StoppingDistance(other.speed) || other.queued || other.claim == other.link;
     };
     if (position.distance < driver.length || road.path.Length() - position.distance < ahead ||
         (use(position.lane).expected > 0 && position.distance < behind) || std::ranges::any_of(others, crowds))
@@ -44,8 +51,13 @@ std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float 
 
     const int id = int(std::ranges::find(cars_, -1, &Car::lane) - cars_.begin());
     if (id == int(cars_.size())) cars_.emplace_back();
-    cars_[size_t(id)] = {.driver = driver, .lane = position.lane, .distance = position.distance, .speed = speed, .link = random_.Pick(road.next)};
-    others.insert(std::ranges::find_if(others, [&](int other) { return (*this)[other].distance < position.distance; }), id);
+    cars_[size_t(id)] = {.driver = driver,
+                         .lane = position.lane,
+                         .distance = position.distance,
+                         .speed = speed,
+                         .link = random_.Pick(road.next)};
+    others.insert(std::ranges::find_if(others, [&](int other) { return (*this)[other].distance < position.distance; }),
+                  id);
     return id;
 }
 
@@ -69,7 +81,8 @@ void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
         else if (std::exchange(car.queued, false))
             std::erase(queues_[size_t(lane(car.link).junction)], id);
 
-        const float wanted = std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(clear - kStandingGap, 0.f, 0.3f)});
+        const float wanted =
+            std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(clear - kStandingGap, 0.f, 0.3f)});
         const float before = car.speed;
         car.speed = Clamp(std::max(wanted, 0.f), before - kHardBraking * seconds, before + kAcceleration * seconds);
         car.braking = car.speed < before - 0.5f * seconds || (car.speed < kStandstill && wanted < kStandstill);
@@ -128,7 +141,8 @@ float TrafficFlow::SpeedBehindLeader(int id) const {
     const Car& car = (*this)[id];
     const auto follow = [&](int leaderId, float laneOffset) {
         const Car& leader = (*this)[leaderId];
-        const float gap = laneOffset + leader.distance - car.distance - (leader.driver.length + car.driver.length) / 2.f;
+        const float gap =
+            laneOffset + leader.distance - car.distance - (leader.driver.length + car.driver.length) / 2.f;
         return ApproachSpeed(gap - kStandingGap, leader.speed, kReactionTime);
     };
     const std::vector<int>& line = use(car.lane).cars;
@@ -138,7 +152,8 @@ float TrafficFlow::SpeedBehindLeader(int id) const {
     float speed = kInfinity;
     const float length = lane(car.lane).path.Length();
     for (const int next : lane(car.lane).next)
-        if (!use(next).cars.empty() && (next == car.link || lane(car.lane).IsLink() || (*this)[use(next).cars.back()].distance < kRoomPerCar))
+        if (!use(next).cars.empty() &&
+            (next == car.link || lane(car.lane).IsLink() || (*this)[use(next).cars.back()].distance < kRoomPerCar))
             speed = std::min(speed, follow(use(next).cars.back(), length));
     return speed;
 }

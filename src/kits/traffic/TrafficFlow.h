@@ -60,7 +60,9 @@ private:
     const Lane& lane(int index) const { return (*graph_)[index]; }
     LaneUse& use(int index) { return uses_[std::size_t(index)]; }
     const LaneUse& use(int index) const { return uses_[std::size_t(index)]; }
-    float ToLaneEnd(const Car& car) const { return lane(car.lane).path.Length() - car.distance - car.driver.length / 2.f; }
+    float ToLaneEnd(const Car& car) const {
+        return lane(car.lane).path.Length() - car.distance - car.driver.length / 2.f;
+    }
     engine::Vec3 PointAhead(const Car& car, float metres) const;
 
     void AskForJunction(int id);

@@ -72,7 +72,8 @@ void TrafficSystem::ListObstacles() {
     const auto add = [&](const Hazard& hazard) {
         const Vec3 middle = hazard.transform->Position(), along = hazard.transform->Forward() * hazard.halfLength;
         obstacles_.push_back({middle, hazard.radius});
-        if (hazard.halfLength > 0.f) obstacles_.insert(obstacles_.end(), {{middle + along, hazard.radius}, {middle - along, hazard.radius}});
+        if (hazard.halfLength > 0.f)
+            obstacles_.insert(obstacles_.end(), {{middle + along, hazard.radius}, {middle - along, hazard.radius}});
     };
     for (const Hazard& hazard : hazards_)
         if (hazard.transform) add(hazard);
@@ -100,7 +101,8 @@ void TrafficSystem::TryRejoin(Vehicle& vehicle) {
     const Transform& car = vehicle.car->transform();
     const LanePosition nearest = *graph_->Nearest(car.Position());
     const Path3& path = (*graph_)[nearest.lane].path;
-    if (Distance(path.At(nearest.distance), car.Position()) > kMostOffset || Angle(path.DirectionAt(nearest.distance), car.Forward()) > kMostAngle)
+    if (Distance(path.At(nearest.distance), car.Position()) > kMostOffset ||
+        Angle(path.DirectionAt(nearest.distance), car.Forward()) > kMostAngle)
         return;
     vehicle.inFlow = flow_.Add(nearest, {.length = vehicle.car->size.z}, 0.f);
     if (!vehicle.inFlow) return;
@@ -123,7 +125,9 @@ bool TrafficSystem::IsHidden(Vec3 position, Vec3 eye) const {
     const float distance = Distance(position, eye);
     if (distance < kNeverHiddenWithin) return false;
     const Ref<Camera> camera = Camera::Main();
-    if (distance > settings.drawDistance + kReach || (camera && !camera->Sees(Bounds::Around(position, Vec3(4.f * kReach))))) return true;
+    if (distance > settings.drawDistance + kReach ||
+        (camera && !camera->Sees(Bounds::Around(position, Vec3(4.f * kReach)))))
+        return true;
     const Vec3 roof = position + kUp * 2.6f, side = Normalized(Cross(kUp, position - eye)) * kReach;
     return Physics::Linecast(eye, roof + side, settings.cover) && Physics::Linecast(eye, roof - side, settings.cover) &&
            Physics::Linecast(eye, roof, settings.cover);
@@ -132,7 +136,8 @@ bool TrafficSystem::IsHidden(Vec3 position, Vec3 eye) const {
 bool TrafficSystem::IsSpent(const Vehicle& vehicle, Vec3 focus, Vec3 eye) const {
     const Transform& car = vehicle.car->transform();
     const Vec3 away = car.Position() - focus;
-    const bool leaving = Length(away) > (Dot(away, car.Forward()) > 0.f ? settings.keepDistance : settings.drawDistance);
+    const bool leaving =
+        Length(away) > (Dot(away, car.Forward()) > 0.f ? settings.keepDistance : settings.drawDistance);
     const float idle = vehicle.inFlow ? flow_[*vehicle.inFlow].stoodFor : vehicle.crashedFor;
     return (leaving || idle > kPatience || int(active_.size()) > maxVehicles_) && IsHidden(car.Position(), eye);
 }
@@ -144,7 +149,8 @@ std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
         nearbyLanes_.clear();
         for (int lane = 0; lane < graph_->LaneCount(); ++lane) {
             const Path3& path = (*graph_)[lane].path;
-            if (!(*graph_)[lane].IsLink() && Distance(path.Back(), focus) < settings.drawDistance) nearbyLanes_.push_back(lane);
+            if (!(*graph_)[lane].IsLink() && Distance(path.Back(), focus) < settings.drawDistance)
+                nearbyLanes_.push_back(lane);
         }
     }
     if (nearbyLanes_.empty()) return std::nullopt;
@@ -157,8 +163,11 @@ std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
         const Path3& path = (*graph_)[lane].path;
         const float along = random_.Range(0.1f, 0.8f) * path.Length(), leadsTo = Distance(path.Back(), focus);
         const Vec3 position = path.At(along);
-        const auto inTheWay = [&](const TrafficFlow::Obstacle& obstacle) { return Distance(obstacle.position, position) < kNeverHiddenWithin; };
-        if (leadsTo > nearest || Distance(position, eye) < settings.nearestSpawn || std::ranges::any_of(obstacles_, inTheWay) || !IsHidden(position, eye))
+        const auto inTheWay = [&](const TrafficFlow::Obstacle& obstacle) {
+            return Distance(obstacle.position, position) < kNeverHiddenWithin;
+        };
+        if (leadsTo > nearest || Distance(position, eye) < settings.nearestSpawn ||
+            std::ranges::any_of(obstacles_, inTheWay) || !IsHidden(position, eye))
             continue;
         nearest = leadsTo;
         best = {lane, along};
@@ -181,7 +190,9 @@ TrafficSystem::Vehicle TrafficSystem::TakeFromPool() {
     float total = 0.f;
     for (const Model& model : settings.models) total += model.share;
     size_t model = 0;
-    for (float pick = random_.Range(0.f, total); model + 1 < settings.models.size() && (pick -= settings.models[model].share) > 0.f;) ++model;
+    for (float pick = random_.Range(0.f, total);
+         model + 1 < settings.models.size() && (pick -= settings.models[model].share) > 0.f;)
+        ++model;
 
     if (const auto spare = std::ranges::find(pool_, model, &Vehicle::model); spare != pool_.end()) {
         const Vehicle vehicle = *spare;

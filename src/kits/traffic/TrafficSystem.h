@@ -20,10 +20,10 @@ public:
         engine::LayerMask obstacles = 0;  ///< what drivers brake for
         engine::LayerMask cover = 0;      ///< what hides a car from the camera
         // Metres from the reference.
-        float drawDistance = 220.f;   ///< no car is drawn beyond it
+        float drawDistance = 220.f;  ///< no car is drawn beyond it
         float solidDistance = 60.f;
         float nearestSpawn = 55.f;
-        float keepDistance = 110.f;   ///< beyond it a hidden car that drives away is used again elsewhere
+        float keepDistance = 110.f;  ///< beyond it a hidden car that drives away is used again elsewhere
     };
     Settings settings;
 

@@ -24,7 +24,8 @@ Quat FacingAwayFromCentre(Vec3 position) {
 }  // namespace
 
 Vec3 Probe::ShaftTop(Vec3 centre, int direction) const {
-    return centre + AngleAxis(360.f * float(direction) / float(directions), kUp) * kForward * ringRadius + kUp * kShaftTop;
+    return centre + AngleAxis(360.f * float(direction) / float(directions), kUp) * kForward * ringRadius +
+           kUp * kShaftTop;
 }
 
 Finding Probe::Test(Vec3 centre) const {

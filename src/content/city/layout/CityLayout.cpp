@@ -29,6 +29,8 @@ Pose CityLayout::PoseOf(const Footprint& footprint) const {
     return {position, Euler(0, HeadingOf(footprint.inward), 0)};
 }
 
-Pose CityLayout::Spawn() const { return {land().Drape(plan.spawn), Euler(0, plan.spawnHeading, 0)}; }
+Pose CityLayout::Spawn() const {
+    return {land().Drape(plan.spawn), Euler(0, plan.spawnHeading, 0)};
+}
 
 }  // namespace content::city

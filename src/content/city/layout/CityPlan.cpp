@@ -48,8 +48,9 @@ static void ReadData(const DataNode& node, District& district) {
 static void ReadData(const DataNode& node, StreetPlan& street) {
     node.Read("name", street.name);
     node.Read("points", street.points);
-    node["points"].Require(street.points.size() >= 2 && std::ranges::adjacent_find(street.points) == street.points.end(),
-                           "two or more different points");
+    node["points"].Require(
+        street.points.size() >= 2 && std::ranges::adjacent_find(street.points) == street.points.end(),
+        "two or more different points");
     node.ReadOptional("avenue", street.avenue);
     node.ReadOptional("loop", street.loop);
 }
@@ -108,7 +109,8 @@ CityPlan CityPlan::Load() {
 }
 
 const District& CityPlan::DistrictAt(Vec2 point) const {
-    const auto zone = std::find_if(zones.begin(), zones.end() - 1, [&](const Zone& z) { return z.area.Contains(point); });
+    const auto zone =
+        std::find_if(zones.begin(), zones.end() - 1, [&](const Zone& z) { return z.area.Contains(point); });
     return districts[size_t(zone->district)];
 }
 

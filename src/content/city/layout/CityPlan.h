@@ -15,11 +15,23 @@ enum class Paving { Slabs, Waves, Diamonds, Earth };
 enum class GroundKind { Paved, Mosaic, Grass, Gravel, Desert, Sand };
 enum class TreeKind { Shade, YellowIpe, PinkIpe, Flame, Palm, Coconut, Cactus, Scrub };
 enum class BuildingKind { None, Tower, Flats, Shop, Colonial, House, Stack, Warehouse, Yard, Cottage };
-enum class SiteKind { Church, Bandstand, FuelStation, Market, Cross, WaterTower, Lighthouse, Pitch, Chimney, Plot, Nook };
+enum class SiteKind {
+    Church,
+    Bandstand,
+    FuelStation,
+    Market,
+    Cross,
+    WaterTower,
+    Lighthouse,
+    Pitch,
+    Chimney,
+    Plot,
+    Nook
+};
 
 struct BuildingRule {
     BuildingKind kind = BuildingKind::None;
-    float weight = 1.f;  ///< of an infill rule, buildings to the hectare
+    float weight = 1.f;                 ///< of an infill rule, buildings to the hectare
     engine::Vec2 width, depth, floors;  ///< least and most
 };
 

@@ -22,7 +22,9 @@ struct Footprint {
     std::array<engine::Vec2, 4> Corners() const {
         return {At(-width / 2.f, 0.f), At(-width / 2.f, depth), At(width / 2.f, depth), At(width / 2.f, 0.f)};
     }
-    Footprint Grown(float margin) const { return {At(0.f, -margin), inward, width + 2.f * margin, depth + 2.f * margin}; }
+    Footprint Grown(float margin) const {
+        return {At(0.f, -margin), inward, width + 2.f * margin, depth + 2.f * margin};
+    }
 
     bool Holds(engine::Vec2 point) const { return Overlaps({point}); }
     bool Overlaps(const Footprint& other) const {
@@ -34,7 +36,8 @@ struct Footprint {
 
 private:
     float Reach(engine::Vec2 axis) const {
-        return (std::abs(engine::Dot(RightOf(inward), axis)) * width + std::abs(engine::Dot(inward, axis)) * depth) / 2.f;
+        return (std::abs(engine::Dot(RightOf(inward), axis)) * width + std::abs(engine::Dot(inward, axis)) * depth) /
+               2.f;
     }
 };
 

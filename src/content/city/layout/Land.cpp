@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSeaDepth = 3.f;
-constexpr float kShelfWidth = 75.f;    ///< from the top of the beach to the full depth
+constexpr float kShelfWidth = 75.f;      ///< from the top of the beach to the full depth
 constexpr float kHeadlandReach = 260.f;  ///< how far the ridge runs out into the sea
 constexpr float kPeakSpacing = 170.f;
 

@@ -26,17 +26,25 @@ struct Land {
 
     float HeightAt(engine::Vec2 point) const;
     engine::Vec3 NormalAt(engine::Vec2 point) const;
-    engine::Vec3 Drape(engine::Vec2 point, float lift = 0.f) const { return {point.x, HeightAt(point) + lift, point.y}; }
+    engine::Vec3 Drape(engine::Vec2 point, float lift = 0.f) const {
+        return {point.x, HeightAt(point) + lift, point.y};
+    }
     /// Metres past the top of the beach; negative inland.
     float Seaward(engine::Vec2 point) const { return shore.Evaluate(point.x) - point.y; }
     float RidgeHeightAt(engine::Vec2 point) const;
 };
 
 /// A point of the world on the plan.
-inline engine::Vec2 OnPlan(engine::Vec3 point) { return {point.x, point.z}; }
-inline engine::Vec2 RightOf(engine::Vec2 direction) { return {direction.y, -direction.x}; }
+inline engine::Vec2 OnPlan(engine::Vec3 point) {
+    return {point.x, point.z};
+}
+inline engine::Vec2 RightOf(engine::Vec2 direction) {
+    return {direction.y, -direction.x};
+}
 /// The turn about y that points +z along a direction of the plan, and back.
-inline float HeadingOf(engine::Vec2 direction) { return std::atan2(direction.x, direction.y) * engine::kRadToDeg; }
+inline float HeadingOf(engine::Vec2 direction) {
+    return std::atan2(direction.x, direction.y) * engine::kRadToDeg;
+}
 inline engine::Vec2 DirectionOf(float heading) {
     return {std::sin(heading * engine::kDegToRad), std::cos(heading * engine::kDegToRad)};
 }

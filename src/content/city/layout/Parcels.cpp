@@ -40,7 +40,9 @@ public:
     }
 
 private:
-    const Way& SideOf(size_t side) const { return layout_.streets.ways[size_t(block_.ways[side % block_.ways.size()])]; }
+    const Way& SideOf(size_t side) const {
+        return layout_.streets.ways[size_t(block_.ways[side % block_.ways.size()])];
+    }
     float Hectares() const { return std::abs(SignedArea(block_.outline)) / kHectare; }
     float Within(Vec2 range) { return random_.Range(range.x, range.y); }
     Vec2 RandomPoint(Vec2 low, Vec2 high) { return {random_.Range(low.x, high.x), random_.Range(low.y, high.y)}; }
@@ -60,8 +62,8 @@ private:
         Footprint footprint = Footprint::Around(site.at, DirectionOf(site.heading), site.size);
         if (!site.free) {
             const auto frontageOf = [&](int way) -> const Path2& { return layout_.streets.ways[size_t(way)].frontage; };
-            const Path2& frontage =
-                frontageOf(std::ranges::min(block_.ways, {}, [&](int way) { return frontageOf(way).DistanceTo(site.at); }));
+            const Path2& frontage = frontageOf(
+                std::ranges::min(block_.ways, {}, [&](int way) { return frontageOf(way).DistanceTo(site.at); }));
             footprint = Along(frontage, frontage.Nearest(site.at) - site.size.x / 2.f, site.size.x, site.size.y);
         }
         layout_.sites.push_back({&site, footprint});
@@ -96,9 +98,10 @@ private:
             // Take the rest of the free stretch when what would be left is too narrow for another lot.
             const float room = RoomAt(frontage, at, wanted + 0.7f * rule.width.x, 0.6f * depth);
             const float width = room < wanted + 0.7f * rule.width.x - kSearchStep ? room : wanted;
-            const bool placed = width >= 0.7f * rule.width.x && std::ranges::any_of(std::array{1.f, 0.8f, 0.6f}, [&](float share) {
-                return TryLot(Along(frontage, at, width, depth * share), rule, district, true);
-            });
+            const bool placed =
+                width >= 0.7f * rule.width.x && std::ranges::any_of(std::array{1.f, 0.8f, 0.6f}, [&](float share) {
+                    return TryLot(Along(frontage, at, width, depth * share), rule, district, true);
+                });
             at += placed ? width : kSearchStep;
         }
     }
@@ -143,7 +146,8 @@ private:
         constexpr TreeKind kDry[] = {Cactus, Scrub, Scrub};
         const Footprint crown = Footprint::Around(position, {0, 1}, Vec2(5.f));
         if (!Fits(crown)) return false;
-        layout_.trees.push_back({position, district.ground == GroundKind::Desert ? random_.Pick(kDry) : random_.Pick(kLush)});
+        layout_.trees.push_back(
+            {position, district.ground == GroundKind::Desert ? random_.Pick(kDry) : random_.Pick(kLush)});
         taken_.push_back(crown);
         return true;
     }
@@ -162,7 +166,8 @@ private:
             layout_.gardenBeds.push_back(bed);
             layout_.trees.push_back({bed.At(-4.f, 0.35f * bed.depth), random_.Pick(kBlossoms)});
             layout_.trees.push_back({bed.At(4.f, 0.7f * bed.depth), random_.Pick(kBlossoms)});
-            for (const float x : {-4.f, 4.f}) layout_.furniture.push_back({Furniture::Kind::Bench, bed.At(x, -0.7f), -outward});
+            for (const float x : {-4.f, 4.f})
+                layout_.furniture.push_back({Furniture::Kind::Bench, bed.At(x, -0.7f), -outward});
             layout_.furniture.push_back({Furniture::Kind::GardenLamp, bed.At(0.f, -0.7f)});
         }
     }
@@ -184,6 +189,8 @@ private:
 
 }  // namespace
 
-void DivideBlock(CityLayout& layout, const Block& block, Random random) { BlockDivider(layout, block, random).Divide(); }
+void DivideBlock(CityLayout& layout, const Block& block, Random random) {
+    BlockDivider(layout, block, random).Divide();
+}
 
 }  // namespace content::city

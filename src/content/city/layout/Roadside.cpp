@@ -6,14 +6,15 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPoleSpacing = 33.f;  ///< at most
+constexpr float kPoleSpacing = 33.f;   ///< at most
 constexpr float kPoleSetback = 0.75f;  ///< behind the kerb
 constexpr float kTreeSetback = 1.f;
 constexpr float kLongestWire = 45.f;
 constexpr float kMedianSpacing = 16.f;
 constexpr float kElbowRoom = 3.5f;
 
-/// Evenly spread distances along a way, at most `spacing` apart, from `margin` after its start to as far before its end.
+/// Evenly spread distances along a way, at most `spacing` apart, from `margin` after its start to as far before its
+/// end.
 std::vector<float> Spread(const Way& way, float spacing, float margin) {
     const float span = way.centre.Length() - 2.f * margin;
     const int gaps = std::max(1, CeilToInt(span / spacing));
@@ -91,7 +92,8 @@ private:
     void PlantPavement(const Way& way, const District& district) {
         for (const float at : Spread(way, district.treeSpacing, 10.f))
             if (const auto position = Claim(way, at, kTreeSetback))
-                layout_.trees.push_back({*position, random_.Pick(district.streetTrees), district.paving != Paving::Earth});
+                layout_.trees.push_back(
+                    {*position, random_.Pick(district.streetTrees), district.paving != Paving::Earth});
     }
 
     void AddSeats(const Way& way) {
@@ -105,16 +107,21 @@ private:
 
     void FurnishBeach(const Way& way) {
         using enum Furniture::Kind;
-        const auto onSand = [&](float at, float metres) { return way.At(at, way.HalfWidth() + kPavementWidth + metres); };
+        const auto onSand = [&](float at, float metres) {
+            return way.At(at, way.HalfWidth() + kPavementWidth + metres);
+        };
         const auto isFree = [&](Vec2 point) {
-            return std::ranges::none_of(layout_.sites, [&](const Site& site) { return site.footprint.Grown(4.f).Holds(point); });
+            return std::ranges::none_of(layout_.sites,
+                                        [&](const Site& site) { return site.footprint.Grown(4.f).Holds(point); });
         };
         const float middle = way.centre.Length() / 2.f;
         layout_.furniture.push_back({Kiosk, onSand(middle, 4.f), ToRoad(way, middle)});
         for (const float at : Spread(way, 12.f, 0.f)) {
-            const Vec2 palm = onSand(at, random_.Range(1.5f, 8.f)), parasol = onSand(at + random_.Range(-4.f, 4.f), random_.Range(16.f, 36.f));
+            const Vec2 palm = onSand(at, random_.Range(1.5f, 8.f)),
+                       parasol = onSand(at + random_.Range(-4.f, 4.f), random_.Range(16.f, 36.f));
             if (std::abs(at - middle) > 7.f && isFree(palm)) layout_.trees.push_back({palm, TreeKind::Coconut});
-            if (random_.Chance(0.7f) && isFree(parasol)) layout_.furniture.push_back({Parasol, parasol, -ToRoad(way, at)});
+            if (random_.Chance(0.7f) && isFree(parasol))
+                layout_.furniture.push_back({Parasol, parasol, -ToRoad(way, at)});
         }
         int count = 0;
         for (const float at : Spread(way, 17.f, 6.f))

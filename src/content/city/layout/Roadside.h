@@ -5,7 +5,8 @@
 
 namespace content::city {
 
-/// Adds the stops, and what stands on pavements, medians and the beach. The sites must be in place: their fronts stay clear.
+/// Adds the stops, and what stands on pavements, medians and the beach. The sites must be in place: their fronts stay
+/// clear.
 void FurnishRoadsides(CityLayout& layout, engine::Random random);
 
 }  // namespace content::city

@@ -19,7 +19,9 @@ constexpr float kSameJunction = 3.f;
 /// A Hermite spline whose tangents lean towards the shorter neighbouring span, so that straight runs stay straight.
 Path2 Spline(const StreetPlan& street) {
     const int count = int(street.points.size());
-    const auto point = [&](int i) { return street.points[size_t(street.loop ? (i + count) % count : Clamp(i, 0, count - 1))]; };
+    const auto point = [&](int i) {
+        return street.points[size_t(street.loop ? (i + count) % count : Clamp(i, 0, count - 1))];
+    };
     const auto tangent = [&](int i) {
         const Vec2 before = point(i) - point(i - 1), after = point(i + 1) - point(i);
         const Vec2 blend = Normalized(before) * Length(after) + Normalized(after) * Length(before);
@@ -121,8 +123,9 @@ public:
             const Path2& whole = ways_[i].centre;
             const float from = setbacks[i], to = whole.Length() - setbacks[i + 1];
             if (to - from < kShortestStreet)
-                throw DataError(fmt::format("city/plan.json: streets: expected more room between the junctions of {} near [{:.0f}, {:.0f}]",
-                                            plan_.streets[size_t(ways_[i].street)].name, whole.Front().x, whole.Front().y));
+                throw DataError(fmt::format(
+                    "city/plan.json: streets: expected more room between the junctions of {} near [{:.0f}, {:.0f}]",
+                    plan_.streets[size_t(ways_[i].street)].name, whole.Front().x, whole.Front().y));
             ways_[i].centre = Simplified(whole.Slice(from, to, 2.f), plan_.land);
             ways_[i + 1].centre = ways_[i].centre.Reversed();
         }
@@ -150,7 +153,8 @@ public:
             const Vec2 arriving = in.centre.DirectionAt(kInfinity), leaving = out.centre.DirectionAt(0.f);
             in.cornerKerb = Bend(in.kerb.Back(), arriving, out.kerb.Front(), leaving, 4);
             in.cornerFrontage = {in.frontage.Back(), out.frontage.Front()};
-            if (const auto t = Meet(in.frontage.Back(), arriving, out.frontage.Front(), -leaving); t && t->x > 0.f && t->y > 0.f)
+            if (const auto t = Meet(in.frontage.Back(), arriving, out.frontage.Front(), -leaving);
+                t && t->x > 0.f && t->y > 0.f)
                 in.cornerFrontage.insert(in.cornerFrontage.begin() + 1, in.frontage.Back() + arriving * t->x);
         }
     }
@@ -175,7 +179,8 @@ public:
         }
     }
 
-    /// A street is cobbled or unpaved where the districts on both sides agree, and a junction where all its streets are.
+    /// A street is cobbled or unpaved where the districts on both sides agree, and a junction where all its streets
+    /// are.
     void ChooseSurfaces() {
         const auto wish = [&](const Way& side) {
             const Block& block = blocks_[size_t(side.block)];
@@ -215,7 +220,11 @@ private:
         for (auto from = stops.begin(), to = std::next(from); to != stops.end(); from = to++) {
             const Path2 centre = line.Slice(from->first, to->first, 1.f);
             AddWay({.street = street, .avenue = plan.avenue, .from = from->second, .to = to->second, .centre = centre});
-            AddWay({.street = street, .avenue = plan.avenue, .from = to->second, .to = from->second, .centre = centre.Reversed()});
+            AddWay({.street = street,
+                    .avenue = plan.avenue,
+                    .from = to->second,
+                    .to = from->second,
+                    .centre = centre.Reversed()});
         }
     }
 
@@ -233,7 +242,8 @@ private:
             const float sine = std::abs(Cross2(Leaving(index), Leaving(other)));
             if (sine < 0.5f) continue;
             const float cosine = Dot(Leaving(index), Leaving(other));
-            clear = std::max(clear, (way(other).HalfWidth() + (way(index).HalfWidth() + kPavementWidth) * cosine) / sine);
+            clear =
+                std::max(clear, (way(other).HalfWidth() + (way(index).HalfWidth() + kPavementWidth) * cosine) / sine);
         }
         return clear + kCornerRadius;
     }

@@ -49,7 +49,7 @@ struct Junction {
 /// The land between streets, behind their pavements.
 struct Block {
     std::vector<int> ways;
-    Outline outline;       ///< clockwise
+    Outline outline;  ///< clockwise
     engine::Vec2 middle;
     bool outside = false;  ///< the one block that surrounds the town instead; its outline runs the other way
 
@@ -72,8 +72,10 @@ struct StreetNetwork {
 
 /// The path moved sideways, point for point; positive is to the right.
 engine::Path2 Offset(const engine::Path2& path, float distance);
-/// A curve that leaves `from` and reaches `to` in the given directions, in `steps` lines; one line where that is enough.
-std::vector<engine::Vec2> Bend(engine::Vec2 from, engine::Vec2 leaving, engine::Vec2 to, engine::Vec2 arriving, int steps);
+/// A curve that leaves `from` and reaches `to` in the given directions, in `steps` lines; one line where that is
+/// enough.
+std::vector<engine::Vec2> Bend(engine::Vec2 from, engine::Vec2 leaving, engine::Vec2 to, engine::Vec2 arriving,
+                               int steps);
 /// Anticlockwise about `centre`, from the direction of `from` to that of `to`, both included.
 std::vector<engine::Vec2> Arc(engine::Vec2 centre, float radius, engine::Vec2 from, engine::Vec2 to);
 

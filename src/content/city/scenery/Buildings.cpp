@@ -24,9 +24,14 @@ constexpr std::uint32_t kGates[] = {0x5a3a26, 0x2c4a3c, 0xe8e4da, 0x3a3e44, 0x8c
 class Architect {
 public:
     Architect(Scenery& scenery, const Lot& lot)
-        : sketch_(scenery.At(scenery.layout.PoseOf(lot.footprint))), shell_(sketch_.shell), detail_(sketch_.detail),
-          random_(sketch_.random), lot_(lot), area_(Centred(lot.footprint.width, 0.f, lot.footprint.depth)),
-          color_(random_.Pick(lot.district->walls)), accent_(Color::Hex(random_.Pick(kAccents))),
+        : sketch_(scenery.At(scenery.layout.PoseOf(lot.footprint))),
+          shell_(sketch_.shell),
+          detail_(sketch_.detail),
+          random_(sketch_.random),
+          lot_(lot),
+          area_(Centred(lot.footprint.width, 0.f, lot.footprint.depth)),
+          color_(random_.Pick(lot.district->walls)),
+          accent_(Color::Hex(random_.Pick(kAccents))),
           sloped_(scenery.layout.land().HeightAt(lot.footprint.Middle()) != 0.f),
           open_(kStreetSide | (lot.openLeft ? Sides::kLeft : 0) | (lot.openRight ? Sides::kRight : 0)) {}
 
@@ -55,7 +60,9 @@ private:
         if (sloped_) shell_.Use({Brick, kConcrete}).Walls(area, kFoundation, 0.f);
     }
 
-    void FlatRoof(Rect area, float height) { shell_.Use({Soil, kRoofFelt.Shaded(random_.Range(0.8f, 1.15f))}).Floor(area, height); }
+    void FlatRoof(Rect area, float height) {
+        shell_.Use({Soil, kRoofFelt.Shaded(random_.Range(0.8f, 1.15f))}).Floor(area, height);
+    }
 
     void TiledRoof(Rect walls, float eaves, float overhang) {
         const Rect roof = Grown(walls, overhang);
@@ -64,7 +71,8 @@ private:
     }
 
     void Cornice(Rect walls, float top, float height, Color color) {
-        detail_.Use(color).Block(Grown(walls, 0.18f), top - height, top + 0.04f, open_ | Sides::kLeft | Sides::kRight | Sides::kBottom);
+        detail_.Use(color).Block(Grown(walls, 0.18f), top - height, top + 0.04f,
+                                 open_ | Sides::kLeft | Sides::kRight | Sides::kBottom);
     }
 
     void WaterTank(Vec3 at) {
@@ -84,16 +92,19 @@ private:
     void Shopfront(Rect area) {
         constexpr Surface kFronts[] = {ShopWindow, ShopWindow, ShopWindow, ShopCounter, ShopCounter, RollerDoor};
         const Surface front = random_.Pick(kFronts);
-        shell_.Use({front, color_, 1.f, front == RollerDoor ? 0.f : 0.12f}).Walls(area, 0.f, kShopHeight, open_, {4.2f, kShopHeight});
+        shell_.Use({front, color_, 1.f, front == RollerDoor ? 0.f : 0.12f})
+            .Walls(area, 0.f, kShopHeight, open_, {4.2f, kShopHeight});
         shell_.Use({Plaster, color_}).Walls(area, kShopHeight, kGroundFloor, open_);
 
         const float width = std::min(area.width - 1.6f, 6.6f), middle = kShopHeight + kFascia / 2.f + 0.05f;
         detail_.Sign(sketch_.NextSign("shops"), {0, middle, -0.16f}, width);
-        detail_.Use(kIronwork).Block(Centred(width, -0.16f, 0.16f), middle - width / 12.f, middle + width / 12.f, Sides::kLeft | Sides::kRight | Sides::kBottom);
+        detail_.Use(kIronwork).Block(Centred(width, -0.16f, 0.16f), middle - width / 12.f, middle + width / 12.f,
+                                     Sides::kLeft | Sides::kRight | Sides::kBottom);
         if (random_.Chance(0.7f))
             Awning(area.x + 0.4f, area.Max().x - 0.4f, kShopHeight + 0.05f);
         else
-            detail_.Use(accent_).Block(Centred(area.width, -1.3f, 1.3f), kShopHeight - 0.1f, kShopHeight + 0.1f, kLedge);
+            detail_.Use(accent_).Block(Centred(area.width, -1.3f, 1.3f), kShopHeight - 0.1f, kShopHeight + 0.1f,
+                                       kLedge);
     }
 
     void Shop() {
@@ -104,7 +115,9 @@ private:
             constexpr Surface kUpper[] = {WindowBay, WindowBay, ShutteredWindow, ColonialWindow, BalconyBay};
             shell_.Use({random_.Pick(kUpper), color_, kHomesLit}).Walls(area_, kGroundFloor, top, open_);
             if (random_.Chance(0.5f))
-                detail_.Use(kWhitewash).Box({random_.Range(area_.x + 1.f, area_.Max().x - 1.f), kGroundFloor + 0.55f, -0.2f}, {0.85f, 0.55f, 0.4f}, kLedge);
+                detail_.Use(kWhitewash)
+                    .Box({random_.Range(area_.x + 1.f, area_.Max().x - 1.f), kGroundFloor + 0.55f, -0.2f},
+                         {0.85f, 0.55f, 0.4f}, kLedge);
         }
         shell_.Use({Plaster, color_}).Walls(area_, top, parapet, open_);
         shell_.Use({Plaster, Lerp(color_, kConcrete, 0.45f)}).Walls(area_, 0.f, parapet, Sides::kWalls & ~open_);
@@ -128,7 +141,8 @@ private:
     float Crown(Rect shaft, float top, Color color) {
         shell_.Use({Plaster, color}).Walls(shaft, top, top + 1.3f);
         FlatRoof(shaft, top + 1.3f);
-        shell_.Use({Plaster, color}).Block(Square(shaft.Center(), 0.4f * std::min(shaft.width, shaft.height)), top, top + 4.6f);
+        shell_.Use({Plaster, color})
+            .Block(Square(shaft.Center(), 0.4f * std::min(shaft.width, shaft.height)), top, top + 4.6f);
         return top + 4.6f;
     }
 
@@ -166,10 +180,13 @@ private:
         sketch_.Solid(shaft, kGroundFloor, top);
         // The stairwell: a coloured stripe one bay wide, up the front.
         const float bays = std::round(shaft.width / CityMesh::kBay), bay = shaft.width / bays;
-        shell_.Use({Plaster, band}).Block({shaft.x + bay * std::floor(bays / 2.f), shaft.y - 1.1f, bay, 1.1f}, kGroundFloor, top + 2.2f, kLedge & ~Sides::kBottom);
+        shell_.Use({Plaster, band})
+            .Block({shaft.x + bay * std::floor(bays / 2.f), shaft.y - 1.1f, bay, 1.1f}, kGroundFloor, top + 2.2f,
+                   kLedge & ~Sides::kBottom);
         for (int floor = 1; floor < lot_.floors; ++floor) {
             const float y = kGroundFloor + Storeys(floor);
-            detail_.Use(kWhitewash).Block(Centred(shaft.width, shaft.y - 0.9f, 0.9f), y - 0.05f, y + 0.25f, kLedge & ~Sides::kTop);
+            detail_.Use(kWhitewash)
+                .Block(Centred(shaft.width, shaft.y - 0.9f, 0.9f), y - 0.05f, y + 0.25f, kLedge & ~Sides::kTop);
         }
         Crown(shaft, top, band);
     }
@@ -180,14 +197,18 @@ private:
         const float top = kTallStorey * float(lot_.floors);
         Found(area_, top);
         shell_.Use({ColonialDoor, color_, 0.7f}).Walls(area_, 0.f, kTallStorey, kStreetSide, kNarrowBay);
-        shell_.Use({ColonialWindow, color_, kHomesLit}).Walls(area_, 0.f, top, Sides::kWalls & ~kStreetSide, kNarrowBay);
+        shell_.Use({ColonialWindow, color_, kHomesLit})
+            .Walls(area_, 0.f, top, Sides::kWalls & ~kStreetSide, kNarrowBay);
         if (lot_.floors > 1) shell_.Walls(area_, kTallStorey, top, kStreetSide, kNarrowBay);
         TiledRoof(area_, top + random_.Range(0.f, 0.12f), 0.5f);
-        detail_.Mirrored([&] { detail_.Use(kWhitewash).Block({area_.x - 0.03f, -0.1f, 0.45f, 0.5f}, 0.f, top, kLedge & Sides::kWalls); });
+        detail_.Mirrored([&] {
+            detail_.Use(kWhitewash).Block({area_.x - 0.03f, -0.1f, 0.45f, 0.5f}, 0.f, top, kLedge & Sides::kWalls);
+        });
         if (lot_.floors > 1) {
             const Rect balcony = Centred(area_.width - 1.8f, -0.7f, 0.7f);
             detail_.Use(kWhitewash).Block(balcony, kTallStorey + 0.25f, kTallStorey + 0.42f, kLedge);
-            sketch_.cutouts.Use({Railing, kIronwork}).Walls(balcony, kTallStorey + 0.42f, kTallStorey + 1.35f, kLedge, Vec2(1.f));
+            sketch_.cutouts.Use({Railing, kIronwork})
+                .Walls(balcony, kTallStorey + 0.42f, kTallStorey + 1.35f, kLedge, Vec2(1.f));
         } else if (random_.Chance(0.3f)) {
             detail_.Sign(sketch_.NextSign("shops"), {0, 3.5f, -0.12f}, 3.2f);
         }
@@ -204,10 +225,12 @@ private:
         detail_.Use({Plaster, color}).Block(front, footing, masonry, Sides::kBack | Sides::kTop);
         detail_.Block({area_.x, -0.05f, 1.f, 0.35f}, footing, kHeight + 0.3f, Sides::kWalls);
         detail_.Block({front.x, -0.05f, 0.4f, 0.35f}, footing, kHeight + 0.3f, Sides::kWalls);
-        sketch_.cutouts.Use({Plaster, color}).Walls(Grown(area_, -0.03f), footing, kHeight, Sides::kWalls & ~kStreetSide);
+        sketch_.cutouts.Use({Plaster, color})
+            .Walls(Grown(area_, -0.03f), footing, kHeight, Sides::kWalls & ~kStreetSide);
         sketch_.cutouts.Use({Gate, iron}).Wall({gateAt, 0.15f}, {front.x, 0.15f}, footing / 4.f, kHeight + 0.15f);
         if (railed)
-            sketch_.cutouts.Use({Railing, iron}).Wall({front.x, 0.12f}, {front.Max().x, 0.12f}, masonry, kHeight, Vec2(1.3f));
+            sketch_.cutouts.Use({Railing, iron})
+                .Wall({front.x, 0.12f}, {front.Max().x, 0.12f}, masonry, kHeight, Vec2(1.3f));
         else if (random_.Chance(0.12f))
             detail_.Use({Mural}).Wall({front.x + 0.8f, -0.02f}, {front.Max().x - 0.4f, -0.02f}, 0.15f, kHeight - 0.15f);
         if (random_.Chance(0.5f)) Shrub({random_.Range(front.x + 2.f, front.Max().x - 2.f), masonry + 0.5f, 0.9f});
@@ -229,20 +252,23 @@ private:
         Found(walls, top);
         shell_.Use({ShutteredWindow, color_, 0.55f}).Walls(walls, 0.f, top, Sides::kWalls, {3.8f, kStorey});
         const float bay = walls.width / std::round(walls.width / 3.8f);
-        detail_.Use({HouseDoor, color_}).Wall({walls.x, walls.y - 0.03f}, {walls.x + bay, walls.y - 0.03f}, 0.f, kStorey);
+        detail_.Use({HouseDoor, color_})
+            .Wall({walls.x, walls.y - 0.03f}, {walls.x + bay, walls.y - 0.03f}, 0.f, kStorey);
         TiledRoof(walls, top, 0.7f);
     }
 
     void House() {
         GardenWall();
         const float setback = std::min(5.f, area_.height / 4.f);
-        const Rect walls = Centred(area_.width - 3.6f, setback, std::min(random_.Range(9.f, 12.f), area_.height - setback - 1.f));
+        const Rect walls =
+            Centred(area_.width - 3.6f, setback, std::min(random_.Range(9.f, 12.f), area_.height - setback - 1.f));
         Dwelling(walls, lot_.floors);
         if (!random_.Chance(0.55f)) return;
         const Rect porch{walls.x - 0.3f, walls.y - 3.f, 5.2f, 5.2f};
         detail_.Use({RoofTiles, RoofColor()}).HipRoof(porch, 2.7f, 1.1f);
         detail_.Use(kWhitewash).Ceiling(porch, 2.7f);
-        for (const float x : {porch.x + 0.4f, porch.Max().x - 0.4f}) detail_.Walls(Square({x, porch.y + 0.4f}, 0.3f), -1.f, 2.7f);
+        for (const float x : {porch.x + 0.4f, porch.Max().x - 0.4f})
+            detail_.Walls(Square({x, porch.y + 0.4f}, 0.3f), -1.f, 2.7f);
     }
 
     /// Built a floor at a time, each as its owners could afford it.
@@ -261,7 +287,8 @@ private:
             floor = {floor.x, floor.y + 0.25f * floor.height, floor.width, 0.75f * floor.height};
         }
         const float top = Storeys(lot_.floors), bay = area_.width / std::round(area_.width / CityMesh::kBay);
-        detail_.Use({random_.Chance(0.6f) ? HouseDoor : RollerDoor, color_}).Wall({area_.x, -0.03f}, {area_.x + bay, -0.03f}, 0.f, kStorey - 0.2f);
+        detail_.Use({random_.Chance(0.6f) ? HouseDoor : RollerDoor, color_})
+            .Wall({area_.x, -0.03f}, {area_.x + bay, -0.03f}, 0.f, kStorey - 0.2f);
         if (random_.Chance(0.4f)) {
             shell_.Use({RoofTiles, RoofColor()}).HipRoof(Grown(floor, 0.25f), top, 1.5f);
         } else {
@@ -279,9 +306,13 @@ private:
             const auto scope = shell_.Push({0, 0, hall.Center().y}, Euler(0, 90, 0));
             const Rect turned = Centred(hall.height, hall.x, hall.width);
             shell_.Use({Corrugated, Lerp(color_, accent_, 0.35f)}).Gables(turned, eaves, rise);
-            shell_.Use({Corrugated, random_.Chance(0.3f) ? Color::Hex(0xa8643e) : Color::Hex(0xb9bcbc)}).GableRoof(turned, eaves, rise);
+            shell_.Use({Corrugated, random_.Chance(0.3f) ? Color::Hex(0xa8643e) : Color::Hex(0xb9bcbc)})
+                .GableRoof(turned, eaves, rise);
         }
-        detail_.Mirrored([&] { detail_.Use({RollerDoor, accent_}).Wall({1.f, hall.y - 0.06f}, {6.4f, hall.y - 0.06f}, 0.f, 4.3f, Vec2(6.f)); });
+        detail_.Mirrored([&] {
+            detail_.Use({RollerDoor, accent_})
+                .Wall({1.f, hall.y - 0.06f}, {6.4f, hall.y - 0.06f}, 0.f, 4.3f, Vec2(6.f));
+        });
         detail_.Use(kConcrete).Block(Centred(15.f, hall.y - 1.8f, 1.8f), 4.35f, 4.5f, kLedge);
         detail_.Sign(sketch_.NextSign("industry"), {0, eaves + 0.6f, hall.y - 0.08f}, 9.f);
         for (int i = random_.Range(0, 4); i > 0; --i) {

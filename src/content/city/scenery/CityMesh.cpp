@@ -45,8 +45,11 @@ void CityMesh::Block(Rect area, float bottom, float top, int sides) {
 }
 
 void CityMesh::Slope(Vec3 left, Vec3 right, Vec3 ridgeLeft, Vec3 ridgeRight) {
-    const Vec3 along = Normalized(right - left), normal = Normalized(Cross(ridgeLeft - left, along)), up = Cross(along, normal);
-    const auto corner = [&](Vec3 at) { return Vertex(at, normal, Vec2(Dot(at - left, along), Dot(at - left, up)) / kBay); };
+    const Vec3 along = Normalized(right - left), normal = Normalized(Cross(ridgeLeft - left, along)),
+               up = Cross(along, normal);
+    const auto corner = [&](Vec3 at) {
+        return Vertex(at, normal, Vec2(Dot(at - left, along), Dot(at - left, up)) / kBay);
+    };
     const Index first = corner(left);
     for (const Vec3 at : {ridgeLeft, ridgeRight, right}) corner(at);
     Face(first, first + 1, first + 2, first + 3);
@@ -58,7 +61,8 @@ void CityMesh::HipRoof(Rect area, float eaves, float rise) {
         return Vec3(i % 4 == 0 || i % 4 == 3 ? of.x : of.Max().x, height, i % 4 < 2 ? of.y : of.Max().y);
     };
     for (int i = 0; i < 4; ++i)
-        Slope(corner(area, eaves, i), corner(area, eaves, i + 1), corner(ridge, eaves + rise, i), corner(ridge, eaves + rise, i + 1));
+        Slope(corner(area, eaves, i), corner(area, eaves, i + 1), corner(ridge, eaves + rise, i),
+              corner(ridge, eaves + rise, i + 1));
 }
 
 void CityMesh::GableRoof(Rect area, float eaves, float rise) {

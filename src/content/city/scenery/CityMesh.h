@@ -48,8 +48,14 @@ private:
 };
 
 /// Centred on x = 0, from `front` back.
-inline engine::Rect Centred(float width, float front, float depth) { return {-width / 2.f, front, width, depth}; }
-inline engine::Rect Square(engine::Vec2 middle, float side) { return {middle.x - side / 2.f, middle.y - side / 2.f, side, side}; }
-inline engine::Rect Grown(engine::Rect area, float by) { return {area.x - by, area.y - by, area.width + 2.f * by, area.height + 2.f * by}; }
+inline engine::Rect Centred(float width, float front, float depth) {
+    return {-width / 2.f, front, width, depth};
+}
+inline engine::Rect Square(engine::Vec2 middle, float side) {
+    return {middle.x - side / 2.f, middle.y - side / 2.f, side, side};
+}
+inline engine::Rect Grown(engine::Rect area, float by) {
+    return {area.x - by, area.y - by, area.width + 2.f * by, area.height + 2.f * by};
+}
 
 }  // namespace content::city

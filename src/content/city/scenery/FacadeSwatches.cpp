@@ -14,7 +14,9 @@ constexpr Color kWood = Color::Hex(0x6e4226), kShutterGreen = Color::Hex(0x2e6e5
 constexpr Color kGlassLow = Color::Hex(0x24344e), kGlassHigh = Color::Hex(0x6c98c4);
 constexpr std::uint32_t kGoods[] = {0xe8452f, 0xf6c434, 0x4aa84e, 0xf4eee0, 0xf08a2c, 0x36b0b0};
 
-Rect Grown(Rect area, float by) { return {area.x - by, area.y - by, area.width + 2.f * by, area.height + 2.f * by}; }
+Rect Grown(Rect area, float by) {
+    return {area.x - by, area.y - by, area.width + 2.f * by, area.height + 2.f * by};
+}
 
 /// Darkens downwards from `top`, as under a ledge; a negative length darkens upwards.
 void Shadow(Painter& paint, float left, float right, float top, float length, float strength) {
@@ -35,9 +37,11 @@ void Glaze(Painter& paint, Rect area, float opacity = 1.f) {
 
 void Bars(Painter& paint, Rect area, Int2 panes, float thickness, Color color) {
     for (int i = 1; i < panes.x; ++i)
-        paint.Box({area.x + area.width * float(i) / float(panes.x) - thickness / 2.f, area.y, thickness, area.height}, color);
+        paint.Box({area.x + area.width * float(i) / float(panes.x) - thickness / 2.f, area.y, thickness, area.height},
+                  color);
     for (int i = 1; i < panes.y; ++i)
-        paint.Box({area.x, area.y + area.height * float(i) / float(panes.y) - thickness / 2.f, area.width, thickness}, color);
+        paint.Box({area.x, area.y + area.height * float(i) / float(panes.y) - thickness / 2.f, area.width, thickness},
+                  color);
 }
 
 void Window(Painter& paint, Rect glass, Int2 panes, Color frame, float frameWidth = 5.f) {
@@ -54,21 +58,24 @@ void Sill(Swatch& swatch, float left, float right, float top) {
 
 void Slats(Painter& paint, Rect area, Color color, float pitch) {
     paint.Box(area, color);
-    for (float y = area.y + pitch; y < area.Max().y - 2.f; y += pitch) paint.Box({area.x + 3.f, y, area.width - 6.f, 2.f}, color.Shaded(0.68f));
+    for (float y = area.y + pitch; y < area.Max().y - 2.f; y += pitch)
+        paint.Box({area.x + 3.f, y, area.width - 6.f, 2.f}, color.Shaded(0.68f));
 }
 
 void PanelledDoor(Painter& paint, Rect area, int leaves, Color color) {
     paint.Box(area, color);
     const Vec2 panel(area.width / float(leaves), area.height / 3.f);
     for (int i = 0; i < 3 * leaves; ++i)
-        paint.Frame(Grown({area.x + panel.x * float(i / 3), area.y + panel.y * float(i % 3), panel.x, panel.y}, -8.f), 3.f, color.Shaded(0.68f));
+        paint.Frame(Grown({area.x + panel.x * float(i / 3), area.y + panel.y * float(i % 3), panel.x, panel.y}, -8.f),
+                    3.f, color.Shaded(0.68f));
     Bars(paint, area, {leaves, 1}, 2.f, color.Shaded(0.5f));
     Recess(paint, area);
 }
 
 /// The white surround of a colonial opening, with its shallow arch.
 void Surround(Swatch& swatch, Rect opening) {
-    swatch.tinted.Box(Grown({opening.x + 3.f, opening.y - 3.f, opening.width, opening.height}, 14.f), kBlack.WithAlpha(0.16f));
+    swatch.tinted.Box(Grown({opening.x + 3.f, opening.y - 3.f, opening.width, opening.height}, 14.f),
+                      kBlack.WithAlpha(0.16f));
     swatch.fixed.Box(Grown(opening, 13.f), kFrameWhite);
     swatch.fixed.Clip(Area(opening.x - 19.f, opening.Max().y + 6.f, opening.Max().x + 19.f, 256));
     swatch.fixed.Disc({opening.Center().x, opening.Max().y - 122.f}, 150.f, kFrameWhite);
@@ -134,7 +141,9 @@ void PaintShopCounter(Painter& paint) {
 /// Sun, hills and sea, as the neighbourhood paints them on its walls.
 void PaintMural(Painter& paint) {
     const auto band = [&](float level, float swell, float turns, std::uint32_t color) {
-        paint.Shape(paint.Area(), [=](Vec2 at) { return at.y - level - swell * std::sin(2.f * kPi * turns * at.x / 256.f); }, Color::Hex(color));
+        paint.Shape(
+            paint.Area(), [=](Vec2 at) { return at.y - level - swell * std::sin(2.f * kPi * turns * at.x / 256.f); },
+            Color::Hex(color));
     };
     paint.Fill(Brush::Linear({0, 90}, Color::Hex(0xffc94a), {0, 256}, Color::Hex(0xf0684a)));
     paint.Disc({176, 168}, 52, Color::Hex(0xfff0b0));

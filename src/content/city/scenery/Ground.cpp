@@ -66,7 +66,8 @@ public:
         for (const Junction& junction : streets.junctions) LayJunction(junction);
         for (const Block& block : streets.blocks) {
             const District& district = layout_.DistrictOf(block, block.middle);
-            block.outside ? LayWilds(block) : Fill(block.outline, kKerbHeight, BlockCover(district.ground, district.groundColor));
+            block.outside ? LayWilds(block)
+                          : Fill(block.outline, kKerbHeight, BlockCover(district.ground, district.groundColor));
         }
         for (const Footprint& bed : layout_.gardenBeds) {
             const auto corners = bed.Corners();
@@ -118,13 +119,15 @@ private:
 
     void LayPavement(const Way& way) {
         const District& district = layout_.DistrictOf(way);
-        const Cover cover = layout_.IsPromenade(way) ? PavementCover(Paving::Waves, kWhitewash) : PavementCover(district.paving, district.pavingColor);
+        const Cover cover = layout_.IsPromenade(way) ? PavementCover(Paving::Waves, kWhitewash)
+                                                     : PavementCover(district.paving, district.pavingColor);
         Strip(way.kerb.Points(), kKerbHeight, way.frontage.Points(), kKerbHeight, cover);
         Outline corner = way.cornerKerb;
         corner.insert(corner.end(), way.cornerFrontage.rbegin(), way.cornerFrontage.rend());
         Fill(corner, kKerbHeight, cover);
 
-        const Cover kerb = cover.surface == Surface::Soil ? cover : Cover{Surface::Plaster, kConcrete, 3.f, Layers::kDefault};
+        const Cover kerb =
+            cover.surface == Surface::Soil ? cover : Cover{Surface::Plaster, kConcrete, 3.f, Layers::kDefault};
         LayKerb(way.kerb.Points(), 0.f, kerb);
         LayKerb(way.cornerKerb, 0.f, kerb);
     }
@@ -147,7 +150,8 @@ private:
                 // The inner rings reach a little under the coarser one that follows them.
                 const float inner = kRings[ring] - (ring == 2 ? 0.006f : 0.f), outer = kRings[ring + 1];
                 const Vec2 middle = (a + b) * (inner + outer) / 4.f;
-                Cover cover = BlockCover(land_.Seaward(middle) > -8.f ? GroundKind::Sand : layout_.plan.DistrictAt(middle).ground, kWhite);
+                Cover cover = BlockCover(
+                    land_.Seaward(middle) > -8.f ? GroundKind::Sand : layout_.plan.DistrictAt(middle).ground, kWhite);
                 cover = {Surface::Soil, std::nullopt, 9.f, ring == 0 ? Layers::kRoad : Layers::kTerrain, cover.type};
                 Fill({a * inner, b * inner, b * outer, a * outer}, ring < 2 ? kKerbHeight : 0.f, cover);
             }
@@ -167,20 +171,23 @@ private:
         for (const Vec2 offset : {Vec2(-50, -50), Vec2(50, -20), Vec2(-20, 50), Vec2(20, 20)})
             dryness += layout_.plan.DistrictAt(at + offset).ground == GroundKind::Desert ? 0.25f : 0.f;
         const float altitude = land_.RidgeHeightAt(at) / 25.f;
-        const Color inland = Lerp(Lerp(kLawn, kForest, altitude), Lerp(Color::Hex(0xd6ab70), kDryRock, altitude), dryness);
+        const Color inland =
+            Lerp(Lerp(kLawn, kForest, altitude), Lerp(Color::Hex(0xd6ab70), kDryRock, altitude), dryness);
         const Color beach = Lerp(kSand, kWetSand, InverseLerp(0.5f * land_.seaLevel, land_.seaLevel, position.y));
         return Lerp(inland, beach, InverseLerp(-24.f, -12.f, land_.Seaward(at)) * (1.f - Clamp01(8.f * altitude)));
     }
 
     /// Between two lines with their points side by side. The texture follows the lines.
-    void Strip(const Outline& left, float leftLift, const Outline& right, float rightLift, const Cover& cover, bool steep = false) {
+    void Strip(const Outline& left, float leftLift, const Outline& right, float rightLift, const Cover& cover,
+               bool steep = false) {
         float along = 0.f;
         for (size_t i = 0; i + 1 < left.size(); ++i) {
             const float next = along + Distance(left[i], left[i + 1]), across = Distance(left[i], right[i]);
             const Vec2 outward = (left[i] - right[i]) / across;
             Begin(cover, left[i], steep ? Vec3(outward.x, 0, outward.y) : kZero);
             const Corner a = Add({left[i], leftLift, {along, 0}}), b = Add({left[i + 1], leftLift, {next, 0}}),
-                         c = Add({right[i + 1], rightLift, {next, across}}), d = Add({right[i], rightLift, {along, across}});
+                         c = Add({right[i + 1], rightLift, {next, across}}),
+                         d = Add({right[i], rightLift, {along, across}});
             Drape(a, b, c);
             Drape(a, c, d);
             along = next;
@@ -192,7 +199,8 @@ private:
         Begin(cover, (outline.front() + outline[outline.size() / 2]) / 2.f, kZero);
         std::vector<Corner> corners;
         for (const Vec2 at : outline) corners.push_back(Add({at, lift, at}));
-        for (const auto [a, b, c] : Triangulate(outline)) Drape(corners[size_t(a)], corners[size_t(b)], corners[size_t(c)]);
+        for (const auto [a, b, c] : Triangulate(outline))
+            Drape(corners[size_t(a)], corners[size_t(b)], corners[size_t(c)]);
     }
 
     void Begin(const Cover& cover, Vec2 near, Vec3 lean) {
@@ -204,34 +212,39 @@ private:
     Corner Add(const Point& point) {
         const Vec3 position = land_.Drape(point.at, point.lift);
         const float patchiness = cover_.surface == Surface::Soil ? 0.22f : 0.1f;
-        mesh_->pen.color = (cover_.color ? *cover_.color : WildColor(position))
-                               .Shaded(1.f - patchiness * Clamp01(Noise(point.at.x / 37.f + 40.f, point.at.y / 37.f + 40.f) - 0.3f));
+        mesh_->pen.color =
+            (cover_.color ? *cover_.color : WildColor(position))
+                .Shaded(1.f - patchiness * Clamp01(Noise(point.at.x / 37.f + 40.f, point.at.y / 37.f + 40.f) - 0.3f));
         return {point, position, mesh_->Vertex(position, land_.NormalAt(point.at) + lean_, point.uv / cover_.repeat)};
     }
 
-    /// How far the middle of an edge is from the land, in units of what can be overlooked there.
-    float Sag(const Corner& a, const Corner& b) const {
-        const Vec2 middle = (a.point.at + b.point.at) / 2.f;
-        const float chord = (a.position.y - a.point.lift + b.position.y - b.point.lift) / 2.f;
-        return std::abs(land_.HeightAt(middle) - chord) / (0.07f + 0.06f * land_.RidgeHeightAt(middle));
+    /// Whether the edge strays from the land by more than can be overlooked there.
+    bool Sags(const Corner& a, const Corner& b) const {
+        const float tolerance = 0.07f + 0.06f * land_.RidgeHeightAt((a.point.at + b.point.at) / 2.f);
+        return std::ranges::any_of(std::array{0.5f, 0.25f, 0.75f}, [&](float t) {
+            const float chord = Lerp(a.position.y - a.point.lift, b.position.y - b.point.lift, t);
+            return std::abs(land_.HeightAt(Lerp(a.point.at, b.point.at, t)) - chord) > tolerance;
+        });
     }
 
-    /// Splits a triangle until it follows the land. That depends on each edge alone, so neighbours agree and no crack opens.
-    void Drape(const Corner& a, const Corner& b, const Corner& c) {
+    /// Splits a triangle until it follows the land. That depends on each edge alone, so neighbours agree and no crack
+    /// opens.
+    void Drape(const Corner& a, const Corner& b, const Corner& c, int splitsLeft = 10) {
         const std::array corners{&a, &b, &c};
         size_t split = 0;
         float longest = 0.f;
         for (size_t i = 0; i < 3; ++i) {
             const float length = Distance(corners[i]->point.at, corners[(i + 1) % 3]->point.at);
-            if (length <= longest || Sag(*corners[i], *corners[(i + 1) % 3]) <= 1.f) continue;
+            if (length <= longest || !Sags(*corners[i], *corners[(i + 1) % 3])) continue;
             longest = length;
             split = i;
         }
-        if (longest == 0.f) return Emit(a, b, c);
+        if (longest == 0.f || splitsLeft == 0) return Emit(a, b, c);
         const Corner &from = *corners[split], &to = *corners[(split + 1) % 3], &apex = *corners[(split + 2) % 3];
-        const Corner middle = Add({(from.point.at + to.point.at) / 2.f, (from.point.lift + to.point.lift) / 2.f, (from.point.uv + to.point.uv) / 2.f});
-        Drape(from, middle, apex);
-        Drape(middle, to, apex);
+        const Corner middle = Add({(from.point.at + to.point.at) / 2.f, (from.point.lift + to.point.lift) / 2.f,
+                                   (from.point.uv + to.point.uv) / 2.f});
+        Drape(from, middle, apex, splitsLeft - 1);
+        Drape(middle, to, apex, splitsLeft - 1);
     }
 
     void Emit(const Corner& a, const Corner& b, const Corner& c) {
@@ -245,7 +258,8 @@ private:
             }
         };
         collide(cover_.layer, cover_.type, 0.f);
-        if (cover_.layer != Layers::kTerrain && lean_ == kZero) collide(Layers::kTerrain, GroundType::Ground, kTerrainGap);
+        if (cover_.layer != Layers::kTerrain && lean_ == kZero)
+            collide(Layers::kTerrain, GroundType::Ground, kTerrainGap);
     }
 
     void AddColliders() {
@@ -271,6 +285,8 @@ private:
 
 }  // namespace
 
-void LayGround(Scenery& scenery) { GroundLayer(scenery).Lay(); }
+void LayGround(Scenery& scenery) {
+    GroundLayer(scenery).Lay();
+}
 
 }  // namespace content::city

@@ -43,14 +43,16 @@ void BellTower(CityMesh& mesh, Vec2 middle) {
     mesh.Use({ColonialWindow, kWhitewash, 0.6f, kFloodlit}).Walls(tower, 0.f, 13.f, Sides::kWalls, {kSide, 6.5f});
     mesh.Use({Clock, kWhitewash, 0.f, kFloodlit}).Walls(tower, 13.f, kBelfry, Sides::kWalls, Vec2(kSide));
     mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(tower, kBelfry, kTop);
-    for (const float y : {13.f, kBelfry, kTop}) mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(tower, 0.35f), y - 0.3f, y + 0.3f, Sides::kAll);
+    for (const float y : {13.f, kBelfry, kTop})
+        mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(tower, 0.35f), y - 0.3f, y + 0.3f, Sides::kAll);
     OnFourSides(mesh, middle, [&] {
         mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Walls(Square({kFace + 0.2f, kFace + 0.2f}, 0.8f), 0.f, kTop);
         mesh.Cone({kFace + 0.2f, kTop, kFace + 0.2f}, 0.45f, 0.f, 2.f, 4, false);
         Arch(mesh.Use(Color::Hex(0x3a2e28)), {0, kBelfry + 1.f, kFace - 0.05f}, 2.2f, 4.f);
     });
     const auto scope = mesh.Push({middle.x, kTop, middle.y});
-    mesh.Use({Plain, Color::Hex(0x4f9cc8), 0.f, kFloodlit}).Lathe({{2.5f, 0.f}, {2.8f, 1.4f}, {2.1f, 3.f}, {0.6f, 4.3f}, {0.f, 6.f}}, 8);
+    mesh.Use({Plain, Color::Hex(0x4f9cc8), 0.f, kFloodlit})
+        .Lathe({{2.5f, 0.f}, {2.8f, 1.4f}, {2.1f, 3.f}, {0.6f, 4.3f}, {0.f, 6.f}}, 8);
     LatinCross(mesh.Use(kIronwork), {0, 5.6f, 0}, 2.f);
 }
 
@@ -58,13 +60,17 @@ void Church(Sketch& sketch, Rect area) {
     constexpr float kEaves = 13.f, kPorch = 4.f;
     CityMesh& mesh = sketch.shell;
     const Rect nave = Centred(area.width - 8.f, kPorch + 0.5f, area.height - kPorch - 0.5f);
-    mesh.Use({ColonialWindow, kWhitewash, 0.8f, kFloodlit}).Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {5.2f, kEaves / 2.f});
+    mesh.Use({ColonialWindow, kWhitewash, 0.8f, kFloodlit})
+        .Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {5.2f, kEaves / 2.f});
     mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(nave, 0.f, kEaves / 2.f);
-    mesh.Use({ColonialDoor, kWhitewash, 1.f, kFloodlit}).Wall({-6.f, nave.y - 0.05f}, {6.f, nave.y - 0.05f}, 0.45f, kEaves / 2.f, {4.f, 6.f});
+    mesh.Use({ColonialDoor, kWhitewash, 1.f, kFloodlit})
+        .Wall({-6.f, nave.y - 0.05f}, {6.f, nave.y - 0.05f}, 0.45f, kEaves / 2.f, {4.f, 6.f});
     mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(nave, 0.4f), kEaves, 4.4f);
-    mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(nave, 0.3f), kEaves - 0.6f, kEaves, Sides::kWalls | Sides::kBottom);
+    mesh.Use({Plain, kOchre, 0.f, kFloodlit})
+        .Block(Grown(nave, 0.3f), kEaves - 0.6f, kEaves, Sides::kWalls | Sides::kBottom);
 
-    const Outline pediment{{-6, 0}, {-5.6f, 1.6f}, {-3.8f, 2}, {-2.8f, 3.2f}, {-2.2f, 5}, {0, 6.2f}, {2.2f, 5}, {2.8f, 3.2f}, {3.8f, 2}, {5.6f, 1.6f}, {6, 0}};
+    const Outline pediment{{-6, 0},   {-5.6f, 1.6f}, {-3.8f, 2}, {-2.8f, 3.2f}, {-2.2f, 5}, {0, 6.2f},
+                           {2.2f, 5}, {2.8f, 3.2f},  {3.8f, 2},  {5.6f, 1.6f},  {6, 0}};
     for (const bool rim : {true, false}) {
         const auto scope = mesh.Push({0, kEaves, nave.y}, kIdentity, rim ? kOne : Vec3(0.88f, 0.88f, 1.f));
         mesh.Use({Plain, rim ? kOchre : kWhitewash, 0.f, kFloodlit}).Extrude(pediment, rim ? -0.2f : -0.3f, 0.4f);
@@ -100,7 +106,8 @@ void Bandstand(Sketch& sketch, Rect area) {
     }
     mesh.Use({Plain, kWhitewash, 0.f, 0.4f}).Cylinder(middle + kUp * 4.2f, radius + 0.3f, 0.3f, kSides);
     const auto scope = mesh.Push(middle + kUp * 4.5f);
-    mesh.Use({Corrugated, Color::Hex(0x3c8c74)}).Lathe({{radius + 0.7f, 0.f}, {1.4f, 1.3f}, {0.2f, 2.6f}, {0.f, 3.8f}}, kSides);
+    mesh.Use({Corrugated, Color::Hex(0x3c8c74)})
+        .Lathe({{radius + 0.7f, 0.f}, {1.4f, 1.3f}, {0.2f, 2.6f}, {0.f, 3.8f}}, kSides);
     sketch.Post(OnPlan(middle), 0.1f, 4.f);
     sketch.Solid(Square(OnPlan(middle), 1.7f * radius), 0.f, 1.9f);
     sketch.Light(middle + kUp * 3.9f);
@@ -117,7 +124,8 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
     const Rect canopy = Centred(24.f, area.Center().y - 10.f, 15.f);
     mesh.Use({Plain, brand, 0.f, 0.3f}).Block(canopy, kClearance, kClearance + kFascia);
     mesh.Use({Slabs, kWhitewash, 0.f, 0.45f}).Ceiling(canopy, kClearance);
-    sketch.detail.Use({Plain, Color::Hex(0xffe14a), 0.f, 0.5f}).Walls(Grown(canopy, 0.05f), kClearance - 0.1f, kClearance + 0.12f);
+    sketch.detail.Use({Plain, Color::Hex(0xffe14a), 0.f, 0.5f})
+        .Walls(Grown(canopy, 0.05f), kClearance - 0.1f, kClearance + 0.12f);
     mesh.Sign(name, {0, kClearance + 0.75f, canopy.y - 0.08f}, 8.4f);
     for (const float x : {-5.5f, 5.5f}) {
         const Rect island{x - 0.6f, canopy.Center().y - 4.f, 1.2f, 8.f};
@@ -181,19 +189,21 @@ void Cross(Sketch& sketch, Rect area) {
 }
 
 /// Something round and tall in the middle of its site, in bands of two finishes.
-void BandedTower(Sketch& sketch, Vec2 middle, Vec2 radii, float height, int bands, const Finish& even, const Finish& odd) {
+void BandedTower(Sketch& sketch, Vec2 middle, Vec2 radii, float height, int bands, const Finish& even,
+                 const Finish& odd) {
     for (int band = 0; band < bands; ++band) {
         const float from = float(band) / float(bands), to = float(band + 1) / float(bands);
         sketch.shell.Use(band % 2 ? odd : even).pen.uv = {0, 0, 4, 2};
-        sketch.shell.Cone({middle.x, Lerp(-2.f, height, from), middle.y}, Lerp(radii.x, radii.y, from), Lerp(radii.x, radii.y, to),
-                          (height + 2.f) / float(bands), 10, false);
+        sketch.shell.Cone({middle.x, Lerp(-2.f, height, from), middle.y}, Lerp(radii.x, radii.y, from),
+                          Lerp(radii.x, radii.y, to), (height + 2.f) / float(bands), 10, false);
     }
     sketch.Post(middle, radii.x, height);
 }
 
 void Lighthouse(Sketch& sketch, Rect area) {
     constexpr float kHeight = 26.f;
-    BandedTower(sketch, area.Center(), {3.4f, 2.f}, kHeight, 5, {Plaster, kWhitewash, 0.f, 0.1f}, {Plaster, kSignalRed, 0.f, 0.1f});
+    BandedTower(sketch, area.Center(), {3.4f, 2.f}, kHeight, 5, {Plaster, kWhitewash, 0.f, 0.1f},
+                {Plaster, kSignalRed, 0.f, 0.1f});
     const Vec3 top(0, kHeight, area.Center().y);
     sketch.shell.Use(kIronwork).Cylinder(top, 3.f, 0.5f, 10);
     sketch.shell.Use({Plain, Color::Hex(0xffedb0), 0.f, 1.f}).Cylinder(top + kUp * 0.5f, 1.5f, 2.4f, 8, false);
@@ -255,7 +265,8 @@ void Plot(Sketch& sketch, Rect area) {
 /// The obelisk in the middle of a roundabout, in a fountain.
 void Monument(Sketch& sketch) {
     CityMesh& mesh = sketch.shell;
-    mesh.Use({Plaster, kSandstone}).Lathe({{7.f, 0.f}, {7.f, 0.8f}, {7.f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.5f}}, 16);
+    mesh.Use({Plaster, kSandstone})
+        .Lathe({{7.f, 0.f}, {7.f, 0.8f}, {7.f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.5f}}, 16);
     mesh.Use({Plain, Color::Hex(0x4cc0d4), 0.f, 0.35f}).Cone({0, 0.55f, 0}, 6.4f, 0.f, 0.01f, 16, false);
     mesh.Use({Slabs, kSandstone, 0.f, kFloodlit}).Block(Square({}, 4.6f), 0.f, 3.f);
     const int name = sketch.NextSign("town");
@@ -284,7 +295,8 @@ void RaiseLandmarks(Scenery& scenery) {
             case SiteKind::Lighthouse: Lighthouse(sketch, area); break;
             case SiteKind::Pitch: Pitch(sketch, area); break;
             case SiteKind::Chimney:
-                BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta}, {Brick, kTerracotta.Shaded(0.8f)});
+                BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta},
+                            {Brick, kTerracotta.Shaded(0.8f)});
                 break;
             case SiteKind::Plot: Plot(sketch, area); break;
             case SiteKind::Nook: break;

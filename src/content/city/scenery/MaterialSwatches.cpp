@@ -24,9 +24,11 @@ void LayCourses(Painter& paint, const Courses& courses) {
     for (int row = 0; row < courses.rows; ++row) {
         for (int column = 0; column < courses.columns; ++column) {
             const Color shade = Grey(1.f - random.Range(0.f, courses.variation));
-            const Vec2 corner = cell * Vec2(float(column) + (courses.staggered && row % 2 ? 0.5f : 0.f), row) + courses.joint / 2.f;
+            const Vec2 corner =
+                cell * Vec2(float(column) + (courses.staggered && row % 2 ? 0.5f : 0.f), row) + courses.joint / 2.f;
             for (const float wrap : {0.f, kSize})
-                paint.Box({corner.x - wrap, corner.y, cell.x - courses.joint, cell.y - courses.joint}, shade, courses.rounding);
+                paint.Box({corner.x - wrap, corner.y, cell.x - courses.joint, cell.y - courses.joint}, shade,
+                          courses.rounding);
         }
     }
     paint.Grain(paint.Area(), 0.03f);
@@ -55,14 +57,16 @@ void ScatterLeaves(Painter& paint, Random& random, int count, Vec2 middle, Vec2 
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = random.InsideUnitCircle(), along = Normalized(random.InsideUnitCircle()) * (length / 2.f);
         const Vec2 at = middle + offset * reach, across = Vec2(-along.y, along.x) * 0.55f;
-        paint.Polygon({at - along, at + across, at + along, at - across}, Grey(random.Range(0.72f, 0.9f) + 0.1f * offset.y));
+        paint.Polygon({at - along, at + across, at + along, at - across},
+                      Grey(random.Range(0.72f, 0.9f) + 0.1f * offset.y));
     }
 }
 
 void PaintLeafClump(Painter& paint) {
     Random random(5);
     for (int i = 0; i < 9; ++i)
-        ScatterLeaves(paint, random, 60, Vec2(128) + DirectionOf(40.f * float(i)) * random.Range(50.f, 78.f), Vec2(38), 22.f);
+        ScatterLeaves(paint, random, 60, Vec2(128) + DirectionOf(40.f * float(i)) * random.Range(50.f, 78.f), Vec2(38),
+                      22.f);
     ScatterLeaves(paint, random, 170, Vec2(128), Vec2(62), 22.f);
 }
 
@@ -72,7 +76,11 @@ void PaintFrond(Painter& paint) {
     for (float y = 14.f; y < 236.f; y += 9.f) {
         const float reach = 124.f * std::sin(kPi * std::pow(y / 262.f, 0.6f));
         for (const float side : {-1.f, 1.f})
-            paint.Polygon({{128, y - 5}, {128 + side * reach * 0.6f, y + 5}, {128 + side * reach, y + 20}, {128 + side * reach * 0.5f, y + 11}, {128, y + 5}},
+            paint.Polygon({{128, y - 5},
+                           {128 + side * reach * 0.6f, y + 5},
+                           {128 + side * reach, y + 20},
+                           {128 + side * reach * 0.5f, y + 11},
+                           {128, y + 5}},
                           Grey(random.Range(0.74f, 1.f)));
     }
     paint.Polygon({{120, 0}, {128, 254}, {136, 0}}, Grey(1.f));
@@ -83,7 +91,8 @@ void PaintFarTree(Painter& paint) {
     const Color bark(0.5f, 0.3f, 0.36f);
     paint.Line({128, 0}, {128, 110}, 13.f, bark);
     for (const float x : {84.f, 172.f}) paint.Line({128, 70}, {x, 130}, 8.f, bark);
-    for (const Vec2 clump : {Vec2(52, 138), Vec2(204, 138), Vec2(128, 140), Vec2(78, 184), Vec2(178, 186), Vec2(128, 206)}) {
+    for (const Vec2 clump :
+         {Vec2(52, 138), Vec2(204, 138), Vec2(128, 140), Vec2(78, 184), Vec2(178, 186), Vec2(128, 206)}) {
         paint.Disc(clump, 42.f, Brush::Linear({0, 90}, Grey(0.55f), {0, 250}, Grey(0.9f)));
         ScatterLeaves(paint, random, 40, clump, Vec2(44), 14.f);
     }
@@ -112,15 +121,14 @@ void PaintMaterial(Swatch& swatch, Surface surface) {
     switch (surface) {
         case Surface::Asphalt: return Weather(paint, 0.92f, 0.045f, 0.07f);
         case Surface::Plaster: return Weather(paint, 0.97f, 0.03f, 0.012f);
-        case Surface::Soil:
-            Weather(paint, 0.9f, 0.06f, 0.07f);
-            return paint.Mottle(paint.Area(), 12.f, 0.06f, 3);
+        case Surface::Soil: Weather(paint, 0.9f, 0.06f, 0.07f); return paint.Mottle(paint.Area(), 12.f, 0.06f, 3);
         case Surface::Cobbles: return LayCourses(paint, {10, 16, 2.5f, 5.f, 0.6f, 0.22f, true});
         case Surface::Slabs: return LayCourses(paint, {4, 4, 2.f, 1.f, 0.72f, 0.09f, false});
         case Surface::Brick: return LayCourses(paint, {10, 16, 2.f, 0.f, 0.72f, 0.17f, true});
         case Surface::Planks: return LayCourses(paint, {12, 1, 2.5f, 0.f, 0.5f, 0.2f, false});
         case Surface::Waves:
-            return LayMosaic(paint, Grey(0.27f), [&](Vec2 at) { return 0.08f * wave(2.f * at.y + 0.32f * wave(at.x)); });
+            return LayMosaic(paint, Grey(0.27f),
+                             [&](Vec2 at) { return 0.08f * wave(2.f * at.y + 0.32f * wave(at.x)); });
         case Surface::Diamonds:
             return LayMosaic(paint, Color(0.68f, 0.42f, 0.36f), [&](Vec2 at) {
                 const float fromMiddle = std::abs(at.x - 0.5f) + std::abs(at.y - 0.5f);
@@ -139,9 +147,7 @@ void PaintMaterial(Swatch& swatch, Surface surface) {
         case Surface::Stripes:
             for (float x = 0.f; x < kSize; x += 64.f) swatch.fixed.Box({x + 16, 0, 32, kSize}, Color::Hex(0xfbf5e6));
             return;
-        case Surface::Foliage:
-            Weather(paint, 0.76f, 0.1f, 0.f);
-            return paint.Mottle(paint.Area(), 9.f, 0.3f, 4);
+        case Surface::Foliage: Weather(paint, 0.76f, 0.1f, 0.f); return paint.Mottle(paint.Area(), 9.f, 0.3f, 4);
         case Surface::Bark:
             paint.Fill(Brush([&](Vec2 at) { return Grey(0.78f + 0.2f * Repeat(20.f * at.y / kSize, 1.f)); }));
             return paint.Mottle(paint.Area(), 12.f, 0.07f);

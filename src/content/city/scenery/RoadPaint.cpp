@@ -6,7 +6,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kWhitePaint = Color::Hex(0xf2efe6), kYellowPaint = Color::Hex(0xf4c22c), kKerbstone = Color::Hex(0xe4ded0);
+constexpr Color kWhitePaint = Color::Hex(0xf2efe6), kYellowPaint = Color::Hex(0xf4c22c),
+                kKerbstone = Color::Hex(0xe4ded0);
 constexpr float kLift = 0.025f;
 constexpr float kLineWidth = 0.15f;
 // From the mouth of a junction.
@@ -14,7 +15,8 @@ constexpr float kCrossingFrom = 0.6f, kCrossingTo = 3.8f, kStopLine = 5.f;
 
 class RoadPainter {
 public:
-    RoadPainter(Scenery& scenery, const Way& way) : scenery_(scenery), land_(scenery.layout.land()), way_(way), length_(way.centre.Length()) {}
+    RoadPainter(Scenery& scenery, const Way& way)
+        : scenery_(scenery), land_(scenery.layout.land()), way_(way), length_(way.centre.Length()) {}
 
     /// Everything on this way's half of the street.
     void Paint() {
@@ -38,20 +40,26 @@ private:
     /// The road is flat from kerb to kerb, even where the land is not.
     Vec3 OnRoad(Vec2 centre, Vec2 right, float offset) const {
         const float half = way_.HalfWidth();
-        return Lerp(land_.Drape(centre - right * half, kLift), land_.Drape(centre + right * half, kLift), InverseLerp(-half, half, offset));
+        return Lerp(land_.Drape(centre - right * half, kLift), land_.Drape(centre + right * half, kLift),
+                    InverseLerp(-half, half, offset));
     }
 
     void Line(float from, float to, float offset, float width, Color color) {
         const Path2 centre = way_.centre.Slice(from, to, 0.2f), side = Offset(centre, 1.f);
-        const auto edge = [&](size_t i, float by) { return OnRoad(centre.Points()[i], side.Points()[i] - centre.Points()[i], offset + by); };
+        const auto edge = [&](size_t i, float by) {
+            return OnRoad(centre.Points()[i], side.Points()[i] - centre.Points()[i], offset + by);
+        };
         for (size_t i = 0; i + 1 < centre.Points().size(); ++i)
-            Patch(edge(i, -width / 2.f), edge(i + 1, -width / 2.f), edge(i + 1, width / 2.f), edge(i, width / 2.f), color);
+            Patch(edge(i, -width / 2.f), edge(i + 1, -width / 2.f), edge(i + 1, width / 2.f), edge(i, width / 2.f),
+                  color);
     }
 
     void TopKerbs() {
         for (const Path2& outer : {way_.kerb, Path2(way_.cornerKerb)}) {
             const Path2 inner = Offset(outer, 0.28f);
-            const auto at = [&](const Path2& line, size_t i) { return land_.Drape(line.Points()[i], kKerbHeight + 0.01f); };
+            const auto at = [&](const Path2& line, size_t i) {
+                return land_.Drape(line.Points()[i], kKerbHeight + 0.01f);
+            };
             for (size_t i = 0; i + 1 < outer.Points().size(); ++i)
                 Patch(at(outer, i), at(outer, i + 1), at(inner, i + 1), at(inner, i), kKerbstone);
         }

@@ -23,7 +23,8 @@ struct Materials {
     MaterialPtr solid, ground, paint, cutouts, distant;
 
     explicit Materials(const CityPlan& plan) : solid(std::make_shared<Material>("town")) {
-        solid->SetTexture("_MainTex", Assets::Shared<Texture>("City surfaces", [&plan] { return PaintSurfaces(plan.signs); }));
+        solid->SetTexture("_MainTex",
+                          Assets::Shared<Texture>("City surfaces", [&plan] { return PaintSurfaces(plan.signs); }));
         distant = solid->Copy();
         distant->keywords.Set("_ALPHATEST");
         cutouts = distant->Copy();
@@ -37,20 +38,30 @@ struct Materials {
     }
 };
 
-std::pair<int, int> CellOf(Vec2 position, float size) { return {FloorToInt(position.x / size), FloorToInt(position.y / size)}; }
+std::pair<int, int> CellOf(Vec2 position, float size) {
+    return {FloorToInt(position.x / size), FloorToInt(position.y / size)};
+}
 
 }  // namespace
 
 Sketch::Sketch(Scenery& scenery, const Pose& pose)
-    : chunk(scenery.ChunkAt(OnPlan(pose.position))), shell(chunk.shell), detail(chunk.detail), cutouts(chunk.cutouts),
-      paint(chunk.paint), distant(chunk.distant), random(scenery.random_), scenery_(scenery), pose_(pose) {
+    : chunk(scenery.ChunkAt(OnPlan(pose.position))),
+      shell(chunk.shell),
+      detail(chunk.detail),
+      cutouts(chunk.cutouts),
+      paint(chunk.paint),
+      distant(chunk.distant),
+      random(scenery.random_),
+      scenery_(scenery),
+      pose_(pose) {
     const MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
     for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &distant}) mesh->pen = fresh;
 }
 
 void Sketch::Solid(Rect area, float bottom, float top) {
     if (!solids_) solids_ = &scenery_.solids_.AddChild("Building", pose_.position, pose_.rotation);
-    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height), Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
+    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height),
+                              Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
 }
 
 void Sketch::Post(Vec2 at, float radius, float height) {
@@ -77,16 +88,26 @@ int Sketch::NextSign(std::string_view group) {
 }
 
 Scenery::Scenery(const CityLayout& layout, SceneObject& root)
-    : layout(layout), root(root), random_(std::uint64_t(layout.plan.seed)), solids_(root.AddChild("Buildings")),
-      posts_(root.AddChild("Posts")), lamps_(root.AddChild("Lamps")) {
+    : layout(layout),
+      root(root),
+      random_(std::uint64_t(layout.plan.seed)),
+      solids_(root.AddChild("Buildings")),
+      posts_(root.AddChild("Posts")),
+      lamps_(root.AddChild("Lamps")) {
     posts_.SetLayer(KorvelStudios::Layers::kProps);
 }
 
-Sketch Scenery::At(Vec2 position, Vec2 facing) { return At({layout.OnGround(position), Euler(0, HeadingOf(-facing), 0)}); }
+Sketch Scenery::At(Vec2 position, Vec2 facing) {
+    return At({layout.OnGround(position), Euler(0, HeadingOf(-facing), 0)});
+}
 
-Chunk& Scenery::ChunkAt(Vec2 position) { return chunks_[CellOf(position, kChunkSize)]; }
+Chunk& Scenery::ChunkAt(Vec2 position) {
+    return chunks_[CellOf(position, kChunkSize)];
+}
 
-CityMesh& Scenery::GroundAt(Vec2 position) { return ground_[CellOf(position, kGroundTileSize)]; }
+CityMesh& Scenery::GroundAt(Vec2 position) {
+    return ground_[CellOf(position, kGroundTileSize)];
+}
 
 CityMesh& Scenery::PaintAt(Vec2 position) {
     CityMesh& paint = ChunkAt(position).paint;

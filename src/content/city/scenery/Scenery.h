@@ -38,7 +38,9 @@ public:
     void Light(engine::Vec3 at, const Lamp& lamp = {});
     /// One of the signs of a group in the plan, taken in turn.
     int NextSign(std::string_view group);
-    engine::Vec3 ToLocal(engine::Vec3 world) const { return engine::Inverse(pose_.rotation) * (world - pose_.position); }
+    engine::Vec3 ToLocal(engine::Vec3 world) const {
+        return engine::Inverse(pose_.rotation) * (world - pose_.position);
+    }
 
     Chunk& chunk;
     CityMesh &shell, &detail, &cutouts, &paint, &distant;

@@ -11,7 +11,8 @@ namespace {
 /// How far down the beach the water starts.
 float Waterline(const Land& land) {
     float metres = 0.f;
-    while (metres < 200.f && land.HeightAt({0, land.shore.Evaluate(0) - metres}) + kKerbHeight > land.seaLevel) metres += 0.5f;
+    while (metres < 200.f && land.HeightAt({0, land.shore.Evaluate(0) - metres}) + kKerbHeight > land.seaLevel)
+        metres += 0.5f;
     return metres;
 }
 
@@ -24,7 +25,8 @@ MeshPtr Water(const Land& land) {
     constexpr auto kColumn = MeshBuilder::Index(std::size(kRows));
     for (float x = -kReach; x <= kReach; x += kStep) {
         const MeshBuilder::Index first = mesh.VertexCount();
-        for (const float out : kRows) mesh.Vertex({x, land.seaLevel, land.shore.Evaluate(x) - waterline - out}, kUp, {x, out});
+        for (const float out : kRows)
+            mesh.Vertex({x, land.seaLevel, land.shore.Evaluate(x) - waterline - out}, kUp, {x, out});
         for (MeshBuilder::Index row = first; first > 0 && row + 1 < first + kColumn; ++row)
             mesh.Face(row - kColumn + 1, row - kColumn, row, row + 1);
     }
@@ -38,7 +40,9 @@ void RaiseIsland(Scenery& scenery, const Land::Hill& island) {
     const MeshBuilder::Index first = mesh.Use({Surface::Foliage}).VertexCount();
     mesh.pen.uv = {0, 0, 8, 3};
     const auto scope = mesh.Push(kZero, kIdentity, {island.radius, island.height, island.radius});
-    mesh.Lathe({{1.2f, -0.02f}, {0.95f, 0.13f}, {0.66f, 0.28f}, {0.54f, 0.52f}, {0.42f, 0.78f}, {0.24f, 0.95f}, {0.f, 1.f}}, 14);
+    mesh.Lathe(
+        {{1.2f, -0.02f}, {0.95f, 0.13f}, {0.66f, 0.28f}, {0.54f, 0.52f}, {0.42f, 0.78f}, {0.24f, 0.95f}, {0.f, 1.f}},
+        14);
     Mesh& vertices = mesh.Vertices();
     for (size_t i = first; i < vertices.positions.size(); ++i) {
         Vec3& position = vertices.positions[i];

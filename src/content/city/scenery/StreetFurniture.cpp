@@ -40,7 +40,8 @@ void RaisePole(Scenery& scenery, const Pole& pole) {
     const CityLayout& layout = scenery.layout;
     Sketch sketch = scenery.At(pole.position, pole.toRoad);
     sketch.detail.Use({Surface::Plaster, kConcrete}).Cone({0, -0.3f, 0}, 0.19f, 0.11f, kPoleHeight + 0.3f, 5, false);
-    sketch.detail.Use(kTimber.Shaded(0.7f)).Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
+    sketch.detail.Use(kTimber.Shaded(0.7f))
+        .Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
     if (sketch.random.Chance(0.15f)) sketch.detail.Use(kSteel).Cylinder({0, 6.6f, 0.45f}, 0.33f, 1.f, 6);
     LampArm(sketch, 6.6f, 2.8f);
     sketch.Post({}, 0.18f, kPoleHeight);
@@ -48,11 +49,14 @@ void RaisePole(Scenery& scenery, const Pole& pole) {
     if (pole.wiredTo >= 0) {
         const Pole& other = layout.poles[size_t(pole.wiredTo)];
         for (const Vec2 fixing : {Vec2(-0.85f, kWireHeight), Vec2(0.85f, kWireHeight), Vec2(0.f, kWireHeight - 2.4f)}) {
-            const auto on = [&](const Pole& p) { return sketch.ToLocal(layout.OnGround(p.position + p.toRoad * fixing.x) + kUp * fixing.y); };
+            const auto on = [&](const Pole& p) {
+                return sketch.ToLocal(layout.OnGround(p.position + p.toRoad * fixing.x) + kUp * fixing.y);
+            };
             Hang(sketch.cutouts.Use(kIronwork), on(pole), on(other), 0.55f, 0.045f, 10.f);
         }
     }
-    if (layout.plan.DistrictAt(pole.position).bunting && layout.plan.DistrictAt(pole.position + pole.toRoad * 16.f).bunting) {
+    if (layout.plan.DistrictAt(pole.position).bunting &&
+        layout.plan.DistrictAt(pole.position + pole.toRoad * 16.f).bunting) {
         const float across = -2.f * kStreetHalfWidth - kPavementWidth - 0.7f;
         for (const float x : {-5.f, 5.f})
             Hang(sketch.cutouts.Use({Surface::Bunting}), {0, 6.3f, 0}, {x, 4.2f, across}, 0.35f, 0.42f, 1.7f);
@@ -100,7 +104,8 @@ void Shelter(Sketch& sketch) {
 void Kiosk(Sketch& sketch) {
     constexpr Color kThatch = Color::Hex(0xd2ac62);
     const Rect hut = Square({}, 3.6f);
-    sketch.shell.Use({Surface::ShopCounter, Color::Hex(sketch.random.Pick(kCanvas)), 1.f, 0.2f}).Walls(hut, -0.2f, 2.7f);
+    sketch.shell.Use({Surface::ShopCounter, Color::Hex(sketch.random.Pick(kCanvas)), 1.f, 0.2f})
+        .Walls(hut, -0.2f, 2.7f);
     sketch.shell.Use({Surface::Planks, kThatch}).HipRoof(Grown(hut, 1.3f), 2.7f, 1.9f);
     sketch.detail.Use({Surface::Planks, kThatch.Shaded(0.7f)}).Ceiling(Grown(hut, 1.3f), 2.7f);
     sketch.detail.Sign(sketch.NextSign("beach"), {0, 2.75f, hut.y - 1.35f}, 3.6f);
@@ -109,7 +114,8 @@ void Kiosk(Sketch& sketch) {
 
 void Parasol(Sketch& sketch) {
     const Color color = Color::Hex(sketch.random.Pick(kCanvas));
-    const auto tilt = sketch.cutouts.Push(kDown * 0.3f, Euler(sketch.random.Range(-9.f, 9.f), 0, sketch.random.Range(-9.f, 9.f)));
+    const auto tilt =
+        sketch.cutouts.Push(kDown * 0.3f, Euler(sketch.random.Range(-9.f, 9.f), 0, sketch.random.Range(-9.f, 9.f)));
     sketch.cutouts.Use(kWhitewash).Cylinder(kZero, 0.03f, 2.6f, 3, false);
     sketch.cutouts.Use({Surface::Stripes, color}).Cone({0, 2.2f, 0}, 1.45f, 0.f, 0.5f, 8, false);
     sketch.cutouts.Floor({0.4f, -0.4f, 0.9f, 1.9f}, 0.36f, 1.f);

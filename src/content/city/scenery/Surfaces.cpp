@@ -15,7 +15,8 @@ void PaintSigns(Swatch& swatch, std::span<const SignPlan> signs) {
         const float y = kHeight * float(i);
         swatch.fixed.Box({0, y - 0.5f, Swatch::kSize, kHeight + 1.f}, signs[i].background);
         swatch.fixed.Frame({4, y + 4, Swatch::kSize - 8, kHeight - 8}, 1.2f, signs[i].lettering.WithAlpha(0.6f), 3.f);
-        swatch.fixed.Text({12, y, Swatch::kSize - 24, kHeight}, signs[i].text, {.size = 28, .color = signs[i].lettering});
+        swatch.fixed.Text({12, y, Swatch::kSize - 24, kHeight}, signs[i].text,
+                          {.size = 28, .color = signs[i].lettering});
     }
 }
 
@@ -40,7 +41,8 @@ std::shared_ptr<Texture> PaintSurfaces(std::span<const SignPlan> signs) {
         PaintMaterial(swatch, surface);
         PaintFacade(swatch, surface);
         PaintCutOut(swatch, surface);
-        if (surface >= Surface::Signs) PaintSigns(swatch, signs.subspan(size_t(layer - int(Surface::Signs)) * kSignsPerLayer));
+        if (surface >= Surface::Signs)
+            PaintSigns(swatch, signs.subspan(size_t(layer - int(Surface::Signs)) * kSignsPerLayer));
         Flatten(swatch, surface, stack);
     }
     return std::make_shared<Texture>(std::move(stack), Sampling{.layers = layers});

@@ -15,21 +15,55 @@ namespace content::city {
 enum class Surface {
     Plain,
     // Underfoot
-    Asphalt, Cobbles, Soil, Slabs, Waves, Diamonds,
+    Asphalt,
+    Cobbles,
+    Soil,
+    Slabs,
+    Waves,
+    Diamonds,
     // Materials
-    Plaster, Brick, RoofTiles, Corrugated, Planks, Stripes, Foliage, Bark,
+    Plaster,
+    Brick,
+    RoofTiles,
+    Corrugated,
+    Planks,
+    Stripes,
+    Foliage,
+    Bark,
     // One bay of one storey
-    CurtainWall, OfficeBay, BalconyBay, WindowBay, ColonialWindow, ColonialDoor, ShutteredWindow, BrickWindow,
-    HouseDoor, Gate, WarehouseBay, RollerDoor, ShopWindow, ShopCounter, Lobby, Mural,
+    CurtainWall,
+    OfficeBay,
+    BalconyBay,
+    WindowBay,
+    ColonialWindow,
+    ColonialDoor,
+    ShutteredWindow,
+    BrickWindow,
+    HouseDoor,
+    Gate,
+    WarehouseBay,
+    RollerDoor,
+    ShopWindow,
+    ShopCounter,
+    Lobby,
+    Mural,
     // Whole objects
-    Clock, Pump,
+    Clock,
+    Pump,
     // Cut out by their alpha
-    Leaves, Frond, FarTree, FarPalm, Railing, Bunting,
+    Leaves,
+    Frond,
+    FarTree,
+    FarPalm,
+    Railing,
+    Bunting,
     /// The plan's signs, in order, fill this layer and those after it.
     Signs,
 };
 
-constexpr bool IsCutOut(Surface surface) { return surface >= Surface::Leaves && surface < Surface::Signs; }
+constexpr bool IsCutOut(Surface surface) {
+    return surface >= Surface::Leaves && surface < Surface::Signs;
+}
 
 inline constexpr int kSignsPerLayer = 6;
 

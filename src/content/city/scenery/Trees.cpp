@@ -14,7 +14,8 @@ void CrossedCards(CityMesh& mesh, Vec3 middle, Vec2 size) {
     for (const Vec3 side : {kRight, kForward}) {
         const MeshBuilder::Index first = mesh.VertexCount();
         for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
-            mesh.Vertex(middle + side * (size.x * (uv.x - 0.5f)) + kUp * (size.y * (uv.y - 0.5f)), kUp + side * (uv.x - 0.5f), Vec2(0.01f) + uv * 0.98f);
+            mesh.Vertex(middle + side * (size.x * (uv.x - 0.5f)) + kUp * (size.y * (uv.y - 0.5f)),
+                        kUp + side * (uv.x - 0.5f), Vec2(0.01f) + uv * 0.98f);
         mesh.Face(first, first + 1, first + 2, first + 3);
         mesh.Face(first + 3, first + 2, first + 1, first);
     }
@@ -28,8 +29,10 @@ void Crown(Sketch& tree, Vec3 middle, Vec3 radii, Color color, int cards) {
         constexpr float kGoldenAngle = 137.5f;
         const float height = Lerp(0.95f, -0.55f, float(i) / float(cards - 1));
         const Vec2 round = DirectionOf(kGoldenAngle * float(i)) * std::sqrt(1.f - height * height);
-        const Vec3 outward(round.x, height, round.y), center = middle + outward * radii * tree.random.Range(0.62f, 0.78f);
-        const Quat facing = LookRotation(outward + tree.random.InsideUnitSphere() * 0.5f) * Euler(0, 0, tree.random.Range(0.f, 360.f));
+        const Vec3 outward(round.x, height, round.y),
+            center = middle + outward * radii * tree.random.Range(0.62f, 0.78f);
+        const Quat facing =
+            LookRotation(outward + tree.random.InsideUnitSphere() * 0.5f) * Euler(0, 0, tree.random.Range(0.f, 360.f));
         CityMesh& mesh = tree.cutouts.Use({Surface::Leaves, color.Shaded(tree.random.Range(0.92f, 1.1f))});
         const MeshBuilder::Index first = mesh.VertexCount();
         for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
@@ -46,10 +49,12 @@ void Broadleaf(Sketch& tree, Color color, Vec2 spread) {
     color = color * Color(tree.random.Range(0.88f, 1.08f), tree.random.Range(0.92f, 1.f), 1.f);
     tree.detail.Use(kBark).Cone({0, kRoots, 0}, 0.28f, 0.17f, fork - kRoots + 0.15f, 5, false);
     for (const float heading : {0.f, 120.f, 240.f})
-        tree.detail.Tube({{0, fork - 0.2f, 0}, middle + Euler(0, heading, 0) * kForward * (radii.x * 0.5f)}, {0.17f, 0.06f}, 3);
+        tree.detail.Tube({{0, fork - 0.2f, 0}, middle + Euler(0, heading, 0) * kForward * (radii.x * 0.5f)},
+                         {0.17f, 0.06f}, 3);
     Crown(tree, middle, radii, color, 16);
     const float height = middle.y + radii.y;
-    CrossedCards(tree.distant.Use({Surface::FarTree, color}), {0, height / 2.f - 0.2f, 0}, {2.15f * radii.x, height + 0.4f});
+    CrossedCards(tree.distant.Use({Surface::FarTree, color}), {0, height / 2.f - 0.2f, 0},
+                 {2.15f * radii.x, height + 0.4f});
     tree.Post({}, 0.25f, fork);
 }
 
@@ -60,7 +65,8 @@ void Frond(CityMesh& mesh, Vec3 root, float heading, float pitch, float length) 
     for (int step = 0; step <= kSteps; ++step) {
         const MeshBuilder::Index first = mesh.VertexCount();
         for (const float u : {0.f, 1.f})
-            mesh.Vertex(spine + Vec3(u - 0.5f, 0.3f * (u - 0.5f), 0) * (0.42f * length), {0, 1, 0.4f}, {u, float(step) / kSteps});
+            mesh.Vertex(spine + Vec3(u - 0.5f, 0.3f * (u - 0.5f), 0) * (0.42f * length), {0, 1, 0.4f},
+                        {u, float(step) / kSteps});
         if (step > 0) mesh.Face(first - 2, first, first + 1, first - 1);
         spine += Euler(-pitch + 33.f * float(step), 0, 0) * kForward * (length / kSteps);
     }
@@ -70,7 +76,8 @@ void Palm(Sketch& tree, float height, float lean, float girth) {
     constexpr int kFronds = 13;
     const Vec3 top(lean, height, 0);
     tree.detail.Use({Surface::Bark, kPalmBark}).pen.uv = {0, 0, 1, 2};
-    tree.detail.Tube({{0, kRoots, 0}, {0.6f * lean, 0.45f * height, 0}, top}, {1.3f * girth, 0.85f * girth, 0.6f * girth}, 5);
+    tree.detail.Tube({{0, kRoots, 0}, {0.6f * lean, 0.45f * height, 0}, top},
+                     {1.3f * girth, 0.85f * girth, 0.6f * girth}, 5);
     for (int i = 0; i < kFronds; ++i) {
         const float age = float(i) / (kFronds - 1);
         tree.cutouts.Use({Surface::Frond, Lerp(kPalmGreen.Shaded(1.15f), kPalmGreen.Shaded(0.8f), age)});
@@ -87,7 +94,8 @@ void Cactus(Sketch& tree) {
     mesh.Tube({{0, kRoots, 0}, {0, height - 0.2f, 0}, {0, height, 0}}, {0.26f, 0.23f, 0.f}, 5);
     mesh.Mirrored([&] {
         const float y = height * tree.random.Range(0.25f, 0.5f);
-        mesh.Tube({{0, y, 0}, {0.7f, y + 0.2f, 0}, {0.75f, y + 1.2f, 0}, {0.75f, y + 1.35f, 0}}, {0.16f, 0.17f, 0.16f, 0.f}, 4);
+        mesh.Tube({{0, y, 0}, {0.7f, y + 0.2f, 0}, {0.75f, y + 1.2f, 0}, {0.75f, y + 1.35f, 0}},
+                  {0.16f, 0.17f, 0.16f, 0.f}, 4);
     });
     tree.Post({}, 0.25f, height);
 }
