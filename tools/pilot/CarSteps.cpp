@@ -1,10 +1,15 @@
+#include <fmt/ranges.h>
+
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
+#include "pilot/Widgets.h"
 #include "places/checkpoints/CheckpointJob.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "player_vehicles/fuel/FuelSystem.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "shell/profile/GameDataHandle.h"
+#include "shell/profile/LevelManager.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/player/PlayerController.h"
 
@@ -38,6 +43,21 @@ void Place(Pose pose) {
                                          pose.rotation);
     RunFrames(2);
 }
+
+/// Checks the receipt and the profile of a new player after a first ride, against the tariff worked out anew.
+const Step expectFare("expect-fare TIMES", [](const Line& line) {
+    constexpr int kStartingMoney = 800, kStartingXp = 100;
+    const auto times = [](int amount, float factor) { return RoundToInt(float(amount) * factor); };
+    const int fare = times(RoundToInt(0.175f * Ride().RouteInfo.TOTAL_DISTANCE),
+                           1.f - float(Ride().GameplayInfo.PLAYER_COLLISIONS) / 10.f);
+    const int money = times(fare, 1.2f), xp = times(times(fare, 0.3f), 1.2f), payouts = int(line.Number(0));
+    if (money <= 0 || !IsTextVisible(fmt::format("+ $ {}", money))) Fail("the receipt does not show {}", money);
+
+    const int levelMoney = (LevelManager::currentLevel() - 1) * LevelManager::kMoneyPerLevel;
+    const std::pair expected(kStartingMoney + payouts * money + levelMoney, kStartingXp + payouts * xp);
+    const std::pair actual(GameDataHandle::Money(), GameDataHandle::XP());
+    if (actual != expected) Fail("money and experience are {}, against {}", actual, expected);
+});
 
 // Set-up steps
 

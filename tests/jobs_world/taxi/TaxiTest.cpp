@@ -120,7 +120,7 @@ TEST_F(Taxi, TheCountdownRunsAtTheWheelAndOnTheTabletButNotPausedOrOnFoot) {
     EXPECT_FALSE(counts());
     Play(1.f);
     InputEvents::PressKey(Key::Escape);
-    Play(1.f);
+    Play(2.f);
     Click("exit_car");
     Play(1.f);
     ASSERT_EQ(Time::Scale(), 1.f);
