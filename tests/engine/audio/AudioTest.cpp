@@ -64,6 +64,20 @@ TEST(Audio, WithoutADeviceSourcesKeepTimeAndNothingIsGenerated) {
     EXPECT_FALSE(generated);
 }
 
+TEST(Audio, AMissingDeviceIsOnlyALogLine) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    EXPECT_FALSE(AudioOutput::OpenDevice());
+    EXPECT_TRUE(test::Logged("No sound device"));
+}
+
+TEST(Audio, ARealDeviceGivesVoicesAndIsReleasedWhileTheyPlay) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ASSERT_TRUE(AudioOutput::OpenDevice());
+    Hum(400.f);
+    Play(0.1f);
+    EXPECT_EQ(AudioOutput::VoicesInUse(), 1);
+}
+
 TEST(Audio, PitchShiftsTheToneAndZeroIsSilence) {
     AudioSource& source = Hum(400.f);
     source.pitch = 1.5f;

@@ -61,6 +61,7 @@ TEST_F(Instruments, TheDamageDiagramFollowsTheBoundCarOnly) {
     EXPECT_GT(hud.WheelImages()[0]->rect().AnchoredPosition().y, 0.f);
 
     plain.Wheels[0]->SetDamage(10.f);
+    damageable.Wheels[1]->MaxDamage = damageable.EngineDamageableObject->MaxDamage = kInfinity;
     damageable.Wheels[1]->SetDamage(damageable.Wheels[1]->InitHealth() / 2.f);
     damageable.EngineDamageableObject->SetDamage(1000.f);
     EXPECT_EQ(hud.WheelImages()[0]->GetColor(), hud.FullHPPartColor);
