@@ -23,7 +23,7 @@ uniform float _BlinkLeft;
 uniform float _BlinkRight;
 
 vec3 TrafficLamps() {
-    return kRed * (Is(kTail) * max(1.05 * _RearLights, 1.6 * _BrakeLights)) + kWarm * (Is(kLowBeam) * 1.9 * _FrontLights) +
+    return kRed * (Is(kTail) * max(1.2 * _RearLights, 1.9 * _BrakeLights)) + kWarm * (Is(kLowBeam) * 1.9 * _FrontLights) +
            kCool * (Is(kReverse) * 1.5 * _ReverseLights) +
            kAmber * (1.8 * (Is(kBlinkLeft) * _BlinkLeft + Is(kBlinkRight) * _BlinkRight));
 }
@@ -35,6 +35,13 @@ float Depth(vec3 normal) {
     float skyline = 0.06 + 0.16 * mirrored.x * mirrored.z;
     float sky = clamp((mirrored.y - skyline) * 14.0 + 0.5, 0.0, 1.0);
     return mix(0.84 - 0.12 * mirrored.y, 1.02 - 0.1 * mirrored.y, sky) * (1.0 - 0.3 * vColor.a * vColor.a);
+}
+
+// Outside traffic, extras.y runs from 0 to 1 across a strip with the gap between two panels down its middle.
+float ShutLine() {
+    const float kHalfGap = 0.12;
+    float pixel = fwidth(vExtras.y) + 1e-4;
+    return clamp((kHalfGap - abs(vExtras.y - 0.5)) / pixel + 0.5, 0.0, min(1.0, 2.0 * kHalfGap / pixel));
 }
 
 void main() {
@@ -51,6 +58,8 @@ void main() {
 #ifdef TRAFFIC
     s.emission = TrafficLamps();
 #else
+    s.albedo *= 1.0 - 0.85 * ShutLine();
+    s.gloss *= 1.0 - ShutLine();
     Soil(s, _DirtLevel, Mudness, vColor.a);
     // The back of the skin is the lining of the cabin and of every panel.
     float outside = float(gl_FrontFacing);

@@ -76,7 +76,7 @@ void AddCharacterStage(const Showroom& showroom) {
     const Vec3 stand = showroom.stand->Position();
     const Quat view = LookRotation(Flat(stand - showroom.camera->transform().Position()));
     SceneObject& stage = SceneObject::Create("CharacterStage");
-    stage.transform().SetPose(stand + view * Vec3(2.1f, 0.f, -1.6f), view);
+    stage.transform().SetPose(stand + view * Vec3(1.95f, 0.f, -0.9f), view);
 
     SceneObject& closeUp = stage.AddChild("CloseUp", {-0.55f, 1.25f, -3.7f}, Euler(5.f, 0.f, 0.f));
     closeUp.SetTag(Camera::kMainTag);

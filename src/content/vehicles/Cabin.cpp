@@ -12,7 +12,7 @@ using namespace finishes;
 
 namespace {
 
-constexpr float kEyeHeight = 0.7f;  ///< metres above the cushion
+constexpr float kEyeHeight = 0.72f;  ///< metres above the cushion
 constexpr float kBackrestLean = 16.f;
 constexpr Finish kSoftTrim{Color::Hex(0x55575e)};
 constexpr Finish kLeather{Color::Hex(0x212226)};
@@ -165,7 +165,7 @@ MeshPtr CabinTrimMesh(const Coachwork& body) {
     kLeather.Dip(mesh);
     mesh.Beam(header + Vec3(0.f, 0.f, -0.03f), header + Vec3(0.f, -0.05f, -0.04f), 0.015f);
     mesh.RoundedBox(header + Vec3(0.f, -0.07f, -0.04f), {0.2f, 0.055f, 0.025f}, 0.012f, 1);
-    Finish{Color::Hex(0x7f95a8)}.Dip(mesh);
+    kMirror.Dip(mesh);
     mesh.Panel(header + Vec3(0.f, -0.07f, -0.054f), {0.18f, 0.04f});
     return mesh.Build();
 }

@@ -15,17 +15,17 @@ using namespace engine;
 namespace {
 
 constexpr float kHallRadius = 12.5f, kHallHeight = 7.f, kStandRadius = 3.3f;
-constexpr float kStandHeading = 212.f;  ///< degrees: the car shows its nose and its left side
+constexpr float kStandHeading = 230.f;  ///< degrees: the car shows its nose and its left side
 constexpr Color kNight = Color::Hex(0x12161f), kGlow = Color::Hex(0xffb347), kWood = Color::Hex(0x9a6238);
 
 /// Circles a point slowly, to and fro.
 class SwayingView : public Component {
 public:
     Vec3 focus{0.f, 0.72f, 0.f};
-    float distance = 10.2f;
-    float pitch = 7.5f, sway = 13.f;  ///< degrees
-    float aside = 6.5f;               ///< degrees by which the view is turned to the left of the focus
-    float period = 36.f;              ///< seconds of real time
+    float distance = 9.6f;
+    float pitch = 7.5f, sway = 7.f;  ///< degrees
+    float aside = 6.f;               ///< degrees by which the view is turned to the left of the focus
+    float period = 36.f;             ///< seconds of real time
 
 private:
     void OnEnable() override { LateUpdate(); }
@@ -79,13 +79,14 @@ MeshPtr WallMesh() {
     // Only the half of the hall that the camera can see.
     for (int slat = -kSlats / 4; slat <= kSlats / 4; ++slat) {
         const auto place = mesh.Push(kZero, Euler(0, 360.f * float(slat) / kSlats, 0));
-        if (slat % kSlatsToALight == 0) {
+        // None on the left, behind the menu.
+        if (slat >= 0 && slat % kSlatsToALight == 0) {
             mesh.pen.color = Color::Hex(0xffe9c8);
             mesh.Panel({0.f, 2.1f, kHallRadius}, {0.05f, 3.4f});
             continue;
         }
         const int fromLight =
-            std::min(std::abs(slat) % kSlatsToALight, kSlatsToALight - std::abs(slat) % kSlatsToALight);
+            slat < 0 ? -slat : std::min(slat % kSlatsToALight, kSlatsToALight - slat % kSlatsToALight);
         const float lit = 0.72f + 0.5f / float(fromLight);
         for (std::size_t band = 0; band < std::size(bands); ++band) {
             mesh.pen.color = bands[band].second.Shaded(lit);
@@ -107,7 +108,7 @@ void AddLighting(SceneObject& hall) {
     air.ambientSky = Color::Hex(0x9aa0b0);
     air.ambientGround = Color::Hex(0x6a5c50);
 
-    auto& key = hall.AddChild("KeyLight", kZero, Euler(56, 24, 0)).Add<Light>();
+    auto& key = hall.AddChild("KeyLight", kZero, Euler(46, -12, 0)).Add<Light>();
     key.type = LightType::Directional;
     key.color = Color::Hex(0xfff4e6);
     key.intensity = 0.95f;

@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kGlassInset = 0.004f;  ///< metres behind its surround
+
 using Drawing = std::function<void(MeshBuilder&)>;
 
 Bounds ExtentOf(const BodyDesign& design) {
@@ -21,10 +23,13 @@ Bounds ExtentOf(const BodyDesign& design) {
 
 TexturePtr PaintLivery(const LiveryDesign& livery, const SkinLayout& layout, const Bounds& extent) {
     using View = SkinLayout::View;
-    constexpr int kSide = 768;
-    Painter painter(kSide, kSide, kWhite.WithAlpha(0.f));
+    // As high as keeps the letters on the sides in shape.
+    constexpr int kWidth = 640;
+    const Vec2 side = layout.Uv(View::Right, extent.max) - layout.Uv(View::Right, extent.min);
+    Painter painter(kWidth, RoundToInt(kWidth * extent.Size().y / extent.Size().z / side.y), kWhite.WithAlpha(0.f));
+    const Vec2 pixels = painter.Area().Size();
     const auto area = [&](View view, Vec3 from, Vec3 to) {
-        const Vec2 a = layout.Uv(view, from) * float(kSide), b = layout.Uv(view, to) * float(kSide);
+        const Vec2 a = layout.Uv(view, from) * pixels, b = layout.Uv(view, to) * pixels;
         return Rect::Between(glm::min(a, b), glm::max(a, b));
     };
     for (const View view : {View::Right, View::Left, View::Front, View::Rear}) {
@@ -75,7 +80,7 @@ VehicleModel MakeModel(const VehicleDesign& design) {
         return {mesh.Empty() ? nullptr : layout.Apply(*mesh.Build(), pivot), pivot};
     };
     const auto pane = [&](const Surface& surface) {
-        VehicleModel::Panel glass = panel(Refinished(surface, {kWhite, 0.f, 0.f, true}));
+        VehicleModel::Panel glass = panel(Raised(Refinished(surface, {kWhite, 0.f, 0.f, true}), -kGlassInset));
         if (!glass.mesh) return glass;
         // Around its own middle, which is where a blow breaks it.
         glass.pivot = glass.mesh->bounds.Center();
@@ -132,7 +137,7 @@ MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheel
         return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());
     }
     DrawBothHalves(mesh, body.shell, 0);
-    DrawPlainWheels(mesh, design.wheels, design.body.halfWidth + (detail == Detail::Middle ? 0.02f : 0.008f), detail);
+    DrawPlainWheels(mesh, design.wheels, design.body.halfWidth + (detail == Detail::Far ? -0.08f : 0.008f), detail);
     if (detail == Detail::Near) {
         DrawMirrors(mesh, body, detail);
         DrawFittings(mesh, design.fittings, detail);

@@ -14,7 +14,7 @@ struct Feature {
     unsigned zones = kBodyWall;
     Outline outline;                ///< convex
     float round = 0;                ///< metres off each corner
-    std::optional<Finish> finish;   ///< none leaves the skin as it is
+    std::optional<Finish> finish;   ///< with neither this nor a border, the feature is a shut line
     std::optional<Finish> distant;  ///< how it looks in traffic; without one it is left out there
     float depth = 0;                ///< above 0 it is a recess
     std::optional<Finish> border;

@@ -11,7 +11,7 @@ namespace {
 
 /// The columns at which the cabin's corners turn from its ends to its sides.
 constexpr float kFrontPillar = 0.7f, kRearPillar = 2.3f;
-constexpr float kShutLine = 0.007f;  ///< metres wide
+
 constexpr float kBeyondCentre = -0.5f;
 
 HullGrid LowerGrid(Detail detail) {
@@ -38,6 +38,15 @@ HullGrid UpperGrid(Detail detail) {
     return {{0, kFrontPillar, kRearPillar, 3}, {0, 4}, {0.f}};
 }
 
+/// On large facets the true normals point past the outline, where paint would mirror the ground.
+void FlattenShading(Surface& surface) {
+    for (Facet& facet : surface) {
+        const Vec3 origin = facet.corners[0].position;
+        const Vec3 flat = Normalized(Cross(facet.corners[1].position - origin, facet.corners[2].position - origin));
+        for (SurfacePoint& corner : facet.corners) corner.normal = Normalized(Lerp(corner.normal, flat, 0.55f));
+    }
+}
+
 Region RegionOf(const Feature& feature, int cornerSteps) {
     const Outline outline = Rounded(feature.outline, feature.round, cornerSteps);
     Region region{feature.zones};
@@ -57,10 +66,11 @@ Coachwork::Coachwork(const BodyDesign& design, Detail detail)
     shell = lower.Skin(LowerGrid(detail), kBodyWall, kBodyTop);
     Append(shell, cabin.Skin(UpperGrid(detail), kCabinWall, kRoof));
     if (design.cargo) Append(shell, Hull(*design.cargo, &lower).Skin(UpperGrid(detail), kCargoWall, kCargoTop));
+    if (detail > Detail::Near) FlattenShading(shell);
     uncut_ = shell;
 
     Glaze();
-    for (const Feature& feature : design.features) AddFeature(feature);
+    for (const Feature& feature : design.features) Open() ? AddFeature(feature) : AddDistantFeature(feature);
     for (const float axle : {design.wheels.frontAxle, design.wheels.rearAxle}) AddArch(axle);
     if (design.trunk.kind == TrunkDesign::Kind::Tailgate && !design.cargo) HollowBed();
     if (!Open()) return;
@@ -93,27 +103,43 @@ SurfacePoint Coachwork::TopAt(float x, float z) const {
 }
 
 void Coachwork::AddFeature(const Feature& feature) {
-    if (!Open()) {
-        if (!feature.distant || (detail_ == Detail::Far && feature.distant->lamp == Lamp::None)) return;
-        const Surface piece = CopyOf(shell, RegionOf(feature, detail_ == Detail::Near ? 1 : 0));
-        return Append(shell, Raised(Refinished(piece, *feature.distant),
-                                    LayerGap() * (feature.distant->lamp == Lamp::None ? 1.f : 2.f)));
-    }
     const Region region = RegionOf(feature, 2);
     const Surface piece = CopyOf(shell, region);
-    const float lift = feature.depth > 0.f
-                           ? -feature.depth
-                           : LayerGap() * (feature.finish && feature.finish->lamp != Lamp::None ? 4.f : 2.f);
+    if (!feature.finish && !feature.border) return Append(shell, ShutLine(piece, region, 1.4f * LayerGap()));
+
+    float lift = LayerGap() * (feature.finish && feature.finish->lamp != Lamp::None ? 4.f : 2.5f);
     if (feature.depth > 0.f) {
+        lift = -feature.depth;
         CutOut(shell, region);
         Append(shell,
                Reveal(piece, region, feature.borderWidth, feature.depth, feature.border.value_or(finishes::kPlastic)));
     } else if (feature.border) {
-        Append(shell, Border(piece, region, feature.borderWidth,
-                             lift + LayerGap() * float(feature.details.size() + 1) * 0.5f, *feature.border));
+        const float aboveDetails = lift + LayerGap() * float(feature.details.size() + 1) * 0.5f;
+        Append(shell, Border(piece, region, feature.borderWidth, aboveDetails, *feature.border));
     }
     if (feature.finish) Append(shell, Raised(Refinished(piece, *feature.finish), lift));
     AddDetails(feature, piece, lift);
+}
+
+void Coachwork::AddDistantFeature(const Feature& feature) {
+    constexpr float kOutline = 0.012f;  // metres
+    const bool near = detail_ == Detail::Near, lamp = feature.distant && feature.distant->lamp != Lamp::None;
+    const bool door = !feature.finish && !feature.border;
+    if (!(lamp || (feature.distant && detail_ != Detail::Far) || (door && near))) return;
+
+    const Region region = RegionOf(feature, near && !door ? 1 : 0);
+    const Surface piece = CopyOf(shell, region);
+    if (door)
+        return Append(shell,
+                      Border(piece, region, kOutline, LayerGap() * 0.7f, {kWhite.Shaded(0.55f), 0.f, 0.f, true}));
+    Append(shell, Raised(Refinished(piece, *feature.distant), LayerGap() * (lamp ? 2.f : 1.f)));
+    if (!near || !lamp) return;
+    Append(shell, Border(piece, region, kOutline, LayerGap() * 3.f, finishes::kPianoBlack));
+    for (const Feature& detail : feature.details) {
+        const Lamp signal = detail.finish ? detail.finish->lamp : Lamp::None;
+        if (signal == Lamp::BlinkRight || signal == Lamp::Reverse)
+            Append(shell, Raised(Refinished(CopyOf(piece, RegionOf(detail, 0)), *detail.finish), LayerGap() * 2.5f));
+    }
 }
 
 void Coachwork::AddDetails(const Feature& feature, const Surface& ground, float lift) {
@@ -170,7 +196,7 @@ Surface Coachwork::AddWindow(const Measure& across, const Outline& outline, cons
         return pane;
     }
     CutOut(shell, region);
-    Append(shell, Border(pane, region, kSurroundWidth, 2.f * LayerGap(), surround));
+    Append(shell, Border(pane, region, kSurroundWidth, 0.f, surround));
     Append(shell, Reveal(pane, region, 0.f, kFrameDepth, finishes::kDashboard));
     return pane;
 }
@@ -259,9 +285,9 @@ void Coachwork::HollowCabin() {
 }
 
 void Coachwork::HollowBed() {
-    constexpr float kGateThickness = 0.03f;
     const TrunkDesign& trunk = design.trunk;
-    const float rear = lower.At(2.35f, int(design.body.rows.size()) - 1).z + kGateThickness;
+    // Just behind the cut that frees the tailgate, which so takes its inner wall with it.
+    const float rear = trunk.front - 0.02f;
     const Region bed = Region{kBodyTop}.Below(kX, trunk.halfWidth - 0.01f).Below(kZ, trunk.bulkhead).Above(kZ, rear);
     if (!Open()) return Append(shell, Raised(Refinished(CopyOf(shell, bed), finishes::kPlastic), 2.f * LayerGap()));
     const Surface opening = CutOut(shell, bed);
@@ -270,7 +296,7 @@ void Coachwork::HollowBed() {
 
 Surface Coachwork::SplitPanel(const Region& region) {
     Surface panel = CutOut(shell, region);
-    Append(panel, Border(CopyOf(panel, {}), region, kShutLine, 1.5f * LayerGap(), finishes::kVoid));
+    Append(panel, ShutLine(CopyOf(panel, {}), region, 1.4f * LayerGap()));
     return panel;
 }
 

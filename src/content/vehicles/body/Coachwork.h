@@ -41,6 +41,7 @@ private:
     SurfacePoint Hit(const engine::Ray& ray) const;
 
     void AddFeature(const Feature& feature);
+    void AddDistantFeature(const Feature& feature);
     void AddDetails(const Feature& feature, const Surface& ground, float lift);
     void Glaze();
     Surface AddWindow(const Measure& across, const Outline& outline, const Finish& surround);

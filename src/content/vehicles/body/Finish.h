@@ -39,6 +39,7 @@ inline constexpr Finish kGunmetal{Color::Hex(0x4a4e55), 0.8f, 0.6f};
 inline constexpr Finish kDashboard{Color::Hex(0x33353a), 0.1f};
 inline constexpr Finish kCarpet{Color::Hex(0x2a2b2e)};
 inline constexpr Finish kDarkGlass{Color::Hex(0x18222b), 0.95f};
+inline constexpr Finish kMirror{Color::Hex(0x8fa6ba), 0.5f, 0.3f};
 inline constexpr Finish kPlate{Color::Hex(0xf2f2ee), 0.3f};
 inline constexpr Finish kRubber{Color::Hex(0x1d1d1f), 0.15f};
 inline constexpr Finish kIndicator{Color::Hex(0xe08a1e), 0.9f, 0.f, false, Lamp::BlinkRight};

@@ -77,13 +77,13 @@ void DrawMirrors(MeshBuilder& mesh, const Coachwork& body, Detail detail) {
         mesh.Loft({ring(1.f, 0.f), ring(0.98f, 0.035f), ring(0.7f, 0.075f), ring(0.05f, 0.09f)}, {.flip = true});
         MeshBuilder::Points face = ring(0.98f, 0.004f);
         std::ranges::reverse(face);
-        kGunmetal.Dip(mesh);
+        kMirror.Dip(mesh);
         mesh.Polygon(face);
         kPlastic.Dip(mesh);
         mesh.Tube({{-0.02f, 0.f, 0.03f}, {0.08f, 0.005f, 0.02f}, {0.13f, 0.035f, 0.015f}}, 0.02f, 5);
         kIndicator.Dip(mesh);
         mesh.pen.subMesh = kLampSubMesh;
-        mesh.Beam(glass + Vec3(0.02f, 0.f, 0.084f), glass + Vec3(0.088f, 0.f, 0.04f), 0.012f);
+        mesh.Beam(glass + Vec3(0.062f, 0.f, 0.074f), glass + Vec3(0.09f, 0.f, 0.036f), 0.012f);
     });
 }
 
@@ -103,7 +103,8 @@ void DrawHandles(MeshBuilder& mesh, const Coachwork& body) {
 
 void DrawWipers(MeshBuilder& mesh, const Coachwork& body) {
     const auto onGlass = [&](float column, float up) {
-        const Vec3 point = Lerp(body.cabin.At(std::abs(column), 0), body.cabin.At(std::abs(column), 1), up);
+        const Vec3 point = Lerp(body.cabin.At(std::abs(column), 0), body.cabin.At(std::abs(column), 1),
+                                up * 0.46f / body.cabin.WallHeight());
         return Vec3(point.x * Sign(column), point.y + 0.012f, point.z + 0.012f);
     };
     kPlastic.Dip(mesh);
@@ -142,7 +143,7 @@ void DrawUnderpinnings(MeshBuilder& mesh, const Coachwork& body) {
 }
 
 void DrawPlainWheels(MeshBuilder& mesh, const WheelLayout& wheels, float flank, Detail detail) {
-    const int sides = detail == Detail::Near ? 12 : detail == Detail::Middle ? 7 : 5;
+    const int sides = detail == Detail::Near ? 14 : detail == Detail::Middle ? 7 : 5;
     const float radius = wheels.radius * (detail == Detail::Near ? 1.f : 1.06f), rim = wheels.radius * 0.66f;
     mesh.Mirrored([&] {
         for (const float axle : {wheels.frontAxle, wheels.rearAxle}) {
@@ -155,7 +156,7 @@ void DrawPlainWheels(MeshBuilder& mesh, const WheelLayout& wheels, float flank, 
             };
             kRubber.Dip(mesh);
             if (detail == Detail::Far) {
-                mesh.Box({0.f, -wheels.width * 0.5f, 0.f}, {radius * 2.f, wheels.width, radius * 1.7f},
+                mesh.Box({0.f, -wheels.width * 0.5f, 0.f}, {radius * 1.8f, wheels.width, radius * 1.6f},
                          MeshBuilder::kTop | (axle > 0.f ? MeshBuilder::kFront : MeshBuilder::kBack));
                 continue;
             }

@@ -16,7 +16,8 @@ Measure Blend(const Measure& a, float weightA, const Measure& b, float weightB, 
 }
 
 SurfacePoint Between(const SurfacePoint& a, const SurfacePoint& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t), Lerp(a.chart, b.chart, t)};
+    return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t), Lerp(a.chart, b.chart, t),
+            Lerp(a.acrossSeam, b.acrossSeam, t)};
 }
 
 bool Reaches(const Corners& polygon, const Measure& limit, float side) {
@@ -149,6 +150,15 @@ Surface Border(const Surface& piece, const Region& region, float width, float li
     });
 }
 
+Surface ShutLine(const Surface& piece, const Region& region, float lift) {
+    constexpr float kStrip = 0.026f;  // metres
+    return AlongBorder(piece, region, finishes::kPaint, [=](const SurfacePoint& end, Vec3 inwards) {
+        const Vec3 middle = end.Raised(lift).position, half = inwards * (kStrip * 0.5f);
+        return std::pair(SurfacePoint{middle - half, end.normal, end.chart, 0.f},
+                         SurfacePoint{middle + half, end.normal, end.chart, 1.f});
+    });
+}
+
 Surface Reveal(const Surface& piece, const Region& region, float width, float depth, const Finish& finish) {
     return AlongBorder(piece, region, finish, [=](const SurfacePoint& end, Vec3 inwards) {
         const Vec3 normal = Normalized(end.normal * width + inwards * depth);
@@ -187,7 +197,10 @@ void DrawBothHalves(MeshBuilder& mesh, const Surface& surface, int lampSubMesh) 
             facet.finish.Dip(mesh);
             mesh.pen.subMesh = facet.finish.lamp == Lamp::None ? 0 : lampSubMesh;
             const MeshBuilder::Index first = mesh.VertexCount();
-            for (const SurfacePoint& corner : facet.corners) mesh.Vertex(corner.position, Normalized(corner.normal));
+            for (const SurfacePoint& corner : facet.corners) {
+                if (facet.finish.painted) mesh.pen.extras.y = corner.acrossSeam;
+                mesh.Vertex(corner.position, Normalized(corner.normal));
+            }
             for (MeshBuilder::Index i = 2; i < facet.corners.size(); ++i) mesh.Face(first, first + i - 1, first + i);
         }
     });

@@ -14,8 +14,9 @@ struct SurfacePoint {
     /// The hull's wall unrolled: metres around it from the middle of its front, the same from its rear, and metres up
     /// it.
     engine::Vec3 chart;
+    float acrossSeam = 0.f;  ///< 0..1 over the strip that a shut line is drawn on
 
-    SurfacePoint Raised(float metres) const { return {position + normal * metres, normal, chart}; }
+    SurfacePoint Raised(float metres) const { return {position + normal * metres, normal, chart, acrossSeam}; }
 };
 
 /// Where a facet came from, as bits.
@@ -78,6 +79,9 @@ Surface Raised(Surface surface, float metres);
 
 /// A strip of `width` just inside the border of a piece that came from `region`, `lift` above it.
 Surface Border(const Surface& piece, const Region& region, float width, float lift, const Finish& finish);
+/// The gap around a door or panel. It is a broad painted strip on which the shader draws a line, which stays smooth at
+/// any distance.
+Surface ShutLine(const Surface& piece, const Region& region, float lift);
 /// The wall of a recess: from the piece's border it slopes in by `width` and sinks by `depth`.
 Surface Reveal(const Surface& piece, const Region& region, float width, float depth, const Finish& finish);
 /// The wall of a well: from the piece's border straight down to the height `floor`.
