@@ -12,7 +12,7 @@ using namespace finishes;
 
 namespace {
 
-constexpr float kEyeHeight = 0.72f;  ///< metres above the cushion
+constexpr float kEyeHeight = 0.7f;  ///< metres above the cushion
 constexpr float kBackrestLean = 16.f;
 constexpr Finish kSoftTrim{Color::Hex(0x55575e)};
 constexpr Finish kLeather{Color::Hex(0x212226)};
@@ -131,7 +131,7 @@ MeshPtr MakeSpeakerBox(int woofers, int horns) {
 DriverPlace DriverPlace::Of(const Coachwork& body) {
     const CabinDesign& cabin = body.design.interior;
     const float x = -cabin.seat.x, z = cabin.DashboardZ(), deck = body.lower.TopAt(x, z);
-    return {.eye = {x, cabin.seat.y + kEyeHeight, cabin.seat.z - 0.06f},
+    return {.eye = {x, cabin.seat.y + kEyeHeight, cabin.seat.z - 0.02f},
             .steeringWheel = {{x, deck - 0.065f, z - 0.25f}, Euler(20, 0, 0)},
             .instruments = {{x, deck - 0.012f, z - 0.11f}, Euler(14, 0, 0)},
             .screen = {{0.02f, deck + 0.025f, z - 0.09f}, Euler(12, 14, 0)}};

@@ -33,7 +33,7 @@ struct Fitting {
 
 /// Levels are 0..1 up the cabin's wall.
 struct Glazing {
-    float sill = 0.1f, header = 0.84f;
+    float sill = 0.1f, header = 0.88f;
     float sideHeader = 0.8f;
     float pillar = 0.09f;           ///< metres around the windscreen's pillar
     engine::Vec2 sideEnd;           ///< z at which the side glass ends, at its sill and at its header
