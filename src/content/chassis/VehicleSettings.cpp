@@ -2,6 +2,8 @@
 
 #include "content/driving/PlayerTemplates.h"
 #include "content/driving/VehicleKit.h"
+#include "content/vehicles/VehicleDesign.h"
+#include "content/vehicles/VehicleTemplate.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/physics/Physics.h"
@@ -51,6 +53,8 @@ void RegisterVehicleSettings() {
     Assets::Register<Vantor::Settings>("Settings", [grounds = ReadGrounds()] {
         Vantor::Settings settings;
         settings.GameSettings.LayerForAiDetection = KorvelStudios::Layers::kAIDetection;
+        for (const VehicleDesign& design : FleetDesigns())
+            settings.GameSettings.AvailableVehicles.push_back(VehicleTemplate(design));
         settings.ResourcesSettings.DefaultGroundDetection = GroundDetectionTemplate(grounds);
         AddPlayerTemplates(settings.ResourcesSettings);
         return settings;

@@ -1,6 +1,7 @@
 #include "content/proving_ground/GroundPlan.h"
 #include "content/proving_ground/Grounds.h"
 #include "content/proving_ground/Props.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "shell/Layers.h"
 #include "vehicle/ai/AIPath.h"
@@ -128,6 +129,9 @@ Vantor::AIPath& AddPath(SceneObject& line) {
 Vantor::AIPath& AddCircuit(SceneObject& root) {
     SceneObject& circuit = root.AddChild("Circuit");
     AddTrack(circuit);
+    NavGeometry drivable;
+    drivable.AddColliders(circuit, MaskOf(Layers::kRoad));
+    circuit.Add<NavMeshSurface>().Build(std::move(drivable), {.agentRadius = kOvertakeMargin});
 
     const Pose line = Plan().PoseAt(0);
     SceneObject& start = circuit.AddChild("Start", line.position, line.rotation);

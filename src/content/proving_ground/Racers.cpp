@@ -1,0 +1,37 @@
+#include "content/proving_ground/Racers.h"
+
+#include "content/proving_ground/GroundPlan.h"
+#include "vehicle/ai/DriftAIControl.h"
+#include "vehicle/ai/PursuitAIControl.h"
+#include "vehicle/ai/RaceAIControl.h"
+#include "vehicle/body/CarController.h"
+
+namespace content::proving_ground {
+
+using namespace Vantor;
+
+namespace {
+
+template <class Driver, class Asset>
+Driver& Seat(CarController& car, const BaseAIConfig& config) {
+    const auto asset = std::make_shared<Asset>();
+    asset->AIConfig = config;
+    car.StartEngineInAwake = true;
+    Driver& driver = car.object().Add<Driver>();
+    driver.AIConfigAsset = asset;
+    return driver;
+}
+
+}  // namespace
+
+RaceAIControl& SeatRacer(CarController& car) { return Seat<RaceAIControl, RaceAIConfigAsset>(car, Plan().racer); }
+
+DriftAIControl& SeatDrifter(CarController& car) { return Seat<DriftAIControl, DriftAIConfigAsset>(car, Plan().drifter); }
+
+PursuitAIControl& SeatPursuer(CarController& car, CarController& quarry) {
+    auto& driver = Seat<PursuitAIControl, PursuitAIConfigAsset>(car, Plan().pursuer);
+    driver.TargetRB = quarry.object().Get<engine::Rigidbody>();
+    return driver;
+}
+
+}  // namespace content::proving_ground

@@ -1,0 +1,177 @@
+#include "content/vehicles/VehicleDesign.h"
+#include "support/TestCar.h"
+#include "vehicle/body/Wheel.h"
+
+using namespace engine;
+using namespace test;
+using namespace Vantor;
+
+namespace {
+
+struct Figures {
+    const char* id;
+    float quickest, slowest;  ///< seconds from 0 to 100 km/h
+    float leastTopSpeed;      ///< km/h
+    float stoppingDistance;   ///< metres from 100 km/h
+};
+
+constexpr Figures kFleet[] = {
+    {"pitanga", 8, 13, 160, 45}, {"mico", 11, 16, 135, 45},  {"jatoba", 6.5f, 9, 190, 45},  {"carcara", 4, 6, 240, 40},
+    {"tatu", 10, 15, 140, 45},   {"sertao", 9, 14, 150, 45}, {"capivara", 13, 20, 120, 50}, {"anta", 18, 35, 105, 55},
+};
+
+class Handling : public testing::TestWithParam<Figures> {
+protected:
+    Handling() {
+        AddFloor();
+        Simulate(1.f);
+    }
+
+    static const content::VehicleDesign& Design() { return *std::ranges::find(content::FleetDesigns(), GetParam().id, &content::VehicleDesign::id); }
+    Vec3 Position() const { return car.RB().Position(); }
+    float Heading() const { return DeltaAngle(0.f, EulerAngles(car.RB().Rotation()).y); }
+    float ForwardSpeed() const { return Dot(car.RB().Velocity(), car.transform().Forward()); }
+    /// The highest that `reading` gets meanwhile.
+    static float Peak(float seconds, const std::function<float()>& reading) {
+        float peak = 0.f;
+        for (float time = 0.f; time < seconds; time += Time::kFixedStep) Simulate(Time::kFixedStep), peak = std::max(peak, reading());
+        return peak;
+    }
+
+    CarController& car = AddBareCar({}, {}, Design().chassis, Design().handling);
+    Pedals& pedals = TakeTheWheel(car);
+};
+
+TEST_P(Handling, AcceleratesAsItsKindShouldAndHoldsItsLineFlatOut) {
+    const double start = Time::Now();
+    pedals.throttle = 1.f;
+    ASSERT_TRUE(SimulateUntil([&] { return car.SpeedInHour() >= 100.f; }, 60.f));
+    EXPECT_THAT(Time::Now() - start, testing::AllOf(testing::Gt(GetParam().quickest), testing::Lt(GetParam().slowest)));
+    printf("FIG %s 0-100 %.1f\n", GetParam().id, Time::Now() - start);
+
+    Simulate(60.f);
+    EXPECT_GT(car.SpeedInHour(), GetParam().leastTopSpeed);
+    printf("FIG top %.0f gear %d rpm %.0f\n", car.SpeedInHour(), car.CurrentGear(), car.EngineRPM());
+    EXPECT_NEAR(Position().x, 0.f, 0.5f);
+    car.RB().SetAngularVelocity(kUp * 0.2f);
+    Simulate(3.f);
+    EXPECT_NEAR(car.RB().AngularVelocity().y, 0.f, 0.005f) << "a gust must die away";
+}
+
+TEST_P(Handling, StopsShortAndStraight) {
+    Launch(car, 100 * kKmh);
+    car.RB().SetAngularVelocity(kUp * 0.02f);
+    pedals.brake = 1.f;
+    ASSERT_TRUE(SimulateUntil([&] { return ForwardSpeed() < 0.1f; }));
+    EXPECT_LT(Position().z, GetParam().stoppingDistance);
+    printf("FIG stop %.1f\n", Position().z);
+    EXPECT_NEAR(Position().x, 0.f, 0.5f);
+    EXPECT_NEAR(Heading(), 0.f, 2.f);
+}
+
+TEST_P(Handling, NeitherRollsNorSpinsInAFullLockSwerve) {
+    for (const float speed : {30.f, 60.f, 100.f, GetParam().leastTopSpeed}) {
+        for (const auto& [throttle, brake] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}}) {
+            SCOPED_TRACE(fmt::format("{} km/h, throttle {}, brake {}", speed, throttle, brake));
+            pedals.steer = pedals.throttle = pedals.brake = 0.f;
+            Launch(car, speed * kKmh);
+            pedals.throttle = throttle;
+            float slide = 0.f, lean = 0.f;
+            for (const float steer : {1.f, -1.f, 1.f, 0.f}) {
+                pedals.steer = steer;
+                lean = std::max(lean, Peak(0.9f, [&] {
+                    pedals.brake = car.CurrentSpeed() > 5.f ? brake : 0.f;
+                    if (car.CurrentSpeed() > 8.f) slide = std::max(slide, std::abs(car.VelocityAngle()));
+                    return Angle(car.transform().Up(), kUp);
+                }));
+            }
+            printf("FIG swerve %.0f t%.0f b%.0f lean %.1f slide %.1f\n", speed, throttle, brake, lean, slide);
+            EXPECT_LT(lean, 9.f);
+            EXPECT_LT(slide, 25.f);
+        }
+    }
+}
+
+TEST_P(Handling, TurnsAtAJunctionOnAKeyWithoutSliding) {
+    Launch(car, 35 * kKmh);
+    pedals.steer = 1.f;
+    float slip = 0.f;
+    ASSERT_TRUE(SimulateUntil([&] {
+        pedals.throttle = car.SpeedInHour() < 35.f ? 0.5f : 0.f;
+        for (const Ref<Wheel>& wheel : car.Wheels) slip = std::max(slip, wheel->SlipNormalized());
+        return Heading() > 90.f;
+    }));
+    printf("FIG junction x %.1f z %.1f slip %.2f\n", Position().x, Position().z, slip);
+    EXPECT_LT(slip, 1.f);
+    EXPECT_LT(Position().x, 16.f);
+}
+
+TEST_P(Handling, SlidesOnTheHandBrakeAndIsCaught) {
+    Launch(car, 60 * kKmh);
+    pedals.steer = 1.f;
+    pedals.handBrake = true;
+    ASSERT_TRUE(SimulateUntil([&] { return car.VelocityAngle() < -20.f; }, 2.f));
+    pedals.handBrake = false;
+    pedals.steer = 0.f;
+    pedals.throttle = 1.f;
+    EXPECT_LT(Peak(2.5f, [&] { return std::abs(car.VelocityAngle()); }), 50.f);
+    EXPECT_NEAR(car.VelocityAngle(), 0.f, 2.f);
+    EXPECT_GT(car.SpeedInHour(), 30.f);
+}
+
+TEST_P(Handling, BacksAwayFromAWallAndDrivesOnWithThePedalsAlone) {
+    AddBlock({0, 0, 20}, {40, 10, 1});
+    pedals.throttle = 1.f;
+    Simulate(8.f);
+    EXPECT_NEAR(Position().z, 19.5f - Design().chassis.length / 2, 0.1f);
+
+    for (int turn = 0; turn < 2; ++turn) {
+        pedals.throttle = 0.f, pedals.brake = 1.f;
+        ASSERT_TRUE(SimulateUntil([&] { return ForwardSpeed() < -4.f; }, 5.f));
+        pedals.throttle = 1.f, pedals.brake = 0.f;
+        ASSERT_TRUE(SimulateUntil([&] { return ForwardSpeed() > 2.f; }, 4.f));
+    }
+}
+
+TEST_P(Handling, StandsStillWhenParked) {
+    Launch(car, 3.f);
+    car.CarControl = nullptr;
+    car.IsPlayerVehicle = false;
+    car.StopEngine();
+    Simulate(5.f);
+    const Vec3 parked = Position();
+    Simulate(30.f);
+    EXPECT_TRUE(Near(Position(), parked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, Handling, testing::ValuesIn(kFleet), [](const auto& info) { return info.param.id; });
+
+TEST(StarterCar, DrivesTheSameAtAnyFrameRate) {
+    /// Drives by the step, as a player's timing could not.
+    struct Script : Component {
+        Ref<Pedals> pedals;
+        int step = 0;
+        Vec3 end;
+
+        void FixedUpdate() override {
+            pedals->throttle = step < 250 ? 1.f : 0.f;
+            pedals->steer = step > 150 ? 1.f : 0.f;
+            pedals->handBrake = step > 260;
+            if (++step == 400) end = transform().Position();
+        }
+    };
+    AddFloor();
+    std::vector<Vec3> ends;
+    for (const float rate : {30.f, 60.f, 144.f}) {
+        CarController& car = AddBareCar();
+        auto& script = car.object().Add<Script>();
+        script.pedals = TakeTheWheel(car);
+        ASSERT_TRUE(PlayUntil([&] { return script.step >= 400; }, 30.f, 1.f / rate));
+        ends.push_back(script.end);
+        car.object().SetActive(false);
+    }
+    EXPECT_GT(Length(ends[0]), 30.f);
+    EXPECT_THAT(ends, testing::Each(ends[0]));
+}
+
+}  // namespace
