@@ -7,6 +7,7 @@
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/places/Places.h"
+#include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/vehicles/Fleet.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterCity();
     RegisterVehicleSettings();
     RegisterDriving();
+    RegisterProvingGround();
     RegisterCharacters();
 
     // These add to the shell's HUD.

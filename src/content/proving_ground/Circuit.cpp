@@ -49,7 +49,8 @@ void AddTrack(SceneObject& circuit) {
         }
     }
     AddSolid(circuit, "Track", road, Finish::Paving, Layers::kRoad);
-    AddSolid(circuit, "RunOff", runOff, Finish::Paving, Layers::kTerrain).Add<Vantor::ObjectGroundEntity>(Vantor::GroundType::Gravel);
+    AddSolid(circuit, "RunOff", runOff, Finish::Paving, Layers::kTerrain)
+        .Add<Vantor::ObjectGroundEntity>(Vantor::GroundType::Gravel);
     Show(circuit.AddChild("Lines"), paint, Finish::Paint);
 }
 
@@ -67,13 +68,15 @@ void AddStartLine(SceneObject& start) {
     gantry.Box({0, 7.f, 0}, {2 * span, 2.2f, 0.5f});
     AddSolid(start, "Gantry", gantry, Finish::Object, Layers::kDefault);
     for (const float heading : {0.f, 180.f})
-        AddBoard(start, {Euler(0, heading, 0) * Vec3(0, 7.f, -0.3f), Euler(0, heading, 0)}, {2 * edge, 1.9f}, "LARGADA");
+        AddBoard(start, {Euler(0, heading, 0) * Vec3(0, 7.f, -0.3f), Euler(0, heading, 0)}, {2 * edge, 1.9f},
+                 "LARGADA");
 }
 
 /// Faces -z.
 void AddStand(SceneObject& stand) {
     constexpr int kRows = 8, kBays = 8;
-    constexpr float kBay = 8.f, kLength = kBay * kBays, kRise = 0.6f, kTread = 1.1f, kDepth = kRows * kTread, kEaves = 9.5f;
+    constexpr float kBay = 8.f, kLength = kBay * kBays, kRise = 0.6f, kTread = 1.1f, kDepth = kRows * kTread,
+                    kEaves = 9.5f;
     constexpr Color kSeats[] = {Color::Hex(0x1f9c55), kYellow, Color::Hex(0x2465b8), kChalk};
     stand.Add<BoxCollider>(Vec3(kLength, 6, kDepth + 1), Vec3(0, 3, kDepth / 2 - 0.5f));
 

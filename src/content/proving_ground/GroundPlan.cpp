@@ -15,7 +15,8 @@ std::vector<Vec3> Rounded(std::vector<Vec3> line) {
     for (int pass = 0; pass < kRoundings; ++pass) {
         std::vector<Vec3> finer;
         for (std::size_t i = 0; i < line.size(); ++i) {
-            const Vec3 before = line[(i + line.size() - 1) % line.size()], here = line[i], after = line[(i + 1) % line.size()];
+            const Vec3 before = line[(i + line.size() - 1) % line.size()], here = line[i],
+                       after = line[(i + 1) % line.size()];
             finer.push_back((before + 6.f * here + after) / 8.f);
             finer.push_back((here + after) / 2.f);
         }
@@ -46,6 +47,7 @@ GroundPlan ReadPlan() {
             .racer = ReadDriver(drivers["race"]),
             .drifter = ReadDriver(drivers["drift"]),
             .pursuer = ReadDriver(drivers["pursuit"]),
+            .driftTyreGrip = drivers["drift"]["rearGrip"].Positive(),
             .bike = ReadHandling(bike["handling"]),
             .trailer = ReadHandling(file["trailer"]["handling"]),
             .bikeLean = bike["leanBySpeed"].As<Curve>(),
@@ -54,7 +56,9 @@ GroundPlan ReadPlan() {
 
 }  // namespace
 
-Vec3 GroundPlan::Point(int index) const { return centerLine[(index % PointCount() + PointCount()) % PointCount()]; }
+Vec3 GroundPlan::Point(int index) const {
+    return centerLine[(index % PointCount() + PointCount()) % PointCount()];
+}
 
 Pose GroundPlan::PoseAt(int index, float toTheRight) const {
     const Quat heading = LookRotation(Point(index + 1) - Point(index - 1));

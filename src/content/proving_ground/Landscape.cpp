@@ -24,7 +24,9 @@ constexpr float kTreeClearance = 13.f;
 
 enum Paint { kGrass, kDryGrass, kRedEarth };
 
-float DistanceTo(Rect area, Vec2 point) { return Distance(point, glm::clamp(point, area.Min(), area.Max())); }
+float DistanceTo(Rect area, Vec2 point) {
+    return Distance(point, glm::clamp(point, area.Min(), area.Max()));
+}
 
 float HillAt(Vec2 point) {
     const float rise = SmoothStep(0.f, 1.f, DistanceTo(kPlain, point) / kHillRun);
@@ -64,15 +66,18 @@ void DrawTree(MeshBuilder& mesh, Color leaves, Random& random) {
 }
 
 bool RoomForATree(Vec2 point) {
-    const auto onCircuit = [&](Vec3 middle) { return Distance(Vec2(middle.x, middle.z), point) < Plan().circuitWidth + kTreeClearance + 4; };
+    const auto onCircuit = [&](Vec3 middle) {
+        return Distance(Vec2(middle.x, middle.z), point) < Plan().circuitWidth + kTreeClearance + 4;
+    };
     const auto onPaving = [&](Rect paved) { return DistanceTo(paved, point) < kTreeClearance; };
-    return std::ranges::none_of(Plan().centerLine, onCircuit) && std::ranges::none_of(std::array{kApron, kPitLane, kStraight}, onPaving);
+    return std::ranges::none_of(Plan().centerLine, onCircuit) &&
+           std::ranges::none_of(std::array{kApron, kPitLane, kStraight}, onPaving);
 }
 
 void AddTrees(SceneObject& wood, const TerrainData& land) {
     // Among the green ones, ipês in yellow and in pink bloom.
-    constexpr Color kCrowns[] = {Color::Hex(0x3f7a35), Color::Hex(0x56893a), Color::Hex(0x356b3a), Color::Hex(0x4a8238),
-                                 Color::Hex(0xf0c52c), Color::Hex(0xdc7fb0)};
+    constexpr Color kCrowns[] = {Color::Hex(0x3f7a35), Color::Hex(0x56893a), Color::Hex(0x356b3a),
+                                 Color::Hex(0x4a8238), Color::Hex(0xf0c52c), Color::Hex(0xdc7fb0)};
     Random random(7);
     std::vector<Ref<SceneObject>> kinds;
     for (const Color crown : kCrowns) {
@@ -85,7 +90,8 @@ void AddTrees(SceneObject& wood, const TerrainData& land) {
         kinds.emplace_back(tree);
     }
     for (int i = 0; i < kTreeTries; ++i) {
-        const Vec2 point = kPlain.Center() + kPlain.Size() * Vec2{random.Range(-0.55f, 0.55f), random.Range(-0.6f, 0.6f)};
+        const Vec2 point =
+            kPlain.Center() + kPlain.Size() * Vec2{random.Range(-0.55f, 0.55f), random.Range(-0.6f, 0.6f)};
         if (!RoomForATree(point)) continue;
         SceneObject& tree = Clone(*random.Pick(kinds), wood.transform());
         const float height = land.HeightAt(point.x - kLand.x, point.y - kLand.y);

@@ -41,26 +41,48 @@ void Pod(MeshBuilder& mesh, std::initializer_list<Vec4> stations) {
     mesh.Loft(rings, {.caps = true});
 }
 
-void Use(MeshBuilder& mesh, Color color, Vec4 surface) { mesh.pen.color = color, mesh.pen.extras = surface; }
+void Use(MeshBuilder& mesh, Color color, Vec4 surface) {
+    mesh.pen.color = color, mesh.pen.extras = surface;
+}
 
 void DrawMachine(MeshBuilder& mesh) {
     Use(mesh, kLivery, kLacquer);
-    Pod(mesh, {{-0.14f, 0.8f, 0.08f, 0.06f}, {-0.02f, 0.85f, 0.15f, 0.12f}, {0.18f, 0.87f, 0.19f, 0.14f}, {0.34f, 0.87f, 0.14f, 0.1f}, {0.4f, 0.87f, 0.05f, 0.05f}});
-    Pod(mesh, {{-0.95f, 0.92f, 0.05f, 0.025f}, {-0.72f, 0.86f, 0.12f, 0.065f}, {-0.45f, 0.76f, 0.14f, 0.08f}, {-0.12f, 0.7f, 0.12f, 0.08f}});
+    Pod(mesh, {{-0.14f, 0.8f, 0.08f, 0.06f},
+               {-0.02f, 0.85f, 0.15f, 0.12f},
+               {0.18f, 0.87f, 0.19f, 0.14f},
+               {0.34f, 0.87f, 0.14f, 0.1f},
+               {0.4f, 0.87f, 0.05f, 0.05f}});
+    Pod(mesh, {{-0.95f, 0.92f, 0.05f, 0.025f},
+               {-0.72f, 0.86f, 0.12f, 0.065f},
+               {-0.45f, 0.76f, 0.14f, 0.08f},
+               {-0.12f, 0.7f, 0.12f, 0.08f}});
     Use(mesh, kRubber, kMatte);
-    Pod(mesh, {{-0.78f, 0.93f, 0.06f, 0.015f}, {-0.56f, 0.87f, 0.12f, 0.04f}, {-0.36f, 0.82f, 0.15f, 0.045f}, {-0.08f, 0.82f, 0.08f, 0.04f}});
+    Pod(mesh, {{-0.78f, 0.93f, 0.06f, 0.015f},
+               {-0.56f, 0.87f, 0.12f, 0.04f},
+               {-0.36f, 0.82f, 0.15f, 0.045f},
+               {-0.08f, 0.82f, 0.08f, 0.04f}});
 
     Use(mesh, kGraphite, kChrome);
     mesh.RoundedBox({0, 0.37f, 0.06f}, {0.34f, 0.3f, 0.48f}, 0.08f);
     mesh.Box({0, 0.58f, 0.37f}, {0.3f, 0.26f, 0.04f});
-    for (int fin = 0; fin < 6; ++fin) mesh.Box({0, 0.54f + 0.035f * float(fin), 0.15f + 0.01f * float(fin)}, {0.3f, 0.018f, 0.24f});
+    for (int fin = 0; fin < 6; ++fin)
+        mesh.Box({0, 0.54f + 0.035f * float(fin), 0.15f + 0.01f * float(fin)}, {0.3f, 0.018f, 0.24f});
     Use(mesh, kRed, kLacquer);
     mesh.Mirrored([&] {
-        mesh.Tube({kSteeringHead + kDown * 0.08f, {0.16f, 0.72f, 0.15f}, {0.16f, 0.62f, -0.12f}, {0.15f, 0.34f, -0.19f}}, 0.022f);
-        mesh.Tube({kSteeringHead + kDown * 0.16f, {0.17f, 0.5f, 0.26f}, {0.16f, 0.62f, -0.12f}, {0.1f, 0.78f, -0.65f}}, 0.016f);
+        mesh.Tube(
+            {kSteeringHead + kDown * 0.08f, {0.16f, 0.72f, 0.15f}, {0.16f, 0.62f, -0.12f}, {0.15f, 0.34f, -0.19f}},
+            0.022f);
+        mesh.Tube({kSteeringHead + kDown * 0.16f, {0.17f, 0.5f, 0.26f}, {0.16f, 0.62f, -0.12f}, {0.1f, 0.78f, -0.65f}},
+                  0.016f);
     });
     Use(mesh, kSteel, kChrome);
-    mesh.Tube({{0.05f, 0.58f, 0.28f}, {0.08f, 0.42f, 0.37f}, {0.12f, 0.21f, 0.28f}, {0.17f, 0.21f, -0.2f}, {0.19f, 0.33f, -0.42f}, {0.19f, 0.36f, -0.48f}, kExhaustTip},
+    mesh.Tube({{0.05f, 0.58f, 0.28f},
+               {0.08f, 0.42f, 0.37f},
+               {0.12f, 0.21f, 0.28f},
+               {0.17f, 0.21f, -0.2f},
+               {0.19f, 0.33f, -0.42f},
+               {0.19f, 0.36f, -0.48f},
+               kExhaustTip},
               {0.022f, 0.022f, 0.022f, 0.025f, 0.028f, 0.055f, 0.06f}, 8, true);
 }
 
@@ -235,6 +257,8 @@ void BuildMotorbike(SceneObject& root) {
 
 }  // namespace
 
-Template MotorbikeTemplate() { return {"Motorbike", BuildMotorbike}; }
+Template MotorbikeTemplate() {
+    return {"Motorbike", BuildMotorbike};
+}
 
 }  // namespace content::proving_ground

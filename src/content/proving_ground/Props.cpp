@@ -31,7 +31,8 @@ MaterialPtr MakeMaterial(Finish finish) {
 }  // namespace
 
 MeshRenderer& Show(SceneObject& object, MeshBuilder& mesh, Finish finish) {
-    const auto material = Assets::Shared<Material>(fmt::format("ProvingGround/{}", int(finish)), [finish] { return MakeMaterial(finish); });
+    const auto material = Assets::Shared<Material>(fmt::format("ProvingGround/{}", int(finish)),
+                                                   [finish] { return MakeMaterial(finish); });
     const MeshPtr built = mesh.Build();
     if (finish == Finish::Paving) {
         built->uvs.clear();
@@ -57,7 +58,8 @@ void Slab(MeshBuilder& mesh, Rect area, float height) {
 void AddBoard(SceneObject& parent, Pose pose, Vec2 size, std::string_view text) {
     Painter face(RoundToInt(kBoardPixels * size.x / size.y), int(kBoardPixels), kNavy);
     face.Box({0, 0, face.Area().width, 5}, kYellow);
-    face.Text({10, 4, face.Area().width - 20, kBoardPixels - 4}, text, {.size = 42, .color = kChalk, .tracking = 0.04f});
+    face.Text({10, 4, face.Area().width - 20, kBoardPixels - 4}, text,
+              {.size = 42, .color = kChalk, .tracking = 0.04f});
     const MaterialPtr material = Material::Lit();
     material->SetTexture("_MainTex", face.ToTexture());
 
@@ -84,11 +86,22 @@ void DrawWheel(MeshBuilder& mesh, float radius, float width, float rimRadius, Co
     const float half = width / 2;
     const auto onItsSide = mesh.Push(kZero, Euler(0, 0, 90));
     mesh.pen.color = kRubber, mesh.pen.extras = kMatte;
-    mesh.Lathe({{rimRadius, -half * 0.8f}, {Lerp(rimRadius, radius, 0.55f), -half}, {radius - 0.012f, -half * 0.65f}, {radius, 0},
-                {radius - 0.012f, half * 0.65f}, {Lerp(rimRadius, radius, 0.55f), half}, {rimRadius, half * 0.8f}}, kSides);
+    mesh.Lathe({{rimRadius, -half * 0.8f},
+                {Lerp(rimRadius, radius, 0.55f), -half},
+                {radius - 0.012f, -half * 0.65f},
+                {radius, 0},
+                {radius - 0.012f, half * 0.65f},
+                {Lerp(rimRadius, radius, 0.55f), half},
+                {rimRadius, half * 0.8f}},
+               kSides);
     mesh.pen.color = rim, mesh.pen.extras = kLacquer;
-    mesh.Lathe({{rimRadius, half * 0.8f}, {rimRadius - 0.025f, half * 0.5f}, {rimRadius - 0.025f, -half * 0.5f}, {rimRadius, -half * 0.8f}}, kSides);
-    for (int spoke = 0; spoke < kSpokes; ++spoke) mesh.Beam(kZero, Euler(0, 360.f * float(spoke) / kSpokes, 0) * kForward * (rimRadius - 0.01f), 0.032f);
+    mesh.Lathe({{rimRadius, half * 0.8f},
+                {rimRadius - 0.025f, half * 0.5f},
+                {rimRadius - 0.025f, -half * 0.5f},
+                {rimRadius, -half * 0.8f}},
+               kSides);
+    for (int spoke = 0; spoke < kSpokes; ++spoke)
+        mesh.Beam(kZero, Euler(0, 360.f * float(spoke) / kSpokes, 0) * kForward * (rimRadius - 0.01f), 0.032f);
     mesh.pen.color = kSteel, mesh.pen.extras = kChrome;
     mesh.Cylinder({0, -half * 0.7f, 0}, rimRadius * 0.45f, half * 1.4f);
 }

@@ -36,7 +36,8 @@ enum class Finish {
 /// Draws what the builder holds on `object`, and empties the builder.
 engine::MeshRenderer& Show(engine::SceneObject& object, MeshBuilder& mesh, Finish finish = Finish::Object);
 /// The same on a new child, with a collider of the same triangles.
-engine::SceneObject& AddSolid(engine::SceneObject& parent, std::string name, MeshBuilder& mesh, Finish finish, int layer);
+engine::SceneObject& AddSolid(engine::SceneObject& parent, std::string name, MeshBuilder& mesh, Finish finish,
+                              int layer);
 
 /// A level rectangle, facing up.
 void Slab(MeshBuilder& mesh, engine::Rect area, float height = 0.f);
@@ -50,6 +51,7 @@ void DrawWheel(MeshBuilder& mesh, float radius, float width, float rimRadius, en
 /// The outline of a thin arc; its ends are degrees from straight up.
 Outline Mudguard(engine::Vec2 center, float radius, float from, float to);
 /// A lens that CarLighting switches.
-void AddLamp(engine::SceneObject& parent, engine::Vec3 position, engine::Vec3 size, Vantor::CarLightType type, engine::Color color);
+void AddLamp(engine::SceneObject& parent, engine::Vec3 position, engine::Vec3 size, Vantor::CarLightType type,
+             engine::Color color);
 
 }  // namespace content::proving_ground

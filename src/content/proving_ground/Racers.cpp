@@ -5,6 +5,7 @@
 #include "vehicle/ai/PursuitAIControl.h"
 #include "vehicle/ai/RaceAIControl.h"
 #include "vehicle/body/CarController.h"
+#include "vehicle/body/Wheel.h"
 
 namespace content::proving_ground {
 
@@ -24,9 +25,19 @@ Driver& Seat(CarController& car, const BaseAIConfig& config) {
 
 }  // namespace
 
-RaceAIControl& SeatRacer(CarController& car) { return Seat<RaceAIControl, RaceAIConfigAsset>(car, Plan().racer); }
+RaceAIControl& SeatRacer(CarController& car) {
+    return Seat<RaceAIControl, RaceAIConfigAsset>(car, Plan().racer);
+}
 
-DriftAIControl& SeatDrifter(CarController& car) { return Seat<DriftAIControl, DriftAIConfigAsset>(car, Plan().drifter); }
+DriftAIControl& SeatDrifter(CarController& car) {
+    for (const engine::Ref<Wheel>& wheel : car.Wheels) {
+        if (wheel->IsSteeringWheel()) continue;
+        engine::WheelFrictionCurve& grip = wheel->WheelCollider().sidewaysFriction;
+        grip.extremumValue *= Plan().driftTyreGrip;
+        grip.asymptoteValue *= Plan().driftTyreGrip;
+    }
+    return Seat<DriftAIControl, DriftAIConfigAsset>(car, Plan().drifter);
+}
 
 PursuitAIControl& SeatPursuer(CarController& car, CarController& quarry) {
     auto& driver = Seat<PursuitAIControl, PursuitAIConfigAsset>(car, Plan().pursuer);

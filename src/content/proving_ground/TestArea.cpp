@@ -27,8 +27,10 @@ void AddPaving(SceneObject& area) {
     AddSolid(area, "Paving", mesh, Finish::Paving, Layers::kRoad);
 
     mesh.pen.color = kChalk;
-    for (float x = kStraight.x + 4; x < kStraight.Max().x; x += 12) Slab(mesh, {x, kStraight.Center().y - 0.1f, 5, 0.2f});
-    for (const float z : {kStraight.y + 0.5f, kStraight.Max().y - 0.7f}) Slab(mesh, {kStraight.x, z, kStraight.width, 0.2f});
+    for (float x = kStraight.x + 4; x < kStraight.Max().x; x += 12)
+        Slab(mesh, {x, kStraight.Center().y - 0.1f, 5, 0.2f});
+    for (const float z : {kStraight.y + 0.5f, kStraight.Max().y - 0.7f})
+        Slab(mesh, {kStraight.x, z, kStraight.width, 0.2f});
     for (float x = -21; x <= 21; x += 6) Slab(mesh, {x - 0.08f, -54, 0.16f, 8});
     mesh.pen.color = kYellow;
     for (const float x : {-24.f, 24.f}) Slab(mesh, {x - 0.12f, -60, 0.24f, 160});
@@ -63,7 +65,8 @@ void AddSlalom(SceneObject& slalom) {
     first.Add<BoxCollider>(Vec3(0.3f, 0.72f, 0.3f), Vec3(0, 0.36f, 0));
     first.Add<Rigidbody>(Rigidbody::Settings{.mass = 4.f, .angularDrag = 0.5f});
     first.Add<Vantor::SetCOMRB>().ComPos = {0, 0.15f, 0};
-    for (int i = 1; i < kCones; ++i) Clone(first, slalom.transform()).transform().SetLocalPosition(kForward * (kSpacing * float(i)));
+    for (int i = 1; i < kCones; ++i)
+        Clone(first, slalom.transform()).transform().SetLocalPosition(kForward * (kSpacing * float(i)));
 }
 
 /// Something to drive over along z, by its profile of (z, height) points.
@@ -84,7 +87,8 @@ void AddSlopes(SceneObject& row) {
     float x = 0;
     for (const int percent : {10, 15, 25}) {
         const float run = kHeight * 100.f / float(percent);
-        AddHump(row, x, {{0, 0}, {run, kHeight}, {run + kTop, kHeight}, {2 * run + kTop, 0}}, fmt::format("{} %", percent));
+        AddHump(row, x, {{0, 0}, {run, kHeight}, {run + kTop, kHeight}, {2 * run + kTop, 0}},
+                fmt::format("{} %", percent));
         x += 2 * kLane;
     }
 }
@@ -114,8 +118,10 @@ void AddGrounds(SceneObject& row) {
         const char* label;
         Color color;
     };
-    constexpr Strip kStrips[] = {{GroundType::Ground, "GRAMA", Color::Hex(0x6f9a45)}, {GroundType::Sand, "AREIA", Color::Hex(0xecd9a4)},
-                                 {GroundType::Gravel, "CASCALHO", Color::Hex(0x9d988e)}, {GroundType::Dirt, "TERRA", Color::Hex(0x9a5736)},
+    constexpr Strip kStrips[] = {{GroundType::Ground, "GRAMA", Color::Hex(0x6f9a45)},
+                                 {GroundType::Sand, "AREIA", Color::Hex(0xecd9a4)},
+                                 {GroundType::Gravel, "CASCALHO", Color::Hex(0x9d988e)},
+                                 {GroundType::Dirt, "TERRA", Color::Hex(0x9a5736)},
                                  {GroundType::Desert, "DESERTO", Color::Hex(0xd7a666)}};
     float x = 0;
     for (const Strip& strip : kStrips) {
@@ -143,7 +149,8 @@ void AddMachines(SceneObject& yard) {
     mesh.pen.color = kNavy;
     mesh.Cylinder(kZero, 5.f, kDeck, 32);
     mesh.pen.color = kYellow;
-    for (const Vec3 bar : {Vec3(9.6f, kDeck + 0.01f, 0.4f), Vec3(0.4f, kDeck + 0.012f, 9.6f)}) mesh.Box(kUp * (bar.y / 2), bar);
+    for (const Vec3 bar : {Vec3(9.6f, kDeck + 0.01f, 0.4f), Vec3(0.4f, kDeck + 0.012f, 9.6f)})
+        mesh.Box(kUp * (bar.y / 2), bar);
     AddDeck(yard, kZero, mesh).Add<Vantor::RotateRB>().RotateVelocity = {0, 18, 0};
 
     mesh.Box(kUp * (kDeck / 2), {5.f, kDeck, 8.f});

@@ -32,11 +32,13 @@ void DrawBox(MeshBuilder& mesh) {
         const float y = kFloor + kPlank * (float(i) + 0.5f);
         mesh.pen.color = kWood.Shaded(i % 2 ? 0.9f : 1.f);
         mesh.Mirrored([&] { mesh.Box({kHalfWidth, y, 0}, {0.03f, kPlank - 0.02f, 2 * kHalfLength}); });
-        for (const float end : {-kHalfLength, kHalfLength}) mesh.Box({0, y, end}, {2 * kHalfWidth, kPlank - 0.02f, 0.03f});
+        for (const float end : {-kHalfLength, kHalfLength})
+            mesh.Box({0, y, end}, {2 * kHalfWidth, kPlank - 0.02f, 0.03f});
     }
     mesh.pen.color = Color::Hex(0x2f7fb5), mesh.pen.extras = kLacquer;
     for (const Vec3 drum : {Vec3(-0.3f, kFloor, 0.72f), Vec3(0.31f, kFloor, 0.55f)})
-        mesh.Tube({drum, drum + kUp * 0.1f, drum + kUp * 0.6f, drum + kUp * 0.72f}, {0.24f, 0.28f, 0.28f, 0.22f}, 14, true);
+        mesh.Tube({drum, drum + kUp * 0.1f, drum + kUp * 0.6f, drum + kUp * 0.72f}, {0.24f, 0.28f, 0.28f, 0.22f}, 14,
+                  true);
 }
 
 void DrawFrame(MeshBuilder& mesh) {
@@ -44,11 +46,13 @@ void DrawFrame(MeshBuilder& mesh) {
     mesh.Box({0, kFloor - 0.06f, 0}, {2 * kHalfWidth + 0.08f, 0.09f, 2 * kHalfLength + 0.08f});
     mesh.Box({0, kFloor - 0.09f, -kHalfLength - 0.04f}, {2 * kHalfTrack, 0.14f, 0.04f});
     mesh.Mirrored([&] {
-        for (const float z : {-kHalfLength, -0.5f, 0.4f, kHalfLength}) mesh.Box({kHalfWidth + 0.02f, (kFloor + kRail) / 2, z}, {0.06f, kRail - kFloor + 0.05f, 0.06f});
+        for (const float z : {-kHalfLength, -0.5f, 0.4f, kHalfLength})
+            mesh.Box({kHalfWidth + 0.02f, (kFloor + kRail) / 2, z}, {0.06f, kRail - kFloor + 0.05f, 0.06f});
         mesh.Beam({kHalfWidth - 0.15f, kFloor - 0.06f, kHalfLength}, kCoupler + Vec3(0, -0.02f, -0.25f), 0.07f);
 
         const auto alongZ = mesh.Push(kZero, Euler(0, -90, 0));
-        mesh.Extrude(Mudguard({kAxle, kWheelRadius}, kWheelRadius + 0.09f, -80.f, 80.f), kHalfWidth, kHalfTrack + 0.12f);
+        mesh.Extrude(Mudguard({kAxle, kWheelRadius}, kWheelRadius + 0.09f, -80.f, 80.f), kHalfWidth,
+                     kHalfTrack + 0.12f);
     });
     mesh.pen.color = kSteel, mesh.pen.extras = kChrome;
     mesh.RoundedBox(kCoupler + kBack * 0.12f, {0.1f, 0.09f, 0.36f}, 0.035f);
@@ -81,7 +85,9 @@ void AddCoupler(TrailerController& trailer) {
 
 void AddSide(TrailerController& trailer, float side) {
     const Handling& handling = Plan().trailer;
-    Wheel& wheel = trailer.object().AddChild(side < 0 ? "WheelL" : "WheelR", {side * kHalfTrack, kWheelRadius, kAxle}).Add<Wheel>();
+    Wheel& wheel = trailer.object()
+                       .AddChild(side < 0 ? "WheelL" : "WheelR", {side * kHalfTrack, kWheelRadius, kAxle})
+                       .Add<Wheel>();
     FitWheel(wheel, kWheelRadius, handling.mass / 2, handling, handling.rear);
     MeshBuilder mesh;
     DrawWheel(mesh, kWheelRadius, 0.17f, 0.17f, kChalk);
@@ -99,7 +105,8 @@ void AddSide(TrailerController& trailer, float side) {
 
 void BuildTrailer(SceneObject& root) {
     root.SetLayer(Layers::kVehicle);
-    root.Add<Rigidbody>(Rigidbody::Settings{.mass = Plan().trailer.mass, .drag = Plan().trailer.drag, .angularDrag = 0.5f});
+    root.Add<Rigidbody>(
+        Rigidbody::Settings{.mass = Plan().trailer.mass, .drag = Plan().trailer.drag, .angularDrag = 0.5f});
     AddHullBox(root, {{-kHalfTrack, kFloor - 0.15f, -kHalfLength}, {kHalfTrack, kRail, kHalfLength}});
     auto& trailer = root.Add<TrailerController>();
     trailer.VehicleName = "Reboque";
@@ -121,6 +128,8 @@ void BuildTrailer(SceneObject& root) {
 
 }  // namespace
 
-Template TrailerTemplate() { return {"Trailer", BuildTrailer}; }
+Template TrailerTemplate() {
+    return {"Trailer", BuildTrailer};
+}
 
 }  // namespace content::proving_ground

@@ -1,6 +1,7 @@
 #include "content/proving_ground/GroundPlan.h"
 #include "content/proving_ground/Grounds.h"
 #include "content/proving_ground/Racers.h"
+#include "content/vehicles/VehicleDesign.h"
 #include "support/TestCar.h"
 #include "vehicle/ai/DriftAIControl.h"
 #include "vehicle/ai/PursuitAIControl.h"
@@ -25,8 +26,9 @@ AIPath& AddPath(const std::vector<Vec3>& points, bool looped, float speedLimit =
 }
 
 template <class Driver>
-Driver& AddDriven(Pose pose, Driver& (*seat)(CarController&), std::string_view handling = "{}") {
-    return *AddBareCar(pose, seat, {}, HandlingOf(handling)).object().template Get<Driver>();
+Driver& AddDriven(Pose pose, Driver& (*seat)(CarController&), std::string_view model = "pitanga") {
+    const auto& design = *std::ranges::find(content::FleetDesigns(), model, &content::VehicleDesign::id);
+    return *AddBareCar(pose, seat, design.chassis, design.handling).object().template Get<Driver>();
 }
 
 TEST(AIPath, IsSampledByDistanceRoundALoopOrUpToItsEnd) {
@@ -85,7 +87,7 @@ TEST(RaceDriver, OvertakesAStandingCarBoostsInTheZoneAndStopsAtTheEnd) {
 
 TEST(RaceDriver, BacksOffAWallAndResetsWhenStuckAgain) {
     AddFloor();
-    AddBlock({0, 0, 4}, {60, 20, 1});
+    for (const float z : {4.f, -5.f}) AddBlock({0, 0, z}, {60, 20, 1});
     AddPath({kZero, {0, 0, 100}}, false);
     const auto& driver = AddDriven({}, SeatRacer);
     bool reset = false;
@@ -107,14 +109,16 @@ protected:
     /// Drives the laps and gives the furthest that the car got from the middle of the track.
     float Lap(const PositioningAIControl& driver, float laps) {
         float furthest = 0.f;
-        const bool done = SimulateUntil([&] {
-            if (!driver.Car()) return false;
-            furthest = std::max(furthest, Distance(driver.transform().Position(), driver.ProgressPoint().Position));
-            slide = std::max(slide, driver.Car()->CurrentSpeed() > 8.f ? std::abs(driver.Car()->VelocityAngle()) : 0.f);
-            return driver.Reverse() || driver.ProgressDistance > laps * path->Length();
-        }, 90.f * laps);
+        const bool done = SimulateUntil(
+            [&] {
+                if (!driver.Car()) return false;
+                furthest = std::max(furthest, Distance(driver.transform().Position(), driver.ProgressPoint().Position));
+                slide =
+                    std::max(slide, driver.Car()->CurrentSpeed() > 8.f ? std::abs(driver.Car()->VelocityAngle()) : 0.f);
+                return driver.Reverse() || driver.ProgressDistance > laps * path->Length();
+            },
+            90.f * laps);
         EXPECT_TRUE(done && !driver.Reverse());
-        printf("FIG time %.0f len %.0f far %.1f slide %.0f\n", Time::Now(), path->Length(), furthest, slide);
         return furthest;
     }
 
@@ -122,10 +126,12 @@ protected:
     float slide = 0.f;
 };
 
-TEST_F(Circuit, TheRacerLapsThreeTimesUnaided) { EXPECT_LT(Lap(AddDriven(Plan().PoseAt(1), SeatRacer), 3.f), Plan().circuitWidth / 2 - 1.f); }
+TEST_F(Circuit, TheRacerLapsThreeTimesUnaided) {
+    EXPECT_LT(Lap(AddDriven(Plan().PoseAt(1), SeatRacer), 3.f), Plan().circuitWidth / 2 - 1.f);
+}
 
 TEST_F(Circuit, TheDrifterSlidesRoundIt) {
-    const auto& driver = AddDriven(Plan().PoseAt(1), SeatDrifter, R"({"front": {"driven": false}, "rear": {"driven": true}, "engine": {"torque": 280}})");
+    const auto& driver = AddDriven(Plan().PoseAt(1), SeatDrifter, "carcara");
     EXPECT_LT(Lap(driver, 1.f), Plan().circuitWidth / 2 + 1.f);
     EXPECT_GT(slide, 15.f);
 }
@@ -135,7 +141,6 @@ TEST_F(Circuit, ThePursuerReachesAMovingTargetAndParksWithoutOne) {
     CarController& quarry = *AddDriven(Plan().PoseAt(40), SeatRacer).object().Get<CarController>();
     const CarController& hunter = AddBareCar(Plan().PoseAt(1), [&](CarController& car) { SeatPursuer(car, quarry); });
     ASSERT_TRUE(SimulateUntil([&] { return Distance(hunter.RB().Position(), quarry.RB().Position()) < 8.f; }, 90.f));
-    printf("FIG caught %.0f\n", Time::Now());
     EXPECT_GT(quarry.CurrentSpeed(), 8.f);
 
     Destroy(quarry.object());

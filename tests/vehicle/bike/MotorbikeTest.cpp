@@ -28,7 +28,6 @@ TEST_F(Motorbike, StandsRidesAndLeansIntoBends) {
     EXPECT_NEAR(Lean(), 0.f, 1.f);
     pedals.throttle = 1.f;
     ASSERT_TRUE(SimulateUntil([&] { return bike.SpeedInHour() > 100.f; }, 9.f));
-    printf("FIG %.1f\n", Time::Now() - 5);
     for (const float speed : {100.f, 60.f, 25.f}) {
         for (const float steer : {1.f, -1.f, 0.f}) {
             pedals.steer = steer;
@@ -36,10 +35,10 @@ TEST_F(Motorbike, StandsRidesAndLeansIntoBends) {
                 pedals.throttle = bike.SpeedInHour() < speed ? 0.6f : 0.f;
                 pedals.brake = bike.SpeedInHour() > speed + 5.f ? 0.6f : 0.f;
                 ASSERT_LT(std::abs(Lean()), 50.f);
-                if (step % 25 == 24) printf("%.0f/%.2f/%.1f ", Lean(), bike.RB().AngularVelocity().y, bike.VelocityAngle());
             }
-            printf("FIG %.0f\n", bike.SpeedInHour());
-            if (speed > 50.f) { EXPECT_NEAR(Lean(), 32.f * steer, 14.f) << speed; }
+            if (speed > 50.f) {
+                EXPECT_NEAR(Lean(), 32.f * steer, 14.f) << speed;
+            }
             EXPECT_GE(bike.RB().AngularVelocity().y * steer, 0.15f * std::abs(steer));
         }
     }

@@ -27,14 +27,17 @@ protected:
         Simulate(1.f);
     }
 
-    static const content::VehicleDesign& Design() { return *std::ranges::find(content::FleetDesigns(), GetParam().id, &content::VehicleDesign::id); }
+    static const content::VehicleDesign& Design() {
+        return *std::ranges::find(content::FleetDesigns(), GetParam().id, &content::VehicleDesign::id);
+    }
     Vec3 Position() const { return car.RB().Position(); }
     float Heading() const { return DeltaAngle(0.f, EulerAngles(car.RB().Rotation()).y); }
     float ForwardSpeed() const { return Dot(car.RB().Velocity(), car.transform().Forward()); }
     /// The highest that `reading` gets meanwhile.
     static float Peak(float seconds, const std::function<float()>& reading) {
         float peak = 0.f;
-        for (float time = 0.f; time < seconds; time += Time::kFixedStep) Simulate(Time::kFixedStep), peak = std::max(peak, reading());
+        for (float time = 0.f; time < seconds; time += Time::kFixedStep)
+            Simulate(Time::kFixedStep), peak = std::max(peak, reading());
         return peak;
     }
 
@@ -47,11 +50,9 @@ TEST_P(Handling, AcceleratesAsItsKindShouldAndHoldsItsLineFlatOut) {
     pedals.throttle = 1.f;
     ASSERT_TRUE(SimulateUntil([&] { return car.SpeedInHour() >= 100.f; }, 60.f));
     EXPECT_THAT(Time::Now() - start, testing::AllOf(testing::Gt(GetParam().quickest), testing::Lt(GetParam().slowest)));
-    printf("FIG %s 0-100 %.1f\n", GetParam().id, Time::Now() - start);
 
     Simulate(60.f);
     EXPECT_GT(car.SpeedInHour(), GetParam().leastTopSpeed);
-    printf("FIG top %.0f gear %d rpm %.0f\n", car.SpeedInHour(), car.CurrentGear(), car.EngineRPM());
     EXPECT_NEAR(Position().x, 0.f, 0.5f);
     car.RB().SetAngularVelocity(kUp * 0.2f);
     Simulate(3.f);
@@ -64,7 +65,6 @@ TEST_P(Handling, StopsShortAndStraight) {
     pedals.brake = 1.f;
     ASSERT_TRUE(SimulateUntil([&] { return ForwardSpeed() < 0.1f; }));
     EXPECT_LT(Position().z, GetParam().stoppingDistance);
-    printf("FIG stop %.1f\n", Position().z);
     EXPECT_NEAR(Position().x, 0.f, 0.5f);
     EXPECT_NEAR(Heading(), 0.f, 2.f);
 }
@@ -80,12 +80,12 @@ TEST_P(Handling, NeitherRollsNorSpinsInAFullLockSwerve) {
             for (const float steer : {1.f, -1.f, 1.f, 0.f}) {
                 pedals.steer = steer;
                 lean = std::max(lean, Peak(0.9f, [&] {
-                    pedals.brake = car.CurrentSpeed() > 5.f ? brake : 0.f;
-                    if (car.CurrentSpeed() > 8.f) slide = std::max(slide, std::abs(car.VelocityAngle()));
-                    return Angle(car.transform().Up(), kUp);
-                }));
+                                    pedals.brake = car.CurrentSpeed() > 5.f ? brake : 0.f;
+                                    if (car.CurrentSpeed() > 8.f)
+                                        slide = std::max(slide, std::abs(car.VelocityAngle()));
+                                    return Angle(car.transform().Up(), kUp);
+                                }));
             }
-            printf("FIG swerve %.0f t%.0f b%.0f lean %.1f slide %.1f\n", speed, throttle, brake, lean, slide);
             EXPECT_LT(lean, 9.f);
             EXPECT_LT(slide, 25.f);
         }
@@ -101,7 +101,6 @@ TEST_P(Handling, TurnsAtAJunctionOnAKeyWithoutSliding) {
         for (const Ref<Wheel>& wheel : car.Wheels) slip = std::max(slip, wheel->SlipNormalized());
         return Heading() > 90.f;
     }));
-    printf("FIG junction x %.1f z %.1f slip %.2f\n", Position().x, Position().z, slip);
     EXPECT_LT(slip, 1.f);
     EXPECT_LT(Position().x, 16.f);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshTools.h"
@@ -33,12 +34,15 @@ TEST(DamageableObject, ReportsEveryChangeAndDiesOnce) {
 TEST(Glass, BreaksAndMendsWithWhateverItHas) {
     const MaterialPtr whole = Material::Lit(), cracked = Material::Lit();
     const auto addPane = [&](MaterialPtr broken, int slot) {
-        return Template{"Pane", [=](SceneObject& pane) {
+        return Template{"Pane",
+                        [=](SceneObject& pane) {
                             pane.Add<MeshRenderer>(MeshTools::Quad(), whole);
                             auto& glass = pane.Add<GlassDO>();
                             glass.BrokenGlassMaterial = broken;
                             glass.GlassMaterialIndex = slot;
-                        }}.Instantiate().Get<GlassDO>();
+                        }}
+            .Instantiate()
+            .Get<GlassDO>();
     };
     const auto shown = [](const Ref<GlassDO>& glass) {
         const auto renderer = glass->object().Get<MeshRenderer>();
@@ -73,8 +77,17 @@ TEST(Panel, ComesLooseFlapsTearsOffAtSpeedAndIsPutBack) {
         door = panel.Add<DetachableObject>();
         door->Mass = 10.f;
         door->BreakForce = kInfinity;
-        door->Joints = {{.hingeAxis = kUp, .useLimits = true, .minLimit = -70, .springForce = 50, .springDamper = 20, .UseDetachSpeed = true,
-                         .springTargetPositionMaxSpeed = -50, .springForceMaxSpeed = 200, .maxDetachSpeed = 20, .carDirection = 1, .DetachTime = 1}};
+        door->Joints = {{.hingeAxis = kUp,
+                         .useLimits = true,
+                         .minLimit = -70,
+                         .springForce = 50,
+                         .springDamper = 20,
+                         .UseDetachSpeed = true,
+                         .springTargetPositionMaxSpeed = -50,
+                         .springForceMaxSpeed = 200,
+                         .maxDetachSpeed = 20,
+                         .carDirection = 1,
+                         .DetachTime = 1}};
     });
     Pedals& pedals = TakeTheWheel(car);
     Simulate(0.1f);

@@ -39,9 +39,11 @@ TEST(Ground, ATerrainAnswersByItsHeaviestPaintAndWithItsDefaultOutside) {
     EXPECT_TRUE(Logged("The value [1] is already in the dictionary"));
 
     using enum GroundType;
-    const std::pair<Vec2, GroundType> cases[] = {{{5, 5}, Dirt},   {{15, 5}, Dirt},     {{25, 5}, Sand},    {{5, 15}, Sand},
-                                                 {{25, 15}, Dirt}, {{-1, 5}, Asphalt}, {{5, 25}, Asphalt}, {{35, 5}, Asphalt}};
-    for (const auto& [at, type] : cases) EXPECT_EQ(ground->GetGroundConfig({100 + at.x, 0, 100 + at.y})->GroundType, type) << at.x << ", " << at.y;
+    const std::pair<Vec2, GroundType> cases[] = {{{5, 5}, Dirt},     {{15, 5}, Dirt},   {{25, 5}, Sand},
+                                                 {{5, 15}, Sand},    {{25, 15}, Dirt},  {{-1, 5}, Asphalt},
+                                                 {{5, 25}, Asphalt}, {{35, 5}, Asphalt}};
+    for (const auto& [at, type] : cases)
+        EXPECT_EQ(ground->GetGroundConfig({100 + at.x, 0, 100 + at.y})->GroundType, type) << at.x << ", " << at.y;
 }
 
 TEST(Ground, TheFirstDetectionWinsUntilItIsDestroyed) {

@@ -18,13 +18,17 @@ protected:
     static TrailerController& AddTrailer() {
         content::RegisterAll();
         AddFloor();
-        return *content::proving_ground::TrailerTemplate().Instantiate({0.1f, 0, -4.85f}, Euler(0, 5, 0)).Get<TrailerController>();
+        return *content::proving_ground::TrailerTemplate()
+                    .Instantiate({0.1f, 0, -4.85f}, Euler(0, 5, 0))
+                    .Get<TrailerController>();
     }
     void Couple() {
         car.TryConnectDisconnectTrailer();
         Simulate(3.f);
     }
-    float Gap() const { return Distance(car.TrailerConnectorPosition->Position(), trailer.TrailerConnectorPosition->Position()); }
+    float Gap() const {
+        return Distance(car.TrailerConnectorPosition->Position(), trailer.TrailerConnectorPosition->Position());
+    }
 
     TrailerController& trailer = AddTrailer();
     CarController& car = AddBareCar();
