@@ -114,7 +114,7 @@ void AddGearButtons(Widget hud, MobileUI& controls, bool withLetter) {
 
 void AddTestTools(Widget parent, MobileUI& controls) {
     controls.ResetCarBtn = parent.HudButton("reset", "flip_camera_android", kTouchSize);
-    controls.SetNextCarBtn = parent.HudButton("next car", "skip_next", kTouchSize);
+    controls.SetNextCarBtn = parent.HudButton("nextCar", "skip_next", kTouchSize);
     controls.RestartSceneBtn = parent.HudButton("restart", "replay", kTouchSize);
 }
 

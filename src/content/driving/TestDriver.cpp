@@ -58,7 +58,7 @@ void AddHint(Pose start, std::string text) {
     hint.transform().SetPose(start);
     hint.Add<SphereCollider>(3.f).SetTrigger(true);
     auto& fading = hint.Add<DisappearingText>();
-    fading.Text = hint.AddChild("Text", {0.f, 3.f, 12.f}).Add<WorldText>(std::move(text), 0.8f);
+    fading.Text = hint.AddChild("Text", {0.f, 4.6f, 12.f}).Add<WorldText>(std::move(text), 0.8f);
     fading.Action = DisappearingText::DisappearAction::OnExit;
 }
 

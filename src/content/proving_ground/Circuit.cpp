@@ -102,7 +102,7 @@ void AddStand(SceneObject& stand) {
         mesh.Box(kZero, {kLength + 2, 0.25f, kDepth + 3});
     }
     Show(stand, mesh);
-    AddBoard(stand, {{0, kEaves + 2.2f, -1.8f}}, {30.f, 2.8f}, "CAMPO DE PROVAS TARVANE");
+    AddBoard(stand, {{0, kEaves + 2.2f, -1.8f}}, {30.f, 2.8f}, "AUTÓDROMO DE TARVANE");
 }
 
 /// The fastest that each point can be passed at, given the bends that are still to come.

@@ -10,6 +10,8 @@ namespace content::proving_ground {
 
 /// The level, paved places beside the circuit, in x and z.
 inline constexpr engine::Rect kApron{-130, -70, 260, 140}, kPitLane{-30, 70, 60, 34}, kStraight{-400, -90, 800, 20};
+/// Where the garages stand, on either side of the pit lane.
+inline constexpr engine::Rect kPaddock{-100, 70, 200, 14};
 
 /// assets/driving/proving_ground.json
 struct GroundPlan {

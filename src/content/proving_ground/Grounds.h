@@ -13,6 +13,8 @@ namespace content::proving_ground {
 Vantor::AIPath& AddCircuit(engine::SceneObject& root);
 /// The apron and the straight, with everything that a car is tried against.
 void AddTestArea(engine::SceneObject& root);
+/// Garages, a control tower and floodlights around the apron.
+void AddPaddock(engine::SceneObject& root);
 /// Grass, trees, and the hills that close it all in.
 void AddLandscape(engine::SceneObject& root);
 

@@ -19,7 +19,7 @@ constexpr Rect kLand{-700, -400, 1400, 1120}, kPlain{-430, -130, 860, 570};
 constexpr float kCell = 28.f;
 constexpr float kBelowPaving = -0.07f;
 constexpr float kHillHeight = 85.f, kHillRun = 240.f;
-constexpr int kTreeTries = 520;
+constexpr int kTreeTries = 700;
 constexpr float kTreeClearance = 13.f;
 
 enum Paint { kGrass, kDryGrass, kRedEarth };
@@ -71,7 +71,7 @@ bool RoomForATree(Vec2 point) {
     };
     const auto onPaving = [&](Rect paved) { return DistanceTo(paved, point) < kTreeClearance; };
     return std::ranges::none_of(Plan().centerLine, onCircuit) &&
-           std::ranges::none_of(std::array{kApron, kPitLane, kStraight}, onPaving);
+           std::ranges::none_of(std::array{kApron, kPitLane, kPaddock, kStraight}, onPaving);
 }
 
 void AddTrees(SceneObject& wood, const TerrainData& land) {

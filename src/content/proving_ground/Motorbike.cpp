@@ -34,7 +34,7 @@ void Pod(MeshBuilder& mesh, std::initializer_list<Vec4> stations) {
     for (const Vec4& station : stations) {
         MeshBuilder::Points& ring = rings.emplace_back();
         for (int i = 0; i < kSides; ++i) {
-            const float angle = 2 * kPi * float(i) / kSides;
+            const float angle = -2 * kPi * float(i) / kSides;
             ring.emplace_back(station.z * std::cos(angle), station.y + station.w * std::sin(angle), station.x);
         }
     }
@@ -111,7 +111,7 @@ void DrawRider(MeshBuilder& mesh) {
     Use(mesh, kChalk, kLacquer);
     mesh.Ellipsoid(kHead, {0.125f, 0.14f, 0.15f}, 14, 10);
     Use(mesh, kRubber, kChrome);
-    mesh.Ellipsoid(kHead + Vec3(0, 0.005f, 0.055f), {0.112f, 0.06f, 0.108f});
+    mesh.Ellipsoid(kHead + Vec3(0, 0.005f, 0.04f), {0.122f, 0.085f, 0.125f}, 14, 8);
 }
 
 /// A dial that faces -z, and its needle.

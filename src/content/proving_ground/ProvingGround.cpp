@@ -59,6 +59,7 @@ void BuildGround() {
     SceneObject& root = SceneObject::Create("ProvingGround");
     AddLandscape(root);
     AddTestArea(root);
+    AddPaddock(root);
     AddCircuit(root);
     ParkVehicles();
     FillGrid();

@@ -1,6 +1,7 @@
 #include "content/proving_ground/GroundPlan.h"
 #include "content/proving_ground/Grounds.h"
 #include "content/proving_ground/Props.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/Layers.h"
@@ -16,12 +17,23 @@ namespace Layers = KorvelStudios::Layers;
 
 namespace {
 
+constexpr float kPanel = 10.f;  ///< the paving is laid in squares
+constexpr Color kWornConcrete = Color::Hex(0x8f8c86);
 constexpr float kLane = 7.f;  ///< the width of an obstacle
 
 void AddPaving(SceneObject& area) {
     MeshBuilder mesh;
-    mesh.pen.color = kAsphalt.Shaded(1.12f);
-    for (const Rect& paved : {kApron, kStraight}) Slab(mesh, paved);
+    Random random(3);
+    for (const Rect& paved : {kApron, kStraight}) {
+        for (float z = paved.y; z < paved.Max().y; z += kPanel) {
+            for (float x = paved.x; x < paved.Max().x; x += kPanel) {
+                const bool concrete = paved == kApron && std::abs(x + kPanel / 2) > kPitLane.width / 2;
+                mesh.pen.color = (concrete ? kWornConcrete : kAsphalt).Shaded(random.Range(1.f, 1.07f));
+                Slab(mesh, {x, z, kPanel, kPanel});
+            }
+        }
+    }
+    mesh.pen.color = kAsphalt;
     // Where the lane meets the circuit it passes just beneath it.
     Slab(mesh, kPitLane, -0.01f);
     AddSolid(area, "Paving", mesh, Finish::Paving, Layers::kRoad);
@@ -33,7 +45,10 @@ void AddPaving(SceneObject& area) {
         Slab(mesh, {kStraight.x, z, kStraight.width, 0.2f});
     for (float x = -21; x <= 21; x += 6) Slab(mesh, {x - 0.08f, -54, 0.16f, 8});
     mesh.pen.color = kYellow;
-    for (const float x : {-24.f, 24.f}) Slab(mesh, {x - 0.12f, -60, 0.24f, 160});
+    for (const float x : {-28.f, 28.f}) Slab(mesh, {x - 0.25f, -68, 0.5f, 168});
+    mesh.pen.color = kChalk;
+    for (float z = -36; z < 70; z += 10)
+        for (const float x : {-4.f, 4.f}) Slab(mesh, {x - 0.1f, z, 0.2f, 4});
     Show(area.AddChild("Markings"), mesh, Finish::Paint);
 
     for (int metres = 100; metres < int(kStraight.width); metres += 100)
@@ -75,10 +90,17 @@ void AddHump(SceneObject& row, float x, const Outline& profile, std::string_view
     MeshBuilder mesh;
     const auto alongZ = mesh.Push(kZero, Euler(0, -90, 0));
     mesh.pen.color = kConcrete;
-    mesh.Extrude(profile, -kLane / 2 + 0.3f, kLane / 2 - 0.3f, false);
-    mesh.pen.color = kYellow;
-    for (const float edge : {-kLane / 2, kLane / 2 - 0.3f}) mesh.Extrude(profile, edge, edge + 0.3f);
+    mesh.Extrude(profile, -kLane / 2, kLane / 2);
     AddSolid(hump, "Surface", mesh, Finish::Object, Layers::kRoad);
+
+    MeshBuilder edging;
+    edging.pen.color = kYellow;
+    edging.Mirrored([&] {
+        const auto at = [&](float across, std::size_t i) { return Vec3(across, profile[i].y, profile[i].x); };
+        for (std::size_t i = 1; i < profile.size(); ++i)
+            edging.Quad(at(kLane / 2 - 0.5f, i - 1), at(kLane / 2 - 0.5f, i), at(kLane / 2, i), at(kLane / 2, i - 1));
+    });
+    Show(hump, edging, Finish::Paint);
     AddSign(hump, {-kLane / 2 - 2.5f, 0, 0}, 0, label);
 }
 
