@@ -14,7 +14,7 @@ namespace {
 // In cells.
 constexpr int kLongestEdge = 24;
 constexpr float kOutlineError = 1.3f;
-constexpr int kSmallestIsland = 16, kSmallestRegion = 400;
+constexpr int kSmallestIsland = 16, kSmallestRegion = 40;
 constexpr float kDetailSpacing = 8.f, kDetailError = 2.f;
 
 constexpr int kCornersPerPolygon = 6;
@@ -101,9 +101,9 @@ std::vector<unsigned char> BakeNavTile(const NavGeometry& geometry, const NavMes
     if (geometry.areas.empty()) return {};
     rcContext context(false);
     const auto open = Voxelise(context, geometry, settings);
-    Require(
-        rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, kSmallestIsland, kSmallestRegion),
-        "regions");
+    // Swept, not flooded: a network of even streets floods as one region with a hole for every block, and cutting that
+    // into polygons takes minutes.
+    Require(rcBuildRegionsMonotone(&context, *open, 0, kSmallestIsland, kSmallestRegion), "regions");
 
     const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
     Require(rcBuildContours(&context, *open, kOutlineError, kLongestEdge, *outlines), "outlines");

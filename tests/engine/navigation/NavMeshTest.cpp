@@ -39,6 +39,18 @@ TEST(NavMesh, RoutesGoRoundCornersAndSayWhetherTheyArrive) {
     EXPECT_FALSE(NavMesh::SamplePosition(kZero, 10));
 }
 
+TEST(NavMesh, ConnectsAWholeTownOfNarrowStreets) {
+    NavGeometry streets;
+    for (float at = 0; at <= 900; at += 100) {
+        AddStreet(streets, {at, 0, 0}, {at, 0, 900});
+        AddStreet(streets, {0, 0, at}, {900, 0, at});
+    }
+    SceneObject::Create("Town").Add<NavMeshSurface>().Build(streets, {.agentRadius = 4.f});
+    const NavPath path = NavMesh::CalculatePath({0, 0, 50}, {850, 0, 900});
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+    EXPECT_NEAR(path.Length(), 1700.f, 60.f);
+}
+
 TEST(NavMesh, CollidersMakeGroundAndObstacles) {
     SceneObject& yard = SceneObject::Create("Yard");
     yard.Add<MeshCollider>(GridMesh(80, 2));
