@@ -12,7 +12,8 @@ uniform float _DirtLevel;
 uniform float Mudness;
 
 const float kPaintFlake = 0.22;
-const vec3 kLining = vec3(0.36, 0.37, 0.4);
+const float kBounce = 0.45;
+const vec3 kLining = vec3(0.33, 0.34, 0.37);
 
 #ifdef TRAFFIC
 uniform float _FrontLights;
@@ -67,5 +68,7 @@ void main() {
     s.gloss *= outside;
     s.metal *= outside;
 #endif
+    // The street throws light back, which keeps paint in the shade from going dull.
+    s.emission += s.albedo * (kBounce * sqrt(uAmbientMean.g) * (1.0 - vExtras.w));
     Shade(s);
 }

@@ -82,7 +82,7 @@ MeshPtr MakeSteeringWheel() {
         const auto upright = mesh.Push(kZero, Euler(-90, 0, 0));
         mesh.Lathe(
             {{kRadius, -kGrip}, {kRadius + kGrip, 0.f}, {kRadius, kGrip}, {kRadius - kGrip, 0.f}, {kRadius, -kGrip}},
-            24);
+            32);
         kDashboard.Dip(mesh);
         mesh.Lathe({{0.062f, -0.03f}, {0.058f, 0.012f}, {0.02f, 0.024f}}, 12);
         kAlloy.Dip(mesh);
@@ -163,10 +163,10 @@ MeshPtr CabinTrimMesh(const Coachwork& body) {
 
     const Vec3 header = body.cabin.At(0.f, int(body.design.cabin.rows.size()) - 4);
     kLeather.Dip(mesh);
-    mesh.Beam(header + Vec3(0.f, 0.f, -0.03f), header + Vec3(0.f, -0.05f, -0.04f), 0.015f);
-    mesh.RoundedBox(header + Vec3(0.f, -0.07f, -0.04f), {0.2f, 0.055f, 0.025f}, 0.012f, 1);
+    mesh.Beam(header + Vec3(0.f, 0.02f, -0.06f), header + Vec3(0.f, -0.03f, -0.04f), 0.015f);
+    mesh.RoundedBox(header + Vec3(0.f, -0.045f, -0.04f), {0.16f, 0.046f, 0.02f}, 0.009f, 1);
     kMirror.Dip(mesh);
-    mesh.Panel(header + Vec3(0.f, -0.07f, -0.054f), {0.18f, 0.04f});
+    mesh.Panel(header + Vec3(0.f, -0.045f, -0.051f), {0.144f, 0.032f});
     return mesh.Build();
 }
 

@@ -1,5 +1,6 @@
 #include "content/vehicles/TrafficModels.h"
 
+#include "content/vehicles/ContactShadow.h"
 #include "content/vehicles/VehicleModel.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/LodGroup.h"
@@ -64,6 +65,7 @@ std::vector<Ref<MeshRenderer>> AddTrafficModel(SceneObject& car, const TrafficMo
         group.AddLevel(reaches[level], {renderer});
         renderers.emplace_back(renderer);
     }
+    AddContactShadow(car, {model.size.x, model.size.z});
     return renderers;
 }
 

@@ -1,6 +1,7 @@
 #include "content/vehicles/VehicleLooks.h"
 
 #include "content/driving/VehicleKit.h"
+#include "content/vehicles/ContactShadow.h"
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/MeshRenderer.h"
@@ -103,6 +104,7 @@ VehicleLooks AddVehicleLooks(SceneObject& root, const VehicleDesign& design) {
 
     AddCabin(root, model, looks);
     AddOptions(root, model, looks);
+    AddContactShadow(*looks.cabin, {design.chassis.width, design.chassis.length});
     looks.cabin->AddChild("Shadow").Add<MeshRenderer>(model.shadow, VehicleMaterials::Shared().cabin).shadows =
         ShadowCasting::Only;
     return looks;

@@ -24,7 +24,7 @@ namespace {
 
 using StoredCustoms = OnAnEmptyLot;
 
-constexpr Color kFactoryRed = Color::Hex(0xc81e24);
+constexpr Color kFactoryRed = Color::Hex(0xd4231f);
 
 std::string SavePicture(const char* name, int width) {
     const std::string path = Paths::Data() / name;

@@ -38,7 +38,7 @@ void ReadData(const DataNode& node, Finish& finish) {
         {"darkRed", {Color::Hex(0x52090d), 0.9f}},
         {"reflector", {Color::Hex(0xa01218), 0.7f}},
         {"amber", {Color::Hex(0xf09a1c), 0.8f}},
-        {"tail", Lens(0xc4141c, Lamp::Tail)},
+        {"tail", Lens(0xe81c22, Lamp::Tail)},
         {"brake", Lens(0x8c0e14, Lamp::Brake)},
         {"reverse", Lens(0xcfd2d6, Lamp::Reverse)},
         {"lowBeam", Lens(0xc9d6e2, Lamp::LowBeam)},

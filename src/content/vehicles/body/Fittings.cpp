@@ -212,6 +212,7 @@ void DrawLipSpoiler(MeshBuilder& mesh, const Coachwork& body) {
     kPaint.Dip(mesh);
     DrawAlong(mesh, TrailingEdge(body), {1.f, 1.f, 0.95f, 0.7f},
               {{0.1f, 0.008f},
+               {0.1f, 0.008f},
                {-0.17f + rise, rise},
                {-0.17f + rise, rise},
                {-0.16f + rise, rise - 0.018f},
@@ -224,7 +225,7 @@ void DrawWing(MeshBuilder& mesh, const Coachwork& body) {
     const Vec3 middle = edge.front() + Vec3(0.f, height, 0.f), tip = middle + kRight * (edge.back().x + 0.1f);
     kPianoBlack.Dip(mesh);
     DrawAlong(mesh, {middle, tip}, {1.f, 1.f},
-              {{0.13f, 0.f}, {0.06f, 0.014f}, {-0.13f, 0.04f}, {-0.13f, 0.04f}, {0.f, -0.012f}});
+              {{0.13f, 0.f}, {0.13f, 0.f}, {0.06f, 0.014f}, {-0.13f, 0.04f}, {-0.13f, 0.04f}, {0.f, -0.012f}});
     mesh.Mirrored([&] {
         mesh.Box(tip + Vec3(0.f, 0.012f, 0.f), {0.01f, 0.09f, 0.28f});
         mesh.Box({edge[2].x, middle.y - height * 0.5f - 0.015f, middle.z + 0.07f}, {0.014f, height + 0.03f, 0.08f});
