@@ -72,6 +72,7 @@ void BuildTabletButton(Widget hudSheet) {
     const Widget button = hud.Child("screen/buttons").HudButton("tablet", "tablet_android").OnClick([] {
         GameplayTabletApps::instance->Open();
     });
+    button.Shortcut(Key::Tab, GamepadButton::DpadRight).KeyCap("Tab");
     button.object().transform().SetAsFirstSibling();
     hud.As<GameplayUI>().appsNotificationsIcon =
         button.Badge("new", "", Look::Danger).Pin(kTopRight, {-2.f, -2.f}).Hidden();

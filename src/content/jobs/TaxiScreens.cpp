@@ -71,7 +71,8 @@ TaxiJobUIRoutePreview& BuildPreview(Widget parent) {
     preview.panel = screen;
 
     const Widget columns = screen.Child("panel/body").Row("columns", kMargin).Grow().Stretch();
-    AddMapPreview(columns.Group("map").Grow());
+    // The camera leaves a wide margin around the route, which a frame this small cannot spare.
+    AddMapPreview(columns.Group("map").Grow(), 16.f, 1.6f);
     const Widget details = columns.Column("details").Width(320);
     const Widget who = details.Row("passenger");
     who.Emblem("hail", Colors().accent, kTouchSize);

@@ -8,6 +8,9 @@
 #include "jobs_world/map/MapUI.h"
 #include "jobs_world/map/MinimapCamera.h"
 #include "jobs_world/map/MinimapUI.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Selectable.h"
+#include "shell/menu/GameUI.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -43,7 +46,7 @@ void BuildMinimap(Widget hud) {
         .Fill(kMinimapBorder)
         .As<ui::RawImage>()
         .SetCornerRadius(kMinimapRadius - kMinimapBorder);
-    minimap.map = frame;
+    minimap.map = frame.Shortcut(Key::M);
     minimap.destinationIcon = frame.Picture("destination", MapPictures::Pin()).Size(28.f, 28.f).Hidden();
 }
 
@@ -57,19 +60,24 @@ void BuildMapScreen(Widget sheet) {
     picture.Add<MapMarkerButton>();
     picture.Add<MapPad>();
 
-    Widget hud = panel.Hud("controls");
+    // The open map owns the back action, so here it cannot be a stale one.
+    Widget hud = panel.Menu("controls").OnCancel([] { GameUI::Instance->DoBackAction(); });
     Widget hint = hud.Chip("hint").Pin(kBottomLeft, {kMargin, kMargin});
     hint.Icon("touch_app", 24.f).Tint(Colors().accent);
-    hint.Label("Toque no mapa para marcar um destino");
+    hint.Label(fmt::format("{} no mapa para marcar um destino", Device::IsMobile() ? "Toque" : "Clique"));
     // A tapped icon comes to the middle of the screen, so its name goes just above that.
     Widget name = panel.Chip("location").Pin(kCenter, {0.f, 72.f});
     name.Label("", Type::Heading);
     map.locationNamePanel = name.Hidden();
     BuildMapButtons(hud, map);
+    // The arrows and the stick move the map rather than a selection.
+    for (const auto& control : hud.object().GetAllInChildren<ui::Selectable>(Inactive::Include)) control->navigable = false;
 }
 
-void AddMapPreview(Widget frame, float cornerRadius) {
-    frame.Clip(cornerRadius).Picture("map").Add<MapRawImage>().reference = frame.rect();
+void AddMapPreview(Widget frame, float cornerRadius, float magnification) {
+    const Widget picture = frame.Clip(cornerRadius).Picture("map");
+    picture.Add<MapRawImage>().reference = frame.rect();
+    picture.object().transform().SetLocalScale(Vec3(magnification));
 }
 
 }  // namespace content

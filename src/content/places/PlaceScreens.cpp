@@ -25,7 +25,7 @@ Widget Prompt(Widget hud, std::string name, std::string_view text, ui::Sprite ic
 
 Widget Notice(Widget parent, std::string name, ui::Sprite icon, Color color, std::string_view title,
               std::string_view text) {
-    const Widget card = parent.Card(std::move(name)).Width(520).Pin(kTop, {0.f, -136.f}).Hidden();
+    const Widget card = parent.Card(std::move(name)).Width(520).Pin(kTop, {0.f, -164.f}).Hidden();
     const Widget heading = card.Row("heading");
     heading.Emblem(std::move(icon), color, kTouchSize);
     const Widget texts = heading.Column("texts", 0.f).Grow();
@@ -42,7 +42,7 @@ void BuildFuelAlerts(Widget hud) {
                                 "O tanque secou. Chame o reboque até o posto.");
     ui.emptyFuelAlert = empty;
     const Widget choices = empty.Row("choices");
-    choices.Button("tow", "Rebocar", Look::Primary, "car_repair")
+    choices.Button("tow", "Rebocar", Look::Primary, "car_repair").Shortcut(Key::R, GamepadButton::RightStick).KeyCap("R")
         .Grow()
         .OnClick(ui, &FuelEmptyUI::MoveVehicleToFuelStation);
     ui.showAdButton = choices.Button("advert", "Tanque grátis", Look::Positive, "smart_display")
@@ -52,7 +52,7 @@ void BuildFuelAlerts(Widget hud) {
     const Widget full =
         Notice(alerts, "rewarded", "check", Colors().positive, "Tanque cheio!", "Ligue o motor e siga viagem.");
     ui.rewardedFuelMessage = full;
-    full.Button("ok", "Continuar").OnClick(ui, &FuelEmptyUI::CloseAlerts);
+    full.Button("ok", "Continuar").Shortcut(Key::Return, GamepadButton::South).OnClick(ui, &FuelEmptyUI::CloseAlerts);
 }
 
 void BuildGauge(Widget box, FuelStationUI& pump) {
@@ -79,7 +79,7 @@ void BuildPlacePrompts(Widget hudSheet) {
     location.icon = enter.Child("icon");
     location.locationName = enter.Child("label");
 
-    Prompt(hud, kFuelPrompt, "Abastecer", "local_gas_station");
+    Prompt(hud, kFuelPrompt, "Abastecer", "local_gas_station").Shortcut(Key::Return, GamepadButton::South).KeyCap("Enter");
     BuildFuelAlerts(hud);
 }
 

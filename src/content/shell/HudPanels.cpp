@@ -22,7 +22,7 @@ void BuildGameplayHud(Widget sheet) {
     BuildMinimap(screen);
     hud.moneyNotification = BuildMoneyToast(screen);
     const Widget buttons = screen.Row("buttons").Pin(kTopRight, {-kMargin, -kMargin});
-    buttons.HudButton("pause", "pause").OnClick([] { GameUI::Instance->OpenPauseGameMenu(); });
+    buttons.HudButton("pause", "pause").KeyCap("Esc").OnClick([] { GameUI::Instance->OpenPauseGameMenu(); });
 
     // Outside the screen, which is switched off during the payouts that bring experience.
     const Widget bar = root.ProgressBar("experience", Colors().accent, 4).Dock(kBottom, 4);

@@ -12,12 +12,12 @@ inline constexpr int kRootCanvasOrder = 100;
 /// The sheets of the root UI, back to front.
 enum class Sheet {
     Hud,    ///< gauges, pedals, the minimap, job read-outs
+    Banners,
     Menus,  ///< the main menu, the tablet, the map, payouts, the fuel station
     TopBar,
     Pause,
     Settings,
     Popups,  ///< tutorials, level-up, the name panel, patch notes
-    Banners,
     Fade,
     Dialog,
     Loading,

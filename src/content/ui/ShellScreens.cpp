@@ -72,7 +72,7 @@ void BuildPauseScreen(Widget sheet) {
     auto& screen = root.Add<PauseGameScreen>();
     const Widget panel =
         root.Panel("panel", Colors().page).Fill().Blocking().OnCancel(screen, &PauseGameScreen::BackToGame);
-    panel.As<ui::Image>().SetGradient(kWhite.WithAlpha(0.96f), kWhite.WithAlpha(0.7f), true);
+    panel.As<ui::Image>().SetGradient(kWhite.WithAlpha(0.97f), kWhite.WithAlpha(0.86f), true);
     panel.As<ui::CanvasGroup>().SetShown(false);
     panel.Label("Pausa", Type::Display).Named("title").Pin(kTopLeft, {kSide, -kMargin});
     BuildPlayerAndMoneyInfo(panel).Pin(kTopRight, {-kSide, -kMargin});
@@ -101,7 +101,7 @@ void BuildPauseScreen(Widget sheet) {
 }
 
 void BuildBanners(Widget sheet) {
-    const Widget stack = sheet.Column("stack", 8.f).Pin(kTop, {0.f, -kGap}).Width(440.f);
+    const Widget stack = sheet.Column("stack", 8.f).Pin(kTop, {0.f, -kTopBarHeight - 4.f}).Width(440.f);
     const Widget banner =
         stack.Row("banner").Padding({20.f, 14.f}).MinSize(0.f, 64.f).Plate(Colors().card, 18.f).Shadow();
     banner.As<ui::Image>().SetOutline(1.f, Colors().accent.WithAlpha(0.6f));

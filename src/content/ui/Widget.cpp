@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Device.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Shortcut.h"
 #include "shell/ui/UIButton.h"
 #include "shell/ui/UITab.h"
 
@@ -199,6 +201,21 @@ Widget Widget::FocusFirst() const {
     const Ref<ui::FocusScope> scope = object_->GetInParent<ui::FocusScope>();
     if (!scope) ThrowMissing("menu, page or modal around it");
     scope->first = As<ui::Selectable>();
+    return *this;
+}
+
+Widget Widget::Shortcut(Key key, std::optional<GamepadButton> button) const {
+    auto& shortcut = Add<ui::Shortcut>();
+    shortcut.key = key;
+    shortcut.button = button;
+    return *this;
+}
+
+Widget Widget::KeyCap(std::string_view key) const {
+    if (Device::IsMobile()) return *this;
+    const Widget cap = Badge("key", key, Look::Secondary).Height(24.f).Padding({7.f, 0.f}).MinSize(24.f, 0.f);
+    cap.As<ui::Image>().SetCornerRadius(6.f);
+    if (!object_->Get<ui::Layout>()) cap.Pin(kBottom, {0.f, -12.f});
     return *this;
 }
 

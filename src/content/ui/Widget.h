@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ui/Theme.h"
+#include "engine/input/Keys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -178,6 +179,10 @@ public:
     Widget Pressable() const;
     /// Keys and gamepad start at this control.
     Widget FocusFirst() const;
+    /// Lets a key or a gamepad button press this HUD button.
+    Widget Shortcut(engine::Key key, std::optional<engine::GamepadButton> button = {}) const;
+    /// Names the button's key on it, where there is a keyboard.
+    Widget KeyCap(std::string_view key) const;
     /// Stops the pointer anywhere in its rectangle.
     Widget Blocking() const;
 

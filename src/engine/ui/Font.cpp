@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 #include "engine/ui/Glyphs.h"
@@ -35,18 +36,29 @@ constexpr float kSubunits = 64.f;  ///< FreeType's, to a pixel
     throw std::runtime_error(fmt::format("cannot read {}: run scripts/setup to install the fonts", file));
 }
 
-/// How far shaping moves the second of two letters, in ems. FreeType does not read the tables that Inter keeps this in.
-float ShapePair(hb_font_t* shaper, char32_t left, char32_t right) {
-    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    const std::uint32_t pair[] = {left, right};
-    hb_buffer_add_utf32(buffer.get(), pair, 2, 0, 2);
+bool IsDigit(char32_t letter) {
+    return letter >= U'0' && letter <= U'9';
+}
+
+using ShapedText = std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)>;
+
+/// FreeType does not read the tables in which Inter keeps its kerning and its alternative digits.
+ShapedText ShapeWith(hb_font_t* shaper, std::initializer_list<std::uint32_t> letters, std::span<const hb_feature_t> features = {}) {
+    ShapedText buffer(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf32(buffer.get(), letters.begin(), int(letters.size()), 0, -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-    hb_shape(shaper, buffer.get(), nullptr, 0);
-    if (hb_buffer_get_length(buffer.get()) != 2) return 0.f;
-    const hb_position_t shaped = hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance;
-    const hb_position_t plain =
-        hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint);
+    hb_shape(shaper, buffer.get(), features.data(), unsigned(features.size()));
+    return buffer;
+}
+
+/// In ems.
+float KerningOf(hb_font_t* shaper, char32_t left, char32_t right) {
+    if (IsDigit(left) || IsDigit(right)) return 0.f;
+    const ShapedText pair = ShapeWith(shaper, {left, right});
+    if (hb_buffer_get_length(pair.get()) != 2) return 0.f;
+    const hb_position_t shaped = hb_buffer_get_glyph_positions(pair.get(), nullptr)->x_advance;
+    const hb_position_t plain = hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(pair.get(), nullptr)->codepoint);
     return float(shaped - plain) / float(hb_face_get_upem(hb_font_get_face(shaper)));
 }
 
@@ -66,7 +78,7 @@ public:
         const auto [entry, isNew] = advances_[std::size_t(font)].try_emplace(letter, 0.f);
         if (isNew) {
             const FT_Face face = Face(font);
-            if (FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) == 0)
+            if (FT_Load_Glyph(face, GlyphOf(font, letter), FT_LOAD_NO_SCALE) == 0)
                 entry->second = float(face->glyph->metrics.horiAdvance) / float(face->units_per_EM);
         }
         return entry->second;
@@ -75,7 +87,7 @@ public:
     float Kerning(Font font, char32_t left, char32_t right) {
         const std::scoped_lock lock(mutex_);
         const auto [entry, isNew] = kernings_[std::size_t(font)].try_emplace(std::uint64_t(left) << 32 | right, 0.f);
-        if (isNew) entry->second = ShapePair(Shaper(font), left, right);
+        if (isNew) entry->second = KerningOf(Shaper(font), left, right);
         return entry->second;
     }
 
@@ -87,7 +99,7 @@ public:
         // Light hinting sharpens letters vertically and leaves their widths alone.
         const FT_Int32 hinting = font == Font::Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
         if (FT_Set_Char_Size(face, 0, FT_F26Dot6(pixelSize * kSubunits), 72, 72) != 0 ||
-            FT_Load_Char(face, letter, FT_LOAD_RENDER | hinting) != 0)
+            FT_Load_Glyph(face, GlyphOf(font, letter), FT_LOAD_RENDER | hinting) != 0)
             return {};
 
         const FT_Bitmap& source = face->glyph->bitmap;
@@ -109,6 +121,13 @@ private:
         const char* file = kFontFiles[std::size_t(font)];
         if (!face && FT_New_Face(library_, file, 0, &face) != 0) ThrowMissingFile(file);
         return face;
+    }
+
+    /// Digits are all of one width, so that a running timer or speedometer does not tremble.
+    FT_UInt GlyphOf(Font font, char32_t letter) {
+        constexpr hb_feature_t kTabular[] = {{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+        if (!IsDigit(letter)) return FT_Get_Char_Index(Face(font), letter);
+        return hb_buffer_get_glyph_infos(ShapeWith(Shaper(font), {letter}, kTabular).get(), nullptr)->codepoint;
     }
 
     hb_font_t* Shaper(Font font) {

@@ -102,9 +102,15 @@ bool IsReachable(const Nodes& nodes, int index) {
 Selectable* StartOf(const Nodes& nodes, int scope) {
     if (const int first = IndexOf(nodes, nodes[scope].scope->first); IsReachable(nodes, first))
         return nodes[first].control;
-    for (int index = scope; index < int(nodes.size()); ++index)
-        if (IsReachable(nodes, index)) return nodes[index].control;
-    return nullptr;
+    const auto firstOf = [&](int from, int to) -> Selectable* {
+        for (int index = from; index < to; ++index)
+            if (IsReachable(nodes, index)) return nodes[index].control;
+        return nullptr;
+    };
+    // The rows of a list matter more than the buttons above it.
+    for (int index = scope; index < nodes[scope].end; ++index)
+        if (Selectable* row = nodes[index].mask ? firstOf(index + 1, nodes[index].end) : nullptr) return row;
+    return firstOf(scope, int(nodes.size()));
 }
 
 /// Keeps the selection on something that can be used, as screens open and close.

@@ -50,7 +50,7 @@ private:
 /// HUD while the player drives.
 class FocusScope final : public Element {
 public:
-    Ref<Selectable> first;  ///< where the selection starts; the first control when empty
+    Ref<Selectable> first;  ///< where the selection starts; when empty, the first row or control
     /// Escape or the gamepad's back button, for the uppermost scope that takes input.
     Signal<> onCancel;
     /// A bar that accompanies other menus: its controls can be reached, but nothing starts or is cancelled here.

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Shortcut.h"
 #include "engine/ui/Slider.h"
 
 namespace engine::ui {
@@ -157,6 +158,17 @@ TEST_F(UiEvents, KeysWorkOnlyMenusAndComeBackFromOneThatCoveredThem) {
     InputEvents::GamepadDown(GamepadButton::South);
     PlayFrames(1);
     EXPECT_THAT(heard, ElementsAre("hud", "bottom", "ok", "cancel modal", "bottom"));
+}
+
+TEST_F(UiEvents, AShortcutWorksOnlyWhileItsButtonCouldBePressed) {
+    AddButton(canvas, "tablet", {0, 0, 50, 50}).object().Add<Shortcut>().key = Key::Tab;
+    Press({Key::Tab});
+    SceneObject& cover = AddPlate(canvas, "cover", {0, 0, 100, 100});
+    Press({Key::Tab});
+    cover.SetActive(false);
+    AddPlate(canvas, "menu", {500, 500, 100, 100}).Add<FocusScope>();
+    Press({Key::Tab});
+    EXPECT_THAT(heard, ElementsAre("tablet"));
 }
 
 TEST_F(UiEvents, AFieldEditsAccentedTextAndKeepsKeysFromTheGame) {

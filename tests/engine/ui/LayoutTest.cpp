@@ -118,6 +118,7 @@ TEST(UiText, SignsAndIconsAreRasterisedWithoutAWindow) {
     EXPECT_EQ(letter.At(middle, 90), 0);
     EXPECT_LT(RasterizeText("AVA", Font::Black, 100).width, RasterizeText("AAV", Font::Black, 100).width - 3)
         << "kerning";
+    EXPECT_EQ(RasterizeText("117", Font::Bold, 100).width, RasterizeText("408", Font::Bold, 100).width);
     EXPECT_EQ(RasterizeIcon("circle", 48).At(24, 24), 255);
     EXPECT_THROW(RasterizeIcon("no_such_icon", 48), std::invalid_argument);
 }
