@@ -75,8 +75,7 @@ Widget JumpButton(Widget hud) {
 
 Widget EnterButton(Widget hud) {
     const bool phone = Device::IsMobile();
-    Widget button =
-        hud.Button("enter", "Entrar", Look::Primary, "directions_car").KeyCap("F").MinSize(184.f, 64.f);
+    Widget button = hud.Button("enter", "Entrar", Look::Primary, "directions_car").KeyCap("F").MinSize(184.f, 64.f);
     return (phone ? button.Pin(kBottomRight, {-48.f, 192.f}) : button.Pin(kBottom, {0.f, 96.f})).Hidden();
 }
 

@@ -15,7 +15,10 @@ VehicleUI& BuildVehicleButtons(Widget hud) {
     };
     buttons.trunkDoor = add("trunk", "luggage", &VehicleUI::ToggleTrunk).KeyCap("U");
     buttons.exitCarButton = add("exit_car", "directions_walk", &VehicleUI::ExitVehicle).KeyCap("F");
-    buttons.upsideDownVehicle = add("reset_car", "flip_camera_android", &VehicleUI::ResetVehiclePosition).Shortcut(engine::Key::R, engine::GamepadButton::RightStick).KeyCap("R").Hidden();
+    buttons.upsideDownVehicle = add("reset_car", "flip_camera_android", &VehicleUI::ResetVehiclePosition)
+                                    .Shortcut(engine::Key::R, engine::GamepadButton::RightStick)
+                                    .KeyCap("R")
+                                    .Hidden();
     return buttons;
 }
 

@@ -2,14 +2,14 @@
 
 #include "content/map/MapBuilder.h"
 #include "content/map/MapIcons.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Selectable.h"
 #include "jobs_world/map/MapControls.h"
 #include "jobs_world/map/MapRawImage.h"
 #include "jobs_world/map/MapUI.h"
 #include "jobs_world/map/MinimapCamera.h"
 #include "jobs_world/map/MinimapUI.h"
-#include "engine/platform/Device.h"
-#include "engine/ui/Selectable.h"
 #include "shell/menu/GameUI.h"
 
 using namespace engine;
@@ -71,7 +71,8 @@ void BuildMapScreen(Widget sheet) {
     map.locationNamePanel = name.Hidden();
     BuildMapButtons(hud, map);
     // The arrows and the stick move the map rather than a selection.
-    for (const auto& control : hud.object().GetAllInChildren<ui::Selectable>(Inactive::Include)) control->navigable = false;
+    for (const auto& control : hud.object().GetAllInChildren<ui::Selectable>(Inactive::Include))
+        control->navigable = false;
 }
 
 void AddMapPreview(Widget frame, float cornerRadius, float magnification) {

@@ -42,7 +42,9 @@ void BuildFuelAlerts(Widget hud) {
                                 "O tanque secou. Chame o reboque até o posto.");
     ui.emptyFuelAlert = empty;
     const Widget choices = empty.Row("choices");
-    choices.Button("tow", "Rebocar", Look::Primary, "car_repair").Shortcut(Key::R, GamepadButton::RightStick).KeyCap("R")
+    choices.Button("tow", "Rebocar", Look::Primary, "car_repair")
+        .Shortcut(Key::R, GamepadButton::RightStick)
+        .KeyCap("R")
         .Grow()
         .OnClick(ui, &FuelEmptyUI::MoveVehicleToFuelStation);
     ui.showAdButton = choices.Button("advert", "Tanque grátis", Look::Positive, "smart_display")
@@ -79,7 +81,9 @@ void BuildPlacePrompts(Widget hudSheet) {
     location.icon = enter.Child("icon");
     location.locationName = enter.Child("label");
 
-    Prompt(hud, kFuelPrompt, "Abastecer", "local_gas_station").Shortcut(Key::Return, GamepadButton::South).KeyCap("Enter");
+    Prompt(hud, kFuelPrompt, "Abastecer", "local_gas_station")
+        .Shortcut(Key::Return, GamepadButton::South)
+        .KeyCap("Enter");
     BuildFuelAlerts(hud);
 }
 

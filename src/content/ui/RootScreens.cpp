@@ -5,8 +5,8 @@
 namespace content {
 namespace {
 
-constexpr std::array kSheetNames{"hud",    "banners", "menus",   "top",  "pause",  "settings",
-                                 "popups", "fade", "dialog", "loading"};
+constexpr std::array kSheetNames{"hud",      "banners", "menus", "top",    "pause",
+                                 "settings", "popups",  "fade",  "dialog", "loading"};
 static_assert(kSheetNames.size() == std::size_t(Sheet::Loading) + 1);
 
 std::array<std::vector<std::function<void(Widget)>>, kSheetNames.size()> builders;

@@ -11,7 +11,7 @@ inline constexpr int kRootCanvasOrder = 100;
 
 /// The sheets of the root UI, back to front.
 enum class Sheet {
-    Hud,    ///< gauges, pedals, the minimap, job read-outs
+    Hud,  ///< gauges, pedals, the minimap, job read-outs
     Banners,
     Menus,  ///< the main menu, the tablet, the map, payouts, the fuel station
     TopBar,

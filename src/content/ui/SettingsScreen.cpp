@@ -141,7 +141,10 @@ void AddKeyGuide(Widget page) {
         {"H", "Buzina"},
         {"Q / E", "Setas"},
         {"X", "Pisca-alerta"},
-        {"Tab", "Tablet"}, {"M", "Mapa"}, {"U", "Porta-malas"}, {"Esc", "Pausa"},
+        {"Tab", "Tablet"},
+        {"M", "Mapa"},
+        {"U", "Porta-malas"},
+        {"Esc", "Pausa"},
     };
     AddSection(page, "TECLADO");
     const Widget grid = page.Grid("keys", {kFit, 36.f}, 3, 12.f).Padding(kMargin).Plate(Colors().raised, 14.f);

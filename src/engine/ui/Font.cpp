@@ -43,7 +43,8 @@ bool IsDigit(char32_t letter) {
 using ShapedText = std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)>;
 
 /// FreeType does not read the tables in which Inter keeps its kerning and its alternative digits.
-ShapedText ShapeWith(hb_font_t* shaper, std::initializer_list<std::uint32_t> letters, std::span<const hb_feature_t> features = {}) {
+ShapedText ShapeWith(hb_font_t* shaper, std::initializer_list<std::uint32_t> letters,
+                     std::span<const hb_feature_t> features = {}) {
     ShapedText buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf32(buffer.get(), letters.begin(), int(letters.size()), 0, -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
@@ -58,7 +59,8 @@ float KerningOf(hb_font_t* shaper, char32_t left, char32_t right) {
     const ShapedText pair = ShapeWith(shaper, {left, right});
     if (hb_buffer_get_length(pair.get()) != 2) return 0.f;
     const hb_position_t shaped = hb_buffer_get_glyph_positions(pair.get(), nullptr)->x_advance;
-    const hb_position_t plain = hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(pair.get(), nullptr)->codepoint);
+    const hb_position_t plain =
+        hb_font_get_glyph_h_advance(shaper, hb_buffer_get_glyph_infos(pair.get(), nullptr)->codepoint);
     return float(shaped - plain) / float(hb_face_get_upem(hb_font_get_face(shaper)));
 }
 
@@ -125,7 +127,8 @@ private:
 
     /// Digits are all of one width, so that a running timer or speedometer does not tremble.
     FT_UInt GlyphOf(Font font, char32_t letter) {
-        constexpr hb_feature_t kTabular[] = {{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
+        constexpr hb_feature_t kTabular[] = {
+            {HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
         if (!IsDigit(letter)) return FT_Get_Char_Index(Face(font), letter);
         return hb_buffer_get_glyph_infos(ShapeWith(Shaper(font), {letter}, kTabular).get(), nullptr)->codepoint;
     }
