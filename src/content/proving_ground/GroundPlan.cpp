@@ -47,6 +47,8 @@ GroundPlan ReadPlan() {
             .racer = ReadDriver(drivers["race"]),
             .drifter = ReadDriver(drivers["drift"]),
             .pursuer = ReadDriver(drivers["pursuit"]),
+            .overtaking = {.ObstacleHitDistance = drivers["race"]["sight"].Positive(),
+                           .ChangeHorizontalOffsetSpeed = drivers["race"]["swerveSpeed"].Positive()},
             .driftTyreGrip = drivers["drift"]["rearGrip"].Positive(),
             .bike = ReadHandling(bike["handling"]),
             .trailer = ReadHandling(file["trailer"]["handling"]),

@@ -22,6 +22,7 @@ struct GroundPlan {
     std::vector<engine::Vec3> centerLine;
     float topSpeed = 0, cornering = 0, braking = 0;
     Vantor::BaseAIConfig racer, drifter, pursuer;
+    Vantor::RaceAIConfig overtaking;
     float driftTyreGrip = 1;  ///< what is left of the side grip of the drifter's rear tyres
 
     Handling bike, trailer;

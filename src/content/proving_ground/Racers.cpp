@@ -14,8 +14,8 @@ using namespace Vantor;
 namespace {
 
 template <class Driver, class Asset>
-Driver& Seat(CarController& car, const BaseAIConfig& config) {
-    const auto asset = std::make_shared<Asset>();
+Driver& Seat(CarController& car, const BaseAIConfig& config, Asset tuning = {}) {
+    const auto asset = std::make_shared<Asset>(tuning);
     asset->AIConfig = config;
     car.StartEngineInAwake = true;
     Driver& driver = car.object().Add<Driver>();
@@ -26,7 +26,9 @@ Driver& Seat(CarController& car, const BaseAIConfig& config) {
 }  // namespace
 
 RaceAIControl& SeatRacer(CarController& car) {
-    return Seat<RaceAIControl, RaceAIConfigAsset>(car, Plan().racer);
+    RaceAIConfigAsset tuning;
+    tuning.RaceAIConfig = Plan().overtaking;
+    return Seat<RaceAIControl>(car, Plan().racer, tuning);
 }
 
 DriftAIControl& SeatDrifter(CarController& car) {

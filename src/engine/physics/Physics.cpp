@@ -19,7 +19,7 @@ void Search(const QueryFilter& filter, const Reaches& reaches, const Visit& visi
         if (Admits(filter, fixture)) visit(fixture);
     };
     const World& world = World::Current();
-    world.ForEachSolid(reaches, admitted);
+    world.ForEachSolid(reaches, admitted, filter.mask);
     world.ForEachSensor(reaches, admitted);
 }
 

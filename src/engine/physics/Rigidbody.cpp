@@ -21,7 +21,7 @@ bool IgnoresMass(ForceMode mode) {
 
 Ref<Rigidbody> Rigidbody::Carrying(const SceneObject& object) {
     for (Ref<Transform> at = object.transform(); at; at = at->Parent())
-        if (const Ref<Rigidbody> found = at->object().Get<Rigidbody>(); found && found->body()) return found;
+        if (const Body* found = World::Get().BodyOn(*at)) return found->owner;
     return {};
 }
 

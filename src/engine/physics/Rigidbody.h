@@ -78,7 +78,7 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-    /// The nearest enabled one at or above the object.
+    /// The nearest one in the simulation, at or above the object.
     static Ref<Rigidbody> Carrying(const SceneObject& object);
     /// For the physics system. Null while the object is switched off.
     detail::Body* body() const;

@@ -48,7 +48,7 @@ TEST(NavMesh, ConnectsAWholeTownOfNarrowStreets) {
     SceneObject::Create("Town").Add<NavMeshSurface>().Build(streets, {.agentRadius = 4.f});
     const NavPath path = NavMesh::CalculatePath({0, 0, 50}, {850, 0, 900});
     EXPECT_EQ(path.status, NavPathStatus::Complete);
-    EXPECT_NEAR(path.Length(), 1700.f, 60.f);
+    EXPECT_NEAR(path.Length(), 1650.f, 50.f);
 }
 
 TEST(NavMesh, CollidersMakeGroundAndObstacles) {

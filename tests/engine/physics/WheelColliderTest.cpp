@@ -112,6 +112,26 @@ TEST(WheelCollider, MountsAKerbWithoutStickingOrFlying) {
     }
 }
 
+TEST(WheelCollider, IsNotThrownByTheBevelOfAKerb) {
+    AddFloor();
+    auto kerb = std::make_shared<Mesh>();
+    kerb->positions = {{-90, 0, 0},        {90, 0, 0},       {-90, 0.15f, 0.15f},
+                       {90, 0.15f, 0.15f}, {-90, 0.15f, 90}, {90, 0.15f, 90}};
+    kerb->indices = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+    Transform& pavement = SceneObject::Create("Pavement").Add<MeshCollider>(kerb).transform();
+    Cart cart;
+    for (const float angle : {0.f, 30.f, 55.f, 70.f}) {
+        // Steps are 33 cm apart at this speed, so some of these put a wheel right on the bevel.
+        for (const float distance : {10.f, 10.1f, 10.2f}) {
+            pavement.SetPose({0, 0, distance}, Euler(0, angle, 0));
+            cart.body.SetRotation(kIdentity);
+            cart.Launch(60 * kKmh);
+            for (int i = 0; i < 75; ++i, Simulate(0.02f))
+                ASSERT_LT(cart.body.Velocity().y, 1.3f) << angle << ", " << distance;
+        }
+    }
+}
+
 TEST(WheelCollider, AThinWallStopsItAtTopSpeed) {
     AddFloor();
     SceneObject& sheet = SceneObject::Create("Sheet");

@@ -35,6 +35,12 @@ protected:
     Pedals& pedals = TakeTheWheel(car);
 };
 
+TEST_F(Trailer, StandsStillOnItsLeg) {
+    const Vec3 parked = trailer.RB().Position();
+    Simulate(60.f);
+    EXPECT_TRUE(Near(trailer.RB().Position(), parked, 0.01f));
+}
+
 TEST_F(Trailer, IsDrawnOntoTheHitchAndFollowsThroughASlalom) {
     EXPECT_LT(trailer.CurrentSpeed(), 0.01f);
     ASSERT_TRUE(car.CanConnectTrailer());

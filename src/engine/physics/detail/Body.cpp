@@ -7,6 +7,9 @@ namespace engine::detail {
 namespace {
 
 constexpr btScalar kSleepSpeed = 0.1, kSleepSpin = 0.15;
+/// A push of more m/s than this in one step is no support. Followed any faster, support and tyres would rock each
+/// other.
+constexpr btScalar kBlow = 0.3, kSupportSmoothing = 0.1;
 /// kg·m² for each kg of a body without colliders.
 constexpr btScalar kBareInertia = 0.4;
 
@@ -185,7 +188,17 @@ void Body::BeginStep(btScalar seconds) {
     velocityBeforeStep_ = rigid.getLinearVelocity();
 }
 
+Motion Body::FreeMotion() const {
+    const btScalar step = Time::kFixedStep;
+    return {rigid.getLinearVelocity() + (rigid.getGravity() + rigid.getTotalForce() * rigid.getInvMass()) * step,
+            rigid.getAngularVelocity() + rigid.getInvInertiaTensorWorld() * rigid.getTotalTorque() * step};
+}
+
 void Body::EndStep() {
+    const Motion pushed{rigid.getLinearVelocity() - expected_.linear, rigid.getAngularVelocity() - expected_.angular};
+    support_ = pushed.linear.length() > kBlow ? Motion{}
+                                              : Motion{support_.linear.lerp(pushed.linear, kSupportSmoothing),
+                                                       support_.angular.lerp(pushed.angular, kSupportSmoothing)};
     const btTransform pose = ObjectPose();
     current_ = {ToEngine(pose.getOrigin()), ToEngine(pose.getRotation())};
     if (!Same(current_, previous_)) Moved();

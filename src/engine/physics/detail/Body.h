@@ -9,6 +9,10 @@ class WheelCollider;
 
 namespace engine::detail {
 
+struct Motion {
+    btVector3 linear = kNothing, angular = kNothing;
+};
+
 /// An enabled Rigidbody as the simulation knows it. Bullet puts a body's origin at its centre of mass, so its pose and
 /// the object's differ by that offset.
 class Body {
@@ -40,7 +44,13 @@ public:
     btTransform& Destination();
 
     void BeginStep(btScalar seconds);
+    /// Its velocities after the coming step, if only gravity and the forces added so far acted.
+    Motion FreeMotion() const;
+    /// Call it once all forces are added.
+    void ExpectMotion() { expected_ = FreeMotion(); }
     void EndStep();
+    /// What contacts and joints have lately been adding to its velocities in each step.
+    const Motion& Support() const { return support_; }
     const btTransform& PoseBeforeStep() const { return poseBeforeStep_; }
     const btVector3& VelocityBeforeStep() const { return Dynamic() ? velocityBeforeStep_ : rigid.getLinearVelocity(); }
     /// Writes the transform, `fraction` of the way through the last step.
@@ -67,6 +77,7 @@ private:
     std::optional<btTransform> destination_;
     btTransform poseBeforeStep_;
     btVector3 velocityBeforeStep_ = kNothing;
+    Motion expected_, support_;
     Pose previous_, current_, shown_;
     bool queued_ = false, teleported_ = true, settingsChanged_ = true;
 };

@@ -9,12 +9,19 @@ namespace {
 
 constexpr btScalar kStep = Time::kFixedStep;
 constexpr int kIterations = 6;
+constexpr btScalar kRestingSpeed = 0.2;  ///< m/s
 /// A wheel rolls through loose things lighter than this share of its vehicle, instead of riding over them.
 constexpr btScalar kDebrisShare = 0.05;
 /// A wheel that is pressed past its travel comes out by this share a step, and gently enough not to throw the body.
 constexpr btScalar kBumpStopRecovery = 0.1, kBumpStopSpeed = 0.4;
-/// Ground that leans further than this from the wheel's own up is a wall.
-constexpr btScalar kLeastGroundSlope = 0.25;
+/// Cosines of the ground's lean from the wheel's own up: under the first it is looked at twice, under the second it is
+/// a wall.
+constexpr btScalar kPlainGround = 0.99, kLeastGroundSlope = 0.4;
+
+struct Footing {
+    Touch touch;
+    const Fixture* ground;
+};
 
 /// One direction in which a wheel pushes the body.
 struct Axis {
@@ -49,9 +56,11 @@ class WheelSolver::Vehicle {
 public:
     Vehicle(const World& world, Body& body, std::vector<Contact>& contacts)
         : world_(world), body_(body), rigid_(body.rigid), contacts_(contacts) {
-        linear_ =
-            rigid_.getLinearVelocity() + (rigid_.getGravity() + rigid_.getTotalForce() * rigid_.getInvMass()) * kStep;
-        angular_ = rigid_.getAngularVelocity() + rigid_.getInvInertiaTensorWorld() * rigid_.getTotalTorque() * kStep;
+        const Motion free = body.FreeMotion(), &support = body.Support();
+        // At rest, a leg or a tow bar will push as it has been; unforeseen, that would make the wheels creep.
+        const bool resting = rigid_.getLinearVelocity().length() < kRestingSpeed;
+        linear_ = resting ? free.linear + support.linear : free.linear;
+        angular_ = resting ? free.angular + support.angular : free.angular;
         contacts_.clear();
     }
 
@@ -64,6 +73,7 @@ public:
                 for (Contact& contact : contacts_) Solve(contact);
         }
         for (const Contact& contact : contacts_) Finish(contact);
+        body_.ExpectMotion();
         for (WheelCollider* wheel : body_.wheels)
             wheel->rollAngle_ = Repeat(wheel->rollAngle_ + wheel->spin_ * Time::kFixedStep * kRadToDeg, 360.f);
     }
@@ -99,24 +109,37 @@ private:
         return !ground.body || !ground.body->Dynamic() || ground.body->owner.Mass() > kDebrisShare * body_.owner.Mass();
     }
 
-    void FindGround(WheelCollider& wheel) {
+    std::optional<Footing> Probe(const btVector3& from, Travel travel, int layer) const {
+        std::optional<Footing> nearest;
+        world_.ForEachSolid(Meeting(travel.Covering(btDbvtVolume::FromMM(from, from))), [&](const Fixture& solid) {
+            if (!CanStandOn(solid, layer)) return;
+            const auto touch = CastRay(from, travel, solid.InWorld());
+            if (touch) nearest = {*touch, &solid}, travel.distance = touch->distance;
+        });
+        return nearest;
+    }
+
+    std::optional<Footing> FindFooting(const WheelCollider& wheel) const {
         const btVector3 top = ToBullet(wheel.transform().TransformPoint(wheel.center)),
                         up = ToBullet(wheel.transform().Up());
-        const int layer = wheel.object().Layer();
-        Travel travel{-up, wheel.suspensionDistance + wheel.radius};
-        std::optional<Touch> nearest;
-        const Fixture* ground = nullptr;
-        world_.ForEachSolid(Meeting(travel.Covering(btDbvtVolume::FromMM(top, top))), [&](const Fixture& solid) {
-            if (!CanStandOn(solid, layer)) return;
-            const auto touch = CastRay(top, travel, solid.InWorld());
-            if (!touch || touch->normal.dot(up) < kLeastGroundSlope) return;
-            nearest = touch, ground = &solid, travel.distance = touch->distance;
-        });
+        const btScalar reach = wheel.suspensionDistance + wheel.radius;
+        auto footing = Probe(top, {-up, reach}, wheel.object().Layer());
+        if (!footing || footing->touch.normal.dot(up) > kPlainGround) return footing;
 
+        // A tyre bridges a facet smaller than itself. Taken for a ramp, the bevel of a kerb would throw the car in the
+        // air; so the slope that counts is the one a radius further up it.
+        btVector3& normal = footing->touch.normal;
+        const btVector3 uphill = (up - normal * up.dot(normal)).normalized();
+        const auto beyond = Probe(top + uphill * wheel.radius, {-up, reach + wheel.radius}, wheel.object().Layer());
+        normal = beyond ? beyond->touch.normal : up;
+        return normal.dot(up) < kLeastGroundSlope ? std::nullopt : footing;
+    }
+
+    void FindGround(WheelCollider& wheel) {
         const btScalar inertia = SpinInertia(wheel);
         const btScalar freeSpin =
             (wheel.spin_ * inertia + wheel.motorTorque * kStep) / (inertia + wheel.wheelDampingRate * kStep);
-        if (nearest) return Land(wheel, *nearest, *ground, freeSpin);
+        if (const auto footing = FindFooting(wheel)) return Land(wheel, footing->touch, *footing->ground, freeSpin);
         wheel.hit_.reset();
         wheel.extension_ = 1.f;
         wheel.lastImpulse_ = {};

@@ -100,6 +100,7 @@ World::World() {
 void World::Add(Body& body) {
     dynamics.addRigidBody(&body.rigid);
     bodies.push_back(&body);
+    bodyOfTransform_[&body.owner.transform()] = &body;
     bodiesSorted_ = wheelsAssigned = false;
 }
 
@@ -108,11 +109,18 @@ void World::Remove(Body& body) {
     WakeAround(body.rigid);
     dynamics.removeRigidBody(&body.rigid);
     std::erase(bodies, &body);
+    std::erase_if(bodyOfTransform_, [&](const auto& entry) { return entry.second == &body; });
     std::erase(staleBodies, &body);
     bodiesSorted_ = wheelsAssigned = false;
 }
 
+Body* World::BodyOn(const Transform& transform) const {
+    const auto found = bodyOfTransform_.find(&transform);
+    return found != bodyOfTransform_.end() ? found->second : nullptr;
+}
+
 void World::AddStatic(btCollisionObject& object) {
+    staticLayers_ |= MaskOf(FixtureOf(object, 0)->layer);
     const btDbvtVolume box = BoxAround(*object.getCollisionShape(), object.getWorldTransform());
     object.forceActivationState(ISLAND_SLEEPING);
     object.setBroadphaseHandle(
@@ -217,7 +225,7 @@ void World::SortBodies() {
     for (Body* body : bodies) {
         body->depth = 0;
         for (auto above = body->owner.transform().Parent(); above; above = above->Parent())
-            if (above->object().Get<Rigidbody>()) ++body->depth;
+            if (BodyOn(*above)) ++body->depth;
     }
     std::ranges::stable_sort(bodies, {}, &Body::depth);
     bodiesSorted_ = true;

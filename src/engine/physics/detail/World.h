@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/ContactTracker.h"
@@ -28,6 +29,7 @@ public:
 
     void Add(Body& body);
     void Remove(Body& body);
+    Body* BodyOn(const Transform& transform) const;
     void HierarchyChanged() { bodiesSorted_ = false; }
     void AddStatic(btCollisionObject& object);
     void MoveStatic(btCollisionObject& object, const btTransform& pose);
@@ -39,9 +41,16 @@ public:
     /// True while the simulation itself is writing transforms.
     bool Showing() const { return showing_; }
 
-    /// Calls `visit(Fixture&)` for the fixtures in whose way `reaches(btDbvtVolume)` finds no box to refuse.
+    /// Calls `visit(Fixture&)` for at least the solids on these layers whose boxes pass `reaches(btDbvtVolume)`.
     template <class Reaches, class Visit>
-    void ForEachSolid(const Reaches& reaches, const Visit& visit) const {
+    void ForEachSolid(const Reaches& reaches, const Visit& visit, LayerMask layers = kAllLayers) const {
+        // A wide search for things that move need not wade through the scenery.
+        if (!(layers & staticLayers_)) {
+            for (const Body* body : bodies)
+                if (reaches(static_cast<const btDbvtProxy*>(body->rigid.getBroadphaseHandle())->leaf->volume))
+                    for (Fixture* solid : body->Solids()) visit(*solid);
+            return;
+        }
         for (const btDbvt& tree : broadphase_.m_sets) {
             Walk(tree.m_root, reaches, [&](void* proxy) {
                 const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(proxy)->m_clientObject);
@@ -89,6 +98,8 @@ private:
     void BalanceStatics();
 
     ContactTracker contacts_;
+    std::unordered_map<const Transform*, Body*> bodyOfTransform_;
+    LayerMask staticLayers_ = 0;  ///< every layer that a static collider has been on
     int unbalancedStatics_ = 0;
     bool bodiesSorted_ = true;
     bool showing_ = false;
