@@ -1,0 +1,57 @@
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "pilot/Pilot.h"
+#include "pilot/Widgets.h"
+#include "player_vehicles/equipment/VehicleDoors.h"
+#include "player_vehicles/equipment/VehicleLightsManager.h"
+#include "vehicle/body/CarController.h"
+#include "vehicle/camera/CameraController.h"
+#include "vehicle/player/PlayerController.h"
+
+using namespace engine;
+using namespace Vantor;
+using KorvelStudios::VehicleDoors, KorvelStudios::VehicleLightsManager;
+
+namespace pilot {
+namespace {
+
+CarController& DrivenCar() {
+    if (!PlayerController::Instance || !PlayerController::Instance->Car()) Fail("the player is not in a car");
+    return *PlayerController::Instance->Car();
+}
+
+const Touch* Finger(int id) {
+    const auto touches = Input::Touches();
+    const auto found = std::ranges::find(touches, id, &Touch::fingerId);
+    return found == touches.end() ? nullptr : &*found;
+}
+
+/// Puts a finger down on a widget, or slides it there, and leaves it.
+const Step finger("finger ID \"TEXT\"|PATH [DX DY]", [](const Line& line) {
+    const int id = int(line.Number(0));
+    const Vec2 point = AwaitTarget({line.Text(1), line.Quoted(1)}) + Vec2(line.Number(2, 0.f), line.Number(3, 0.f));
+    (Finger(id) ? InputEvents::TouchMove : InputEvents::TouchDown)(id, point);
+    RunFrames(2);
+});
+
+const Step lift("lift ID", [](const Line& line) {
+    const Touch* touch = Finger(int(line.Number(0)));
+    if (!touch) Fail("that finger is not down");
+    InputEvents::TouchUp(touch->fingerId, touch->position);
+    RunFrames(2);
+});
+
+const Reading heading("car.heading", [] { return DrivenCar().transform().EulerAngles().y; });
+const Reading steer("car.steer", [] { return DrivenCar().HorizontalControl(); });
+const Reading handBrake("car.handbrake", [] { return DrivenCar().InHandBrake(); });
+const Reading health("car.health", [] { return DrivenCar().EngineHealth(); });
+const Reading beam("car.beam", [] { return DrivenCar().object().Get<VehicleLightsManager>()->head_index; });
+const Reading trunk("car.trunk", [] { return DrivenCar().object().Get<VehicleDoors>()->trunkOpen; });
+const Reading signal("car.signal", [] {
+    constexpr const char* kNames[] = {"off", "left", "right", "hazard"};
+    return kNames[int(DrivenCar().object().Get<VehicleLightsManager>()->CurrentTurnsState)];
+});
+const Reading view("camera.view", [] { return CameraController::CurrentCameraController->ActivePreset().PresetName; });
+
+}  // namespace
+}  // namespace pilot
