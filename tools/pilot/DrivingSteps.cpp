@@ -27,7 +27,7 @@ const Touch* Finger(int id) {
 }
 
 /// Puts a finger down on a widget, or slides it there, and leaves it.
-const Step finger("finger ID \"TEXT\"|PATH [DX DY]", [](const Line& line) {
+const Step finger("finger ID \"TEXT\"|PATH [DX] [DY]", [](const Line& line) {
     const int id = int(line.Number(0));
     const Vec2 point = AwaitTarget({line.Text(1), line.Quoted(1)}) + Vec2(line.Number(2, 0.f), line.Number(3, 0.f));
     (Finger(id) ? InputEvents::TouchMove : InputEvents::TouchDown)(id, point);

@@ -1,8 +1,10 @@
 #include "content/driving/DrivingControls.h"
 
 #include "engine/ui/OnScreenControls.h"
+#include "vehicle/body/CarController.h"
 #include "vehicle/hud/MobileButtonsPanel.h"
 #include "vehicle/input/CarControllerInput.h"
+#include "vehicle/player/PlayerController.h"
 #include "vehicle/touch/ButtonCustom.h"
 #include "vehicle/touch/ControlSchemes.h"
 #include "vehicle/touch/MobileUI.h"
@@ -36,6 +38,17 @@ Widget AddPedal(Widget scheme, std::string name, Vec2 size, std::string_view cap
     return pedal;
 }
 
+/// Shown only in a car that has boost.
+Widget AddBoostButton(Widget scheme, Vec2 place) {
+    const Widget button = AddHoldButton(scheme, "boost", Vec2(kHandBrakeSize)).Pin(kBottomRight, place);
+    button.Icon("bolt", 44.f).Tint(Colors().info);
+    PlayerController::OnInitialize.Connect(button.object(), [button](Ref<VehicleController> vehicle) {
+        const auto car = vehicle.As<CarController>();
+        button.object().SetActive(car && car->Engine.EnableBoost);
+    });
+    return button;
+}
+
 template <class Scheme>
 Scheme& AddScheme(Widget hud, std::string name) {
     const Widget group = hud.Group(std::move(name)).Fill().Hidden();
@@ -45,9 +58,11 @@ Scheme& AddScheme(Widget hud, std::string name) {
     scheme.BrakeReverseBtn =
         AddPedal(group, "brake", kBrakeSize, "Freio / Ré", Colors().danger).Pin(kBottomRight, {kBrakeRight, kMargin});
     const Widget handBrake = AddHoldButton(group, "handbrake", Vec2(kHandBrakeSize));
-    handBrake.Pin(kBottomRight, {kBrakeRight - (kBrakeSize.x - kHandBrakeSize) / 2.f, kMargin + kBrakeSize.y + kGap});
+    const Vec2 aboveBrake{kBrakeRight - (kBrakeSize.x - kHandBrakeSize) / 2.f, kMargin + kBrakeSize.y + kGap};
+    handBrake.Pin(kBottomRight, aboveBrake);
     handBrake.Label("(P)", Type::Heading);
     scheme.HandBrakeBtn = handBrake;
+    scheme.BoostBtn = AddBoostButton(group, aboveBrake + Vec2(0.f, kHandBrakeSize + kGap));
     return scheme;
 }
 

@@ -59,6 +59,7 @@ void AddHint(Pose start, std::string text) {
     hint.Add<SphereCollider>(3.f).SetTrigger(true);
     auto& fading = hint.Add<DisappearingText>();
     fading.Text = hint.AddChild("Text", {0.f, 4.6f, 12.f}).Add<WorldText>(std::move(text), 0.8f);
+    fading.Text->tint = Colors().page;
     fading.Action = DisappearingText::DisappearAction::OnExit;
 }
 
@@ -67,6 +68,7 @@ MobileStickUI& AddStick(Widget parent, std::string name, Vec2 corner) {
     const Widget area = parent.Group(std::move(name)).Size(kArea, kArea).Pin(corner).Blocking();
     auto& stick = area.Add<MobileStickUI>();
     stick.StickIcon = area.Panel("knob", Colors().glass, kRound).Size(kKnob, kKnob);
+    stick.StickIcon->SetOutline(2.f, Colors().muted);
     stick.MaxRadius = (kArea - kKnob) / 2.f;
     stick.DeadZone = 12.f;
     return stick;

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/body/Wheel.h"
+#include "vehicle/lights/CarLighting.h"
 #include "vehicle/gadgets/AerodynamicForce.h"
 #include "vehicle/gadgets/WheelColliderRays.h"
 
@@ -39,7 +40,8 @@ void ParkVehicles() {
     const auto bay = [](int number) { return kFirstBay + kRight * (kBayWidth * float(number)); };
     AddCar("pitanga", {bay(0)});
     MotorbikeTemplate().Instantiate(bay(1), kIdentity);
-    AddCar("tatu", {bay(-1)});
+    // The body has lamps of its own; this lighting is there to work the trailer's.
+    AddCar("tatu", {bay(-1)}).object().Add<Vantor::CarLighting>();
     TrailerTemplate().Instantiate(bay(-1) + kBack * kDrawbarRoom, kIdentity);
     AddCar("carcara", {bay(2)}).object().AddChild("Wing", {0.f, 1.f, -1.8f}).Add<Vantor::AerodynamicForce>();
     for (const auto& wheel : AddCar("sertao", {bay(-2)}).Wheels) wheel->object().Add<Vantor::WheelColliderRays>();

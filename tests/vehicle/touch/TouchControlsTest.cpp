@@ -105,6 +105,13 @@ TEST_F(TouchControls, GearButtonsComeWithManualTransmission) {
     EXPECT_EQ(Player().Car()->CurrentGear(), 1);
 }
 
+TEST_F(TouchControls, TheBoostButtonComesWithACarThatHasBoost) {
+    EXPECT_FALSE(WidgetVisible("Botões/boost"));
+    Player().EnterInCar(AddCar({10, 0, 0}, [](CarController& car) { car.Engine.EnableBoost = true; }));
+    Touch(1, "Botões/boost");
+    EXPECT_TRUE(Driver().Boost());
+}
+
 TEST_F(TouchControls, TheDrawerStaysAsThePlayerLeftIt) {
     EXPECT_FALSE(WidgetVisible("hazard"));
     Click("drawer/open");
