@@ -39,8 +39,9 @@ const TaxiJob& Ride() {
 }
 
 void Place(Pose pose) {
-    PlayerCarManager::SetVehiclePosition(PlayerCarManager::player_targetVehicle, pose.position + kUp * 0.15f,
-                                         pose.rotation);
+    VehicleComponents car;
+    car.SetVehicle(Car().object());
+    PlayerCarManager::SetVehiclePosition(car, pose.position + kUp * 0.15f, pose.rotation);
     RunFrames(2);
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kSteeringWheelLock = 200.f;  ///< degrees to either side
 constexpr VehicleHeadlightPreset kLowBeam{55.f, 4.f, {35.f, 95.f}, 7.f}, kHighBeam{110.f, 6.f, {25.f, 75.f}, 1.f};
-constexpr float kGlassHealth = 1.f;
+constexpr float kGlassHealth = 0.1f;
 
 void AddOwnership(SceneObject& root, const VehicleDesign& design) {
     root.Add<VehicleData>().uid = design.uid;

@@ -49,7 +49,9 @@ void VehicleVFX::Update() {
     const float chance = Random::Shared().Value();
     const bool skipFrontWheels = InFirstPersonView();
     activeTrails_.resize(vehicle_->Wheels.size());
-    for (std::size_t i = 0; i < activeTrails_.size(); ++i) {
+    for (std::size_t turn = 0; turn < activeTrails_.size(); ++turn) {
+        // The wheels take turns to go first, or one would get every place that a full particle system frees.
+        const std::size_t i = (turn + Time::FrameCount()) % activeTrails_.size();
         const Wheel& wheel = *vehicle_->Wheels[i];
         if (skipFrontWheels && wheel.transform().LocalPosition().z > 0.f) continue;
         const bool slipping = wheel.HasForwardSlip() || wheel.HasSideSlip();
