@@ -12,9 +12,9 @@
 #include "engine/core/Scene.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/body/Wheel.h"
-#include "vehicle/lights/CarLighting.h"
 #include "vehicle/gadgets/AerodynamicForce.h"
 #include "vehicle/gadgets/WheelColliderRays.h"
+#include "vehicle/lights/CarLighting.h"
 
 namespace content {
 

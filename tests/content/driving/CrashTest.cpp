@@ -49,7 +49,9 @@ TEST_F(StarterCarCrash, AScrapeOnlyDents) {
     car->object().Get<VehicleDamageController>()->OnDamageAction.Connect(car, [&](const DamageData&) { ++dents; });
     Hit(kRight, {4.f, 0.f, 14.f});
     EXPECT_GT(dents, 0);
-    EXPECT_EQ(Count(panels, &DetachableObject::IsLoose) + Count(panes, &GlassDO::IsDead) + Count(car->Wheels, &Wheel::IsDead), 0);
+    EXPECT_EQ(
+        Count(panels, &DetachableObject::IsLoose) + Count(panes, &GlassDO::IsDead) + Count(car->Wheels, &Wheel::IsDead),
+        0);
     EXPECT_GT(car->EngineHealth(), 0.9f);
 }
 
