@@ -46,7 +46,7 @@ void BuildMinimap(Widget hud) {
         .Fill(kMinimapBorder)
         .As<ui::RawImage>()
         .SetCornerRadius(kMinimapRadius - kMinimapBorder);
-    minimap.map = frame.Shortcut(Key::M);
+    minimap.map = frame.Shortcut(Key::M).KeyCap("M");
     minimap.destinationIcon = frame.Picture("destination", MapPictures::Pin()).Size(28.f, 28.f).Hidden();
 }
 

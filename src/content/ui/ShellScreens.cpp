@@ -196,7 +196,7 @@ void RegisterShellScreens() {
 
 Widget BuildMoneyToast(Widget hud) {
     constexpr Vec2 kSize{200.f, 48.f};
-    const Widget toast = hud.Group("money_toast").Pin(kTopLeft, {kMargin, -240.f}).Size(kSize.x, kSize.y);
+    const Widget toast = hud.Group("money_toast").Pin(kTopLeft, {kMargin, -248.f}).Size(kSize.x, kSize.y);
     toast.Add<ui::CanvasGroup>().SetShown(false);
     const Widget strip = toast.Chip("strip").Pin(kMiddleLeft).Size(kSize.x, kSize.y);
     strip.Icon("payments").Tint(Colors().positive);
