@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "jobs_world/world/WorldLimitTrigger.h"
 #include "places/checkpoints/CheckpointJob.h"
+#include "content/map/MapIcons.h"
 #include "shell/Layers.h"
 
 namespace content::city {
@@ -14,6 +15,7 @@ using namespace KorvelStudios;
 
 namespace {
 
+constexpr Color kLandmarkIcon = Color::Hex(0x56657c);
 constexpr float kLimitThickness = 9.f, kWallThickness = 20.f;
 constexpr float kLimitBottom = -12.f, kLimitTop = 96.f;
 /// Out where the sea bed is level: a step back up a slope would end under it.
@@ -49,6 +51,8 @@ void AddPlaces(const CityLayout& layout) {
         checkpoint.colectPoint = {.colectFood = stop.collectsFood, .colectObjects = stop.collectsObjects};
     }
     for (const Site& site : layout.sites) {
+        if (!site.plan->icon.empty())
+            AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())), {site.plan->icon, kLandmarkIcon, site.plan->name});
         if (site.plan->kind != SiteKind::FuelStation) continue;
         // Under the canopy, between the pumps, facing the street.
         const Footprint& forecourt = site.footprint;

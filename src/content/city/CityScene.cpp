@@ -1,5 +1,7 @@
 #include "content/city/CityScene.h"
 
+#include <future>
+
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityPlaces.h"
 #include "content/city/CityTraffic.h"
@@ -42,7 +44,8 @@ void RegisterCity() {
 void AddTown() {
     const CityLayout& layout = CityLayout::Shared();
     SceneObject& town = SceneObject::Create("Town");
-    // First, so that it is built on its thread meanwhile.
+    // These two are made on threads of their own meanwhile.
+ auto surfaces = std::async(std::launch::async, [&] { return PaintSurfaces(layout.plan.signs); });
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 
@@ -54,7 +57,7 @@ void AddTown() {
     RaiseLandmarks(scenery);
     PlantTrees(scenery);
     PlaceStreetFurniture(scenery);
-    scenery.Publish();
+    scenery.Publish(surfaces.get());
 }
 
 }  // namespace content

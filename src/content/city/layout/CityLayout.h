@@ -11,7 +11,7 @@ struct Lot {
     int floors = 1;
     const District* district = nullptr;
     bool onStreet = true;
-    bool openLeft = false, openRight = false;  ///< that side faces a street too
+    bool openLeft = false, openRight = false;  ///< that side faces a street too, or an open site
 };
 
 struct Site {

@@ -59,7 +59,8 @@ static void ReadData(const DataNode& node, SitePlan& site) {
     site.kind = SiteKind(node["kind"].Choice({"church", "bandstand", "fuel station", "market", "cross", "water tower",
                                               "lighthouse", "pitch", "chimney", "plot", "nook"}));
     node.Read("name", site.name);
-    node.Read("at", site.at);
+    node.ReadOptional("icon", site.icon);
+ node.Read("at", site.at);
     node.Read("size", site.size);
     node.ReadOptional("free", site.free);
     node.ReadOptional("heading", site.heading);
@@ -99,6 +100,9 @@ CityPlan CityPlan::Load() {
     file["spawn"].Read("heading", plan.spawnHeading);
     file.Read("land", plan.land);
     file.Read("streets", plan.streets);
+    const DataNode plate = file["streetSigns"];
+    for (const StreetPlan& street : plan.streets)
+        plan.signs.push_back({street.name, street.name, plate["background"].As<Color>(), plate["lettering"].As<Color>()});
     file.Read("roundabouts", plan.roundabouts);
     file.Read("sites", plan.sites);
     for (const DataNode& zone : file["zones"].Items())

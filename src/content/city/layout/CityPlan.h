@@ -61,7 +61,8 @@ struct StreetPlan {
 
 struct SitePlan {
     SiteKind kind = SiteKind::Plot;
-    std::string name;
+ std::string name;
+ std::string icon;  ///< its symbol on the map, if it has one
     engine::Vec2 at, size;
     bool free = false;    ///< centred on `at` instead of fronting the nearest street
     float heading = 0.f;  ///< of a free site: from its front to its back
@@ -90,7 +91,7 @@ struct CityPlan {
     std::vector<District> districts;
     std::vector<Zone> zones;
     std::vector<SitePlan> sites;
-    std::vector<SignPlan> signs;
+    std::vector<SignPlan> signs;  ///< each street has one, in a group of its name
 
     /// Throws a DataError for a bad file.
     static CityPlan Load();

@@ -122,7 +122,8 @@ private:
         if (!Fits(onStreet ? footprint : footprint.Grown(2.f))) return false;
         if (rule.kind == BuildingKind::None) return true;
         const auto open = [&](float side) {
-            return !block_.Holds(footprint.At(side * (footprint.width / 2.f + 5.f), footprint.depth / 2.f));
+            const Vec2 beside = footprint.At(side * (footprint.width / 2.f + 5.f), footprint.depth / 2.f);
+            return !block_.Holds(beside) || std::ranges::any_of(layout_.sites, [&](const Site& site) { return site.footprint.Holds(beside); });
         };
         const int floors = random_.Range(int(rule.floors.x), int(rule.floors.y) + 1);
         layout_.lots.push_back({footprint, rule.kind, floors, &district, onStreet, open(-1.f), open(1.f)});

@@ -118,9 +118,9 @@ private:
         layout_.furniture.push_back({Kiosk, onSand(middle, 4.f), ToRoad(way, middle)});
         for (const float at : Spread(way, 12.f, 0.f)) {
             const Vec2 palm = onSand(at, random_.Range(1.5f, 8.f)),
-                       parasol = onSand(at + random_.Range(-4.f, 4.f), random_.Range(16.f, 36.f));
+                       parasol = onSand(at + random_.Range(-4.f, 4.f), random_.Range(10.f, 30.f));
             if (std::abs(at - middle) > 7.f && isFree(palm)) layout_.trees.push_back({palm, TreeKind::Coconut});
-            if (random_.Chance(0.7f) && isFree(parasol))
+            if (isFree(parasol))
                 layout_.furniture.push_back({Parasol, parasol, -ToRoad(way, at)});
         }
         int count = 0;

@@ -88,16 +88,39 @@ private:
         mesh.Quad(a + out + hem, a + out, b + out, b + out + hem);
     }
 
+    /// Stands out from the wall, to be read from down the street.
+    void BladeSign(int name, Vec3 at) {
+        for (const float turn : {90.f, -90.f}) {
+            const auto scope = detail_.Push(at, Euler(0, turn, 0));
+            detail_.Sign(name, kZero, 2.8f);
+        }
+    }
+
+    void PavementTable(Vec2 at) {
+        const auto stool = [&](Vec2 middle, float side, float height) {
+            detail_.Use(accent_).Block(Square(middle, side), height - 0.06f, height, Sides::kTop | Sides::kWalls);
+            detail_.Use(kIronwork).Cone({middle.x, 0, middle.y}, 0.3f * side, 0.f, height, 3, false);
+        };
+        stool(at, 0.75f, 0.76f);
+        for (const float x : {-0.75f, 0.75f}) stool(at + Vec2(x, 0), 0.36f, 0.46f);
+        sketch_.Solid(Square(at, 0.75f), 0.f, 0.76f);
+    }
+
     /// The ground floor of a shop, with its sign on the fascia above.
     void Shopfront(Rect area) {
-        constexpr Surface kFronts[] = {ShopWindow, ShopWindow, ShopWindow, ShopCounter, ShopCounter, RollerDoor};
-        const Surface front = random_.Pick(kFronts);
+        constexpr std::pair<Surface, const char*> kTrades[] = {
+            {ShopWindow, "goods"}, {ShopWindow, "goods"}, {RollerDoor, "goods"}, {Boutique, "clothes"},
+            {Cafe, "tables"}, {Cafe, "tables"}, {ShopCounter, "counters"}, {ShopCounter, "counters"}};
+        const auto [front, trade] = random_.Pick(kTrades);
         shell_.Use({front, color_, 1.f, front == RollerDoor ? 0.f : 0.12f})
             .Walls(area, 0.f, kShopHeight, open_, {4.2f, kShopHeight});
         shell_.Use({Plaster, color_}).Walls(area, kShopHeight, kGroundFloor, open_);
 
         const float width = std::min(area.width - 1.6f, 6.6f), middle = kShopHeight + kFascia / 2.f + 0.05f;
-        detail_.Sign(sketch_.NextSign("shops"), {0, middle, -0.16f}, width);
+        const int name = sketch_.NextSign(trade);
+        detail_.Sign(name, {0, middle, -0.16f}, width);
+        if (lot_.floors > 1 && random_.Chance(0.35f)) BladeSign(name, {area.x + 0.3f, kGroundFloor + 0.4f, -1.4f});
+        if (front == Cafe && !sloped_) PavementTable({random_.Range(area.x + 1.5f, area.Max().x - 1.5f), -0.65f});
         detail_.Use(kIronwork).Block(Centred(width, -0.16f, 0.16f), middle - width / 12.f, middle + width / 12.f,
                                      Sides::kLeft | Sides::kRight | Sides::kBottom);
         if (random_.Chance(0.7f))
@@ -120,7 +143,9 @@ private:
                          {0.85f, 0.55f, 0.4f}, kLedge);
         }
         shell_.Use({Plaster, color_}).Walls(area_, top, parapet, open_);
-        shell_.Use({Plaster, Lerp(color_, kConcrete, 0.45f)}).Walls(area_, 0.f, parapet, Sides::kWalls & ~open_);
+        // Above its neighbours a party wall has a window here and there.
+        shell_.Use({lot_.floors > 1 ? WindowBay : Plaster, Lerp(color_, kConcrete, 0.3f), kHomesLit})
+            .Walls(area_, 0.f, parapet, Sides::kWalls & ~open_, {4.6f, 3.8f});
         FlatRoof(area_, parapet);
         Cornice(area_, parapet, 0.3f, random_.Chance(0.6f) ? kWhitewash : color_.Shaded(0.75f));
     }
@@ -210,7 +235,7 @@ private:
             sketch_.cutouts.Use({Railing, kIronwork})
                 .Walls(balcony, kTallStorey + 0.42f, kTallStorey + 1.35f, kLedge, Vec2(1.f));
         } else if (random_.Chance(0.3f)) {
-            detail_.Sign(sketch_.NextSign("shops"), {0, 3.5f, -0.12f}, 3.2f);
+            detail_.Sign(sketch_.NextSign("tables"), {0, 3.5f, -0.12f}, 3.2f);
         }
     }
 

@@ -138,6 +138,32 @@ void PaintShopCounter(Painter& paint) {
     Recess(paint, Area(16, 0, 240, 208));
 }
 
+/// Dresses on stands behind one great pane.
+void PaintBoutique(Painter& paint) {
+    const Rect pane = Area(22, 26, 234, 226);
+    paint.Box(Grown(pane, 7.f), kFrameWhite);
+    paint.Box(pane, Color::Hex(0x8c8478));
+    Glaze(paint, pane, 0.55f);
+    float x = 62.f;
+    for (const std::uint32_t cloth : {0xe8452f, 0xf6c434, 0x2cb8a0}) {
+        paint.Line({x, 30}, {x, 80}, 3, kIron);
+        paint.Polygon({{x - 24, 66}, {x - 9, 122}, {x - 16, 154}, {x + 16, 154}, {x + 9, 122}, {x + 24, 66}}, Color::Hex(cloth));
+        paint.Disc({x, 168}, 10, kFrameWhite);
+        x += 66.f;
+    }
+    Recess(paint, pane);
+}
+
+/// Arched wooden doors, glazed above the waist.
+void PaintCafe(Painter& paint) {
+    for (const float x : {22.f, 140.f}) {
+        paint.Box({x - 7, -50, 108, 286}, kFrameWhite, 50.f);
+        paint.Box({x, -50, 94, 279}, kWood, 44.f);
+        Window(paint, {x + 10, 84, 74, 104}, {2, 3}, kWood);
+        PanelledDoor(paint, {x + 4, 0, 86, 76}, 2, kWood);
+    }
+}
+
 /// Sun, hills and sea, as the neighbourhood paints them on its walls.
 void PaintMural(Painter& paint) {
     const auto band = [&](float level, float swell, float turns, std::uint32_t color) {
@@ -230,7 +256,9 @@ void PaintFacade(Swatch& swatch, Surface surface) {
             return Recess(paint, Area(16, 0, 240, 238));
         case Surface::ShopWindow: return PaintShopWindow(paint);
         case Surface::ShopCounter: return PaintShopCounter(paint);
-        case Surface::Lobby:
+        case Surface::Boutique: return PaintBoutique(paint);
+ case Surface::Cafe: return PaintCafe(paint);
+ case Surface::Lobby:
             Window(paint, Area(30, 8, 226, 206), {3, 1}, kIron);
             return paint.Box(Area(30, 150, 226, 155), kIron);
         case Surface::Mural: return PaintMural(paint);

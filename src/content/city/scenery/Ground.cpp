@@ -30,7 +30,7 @@ Cover RoadCover(RoadKind road) {
     switch (road) {
         case RoadKind::Cobbles: return {Surface::Cobbles, Color::Hex(0x9c9488), 3.2f, Layers::kRoad};
         case RoadKind::Dirt: return {Surface::Soil, Color::Hex(0xc48a54), 7.f, Layers::kRoad, GroundType::Desert};
-        default: return {Surface::Asphalt, Color::Hex(0x66656a), 7.f, Layers::kRoad};
+        default: return {Surface::Asphalt, Color::Hex(0x747170), 7.f, Layers::kRoad};
     }
 }
 

@@ -12,7 +12,7 @@ using Sides = MeshBuilder::Sides;
 
 constexpr Color kOchre = Color::Hex(0xf0b93a), kSandstone = Color::Hex(0xd6c6a4), kSignalRed = Color::Hex(0xd5281f);
 constexpr float kFloodlit = 0.22f;
-constexpr Lamp kFloodlight{Color::Hex(0xfff2dc), 20.f, 1.6f};
+constexpr Lamp kFloodlight{Color::Hex(0xfff2dc), 20.f, 1.6f, 1.f};
 
 void LatinCross(CityMesh& mesh, Vec3 foot, float height) {
     const float bar = height / 9.f;
@@ -87,7 +87,7 @@ void Church(Sketch& sketch, Rect area) {
     sketch.Solid(nave, 0.f, kEaves);
     for (const float x : {area.x + 3.f, area.Max().x - 3.f}) {
         sketch.Solid(Square({x, kPorch + 3.f}, 6.f), 0.f, 25.f);
-        sketch.Light({x, 6.f, 0.f}, {kFloodlight.color, 18.f, 0.f});
+        sketch.Light({x, 6.f, 0.f}, {kFloodlight.color, 18.f, 0.f, kFloodlight.intensity});
     }
 }
 
@@ -179,13 +179,14 @@ void Market(Sketch& sketch, Rect area, const SitePlan& plan) {
 /// The cross on the top of the hill, on a terrace.
 void Cross(Sketch& sketch, Rect area) {
     const Vec2 middle = area.Center();
-    for (const float tier : {0.f, 1.f, 2.f}) {
+ for (const float x : {-14.f, 14.f}) sketch.Light({x, 4.f, 4.f}, {.halo = 0.f});
+ for (const float tier : {0.f, 1.f, 2.f}) {
         const Rect terrace = Square(middle, 16.f - 5.f * tier);
         sketch.shell.Use({Slabs, kSandstone}).Block(terrace, -2.f, 0.9f + 1.1f * tier);
         sketch.Solid(terrace, -2.f, 0.9f + 1.1f * tier);
     }
     LatinCross(sketch.shell.Use({Plaster, kWhitewash, 0.f, 0.8f}), {middle.x, 3.f, middle.y}, 27.f);
-    sketch.Light({middle.x, 6.f, middle.y}, {kFloodlight.color, 26.f, 0.f});
+    sketch.Light({middle.x, 6.f, middle.y}, {kFloodlight.color, 26.f, 0.f, kFloodlight.intensity});
 }
 
 /// Something round and tall in the middle of its site, in bands of two finishes.
@@ -245,7 +246,7 @@ void Pitch(Sketch& sketch, Rect area) {
     for (const Vec2 corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
         sketch.shell.Use(kConcrete).Cone({corner.x, 0, corner.y}, 0.3f, 0.15f, 15.f, 4, false);
         sketch.shell.Use({Plain, kWhitewash, 0.f, 1.f}).Box({corner.x, 15.f, corner.y}, {2.2f, 1.2f, 0.5f});
-        sketch.Light({corner.x, 14.5f, corner.y}, {kFloodlight.color, 42.f, 5.f});
+        sketch.Light({corner.x, 14.5f, corner.y}, {kFloodlight.color, 42.f, 5.f, kFloodlight.intensity});
         sketch.Post(corner, 0.3f, 15.f);
     }
 }
@@ -276,7 +277,7 @@ void Monument(Sketch& sketch) {
     mesh.Use({Plaster, kWhitewash, 0.f, 0.45f}).Lathe({{2.2f, 3.f}, {1.2f, 29.f}, {0.f, 32.f}}, 4);
     sketch.Solid(Square({}, 11.f), 0.f, 0.8f);
     sketch.Solid(Square({}, 4.6f), 0.f, 29.f);
-    sketch.Light({0, 6.f, 0}, {kFloodlight.color, 28.f, 0.f});
+    sketch.Light({0, 6.f, 0}, {kFloodlight.color, 28.f, 0.f, kFloodlight.intensity});
 }
 
 }  // namespace

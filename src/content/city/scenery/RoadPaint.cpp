@@ -8,6 +8,7 @@ namespace {
 
 constexpr Color kWhitePaint = Color::Hex(0xf2efe6), kYellowPaint = Color::Hex(0xf4c22c),
                 kKerbstone = Color::Hex(0xe4ded0);
+constexpr Color kRut = Color::Hex(0xb27a48), kRepair = Color::Hex(0x666466);
 constexpr float kLift = 0.025f;
 constexpr float kLineWidth = 0.15f;
 // From the mouth of a junction.
@@ -21,7 +22,10 @@ public:
     /// Everything on this way's half of the street.
     void Paint() {
         if (scenery_.layout.DistrictOf(way_).paving != Paving::Earth) TopKerbs();
+        if (way_.road == RoadKind::Dirt)
+            for (const float offset : {1.3f, 2.9f}) Line(0.f, length_, offset, 0.5f, kRut);
         if (way_.road != RoadKind::Asphalt) return;
+        Wear();
         const float inner = way_.avenue ? kMedianHalfWidth + 0.4f : 0.15f;
         Line(kStopLine, length_ - kStopLine, inner, kLineWidth, kYellowPaint);
         if (way_.avenue)
@@ -52,6 +56,22 @@ private:
         for (size_t i = 0; i + 1 < centre.Points().size(); ++i)
             Patch(edge(i, -width / 2.f), edge(i + 1, -width / 2.f), edge(i + 1, width / 2.f), edge(i, width / 2.f),
                   color);
+    }
+
+    /// A manhole and a repair or two.
+    void Wear() {
+        Random random(std::uint64_t(way_.from * 1000 + way_.to));
+        const auto somewhere = [&] { return random.Range(8.f, length_ - 14.f); };
+        for (int i = random.Range(0, 3); i > 0; --i) {
+            const float from = somewhere();
+            Line(from, from + random.Range(2.f, 6.f), random.Range(2.6f, 3.6f), random.Range(1.2f, 2.2f), kRepair.Shaded(random.Range(0.95f, 1.22f)));
+        }
+        const float at = somewhere();
+        MeshBuilder::Points lid;
+        const Vec2 along = way_.centre.DirectionAt(at);
+        for (const Vec2 rim : Ellipse(Vec2(0.42f), 8))
+            lid.push_back(OnRoad(way_.centre.At(at) + along * rim.y, RightOf(along), way_.HalfWidth() - 1.2f + rim.x));
+        scenery_.PaintAt(way_.centre.At(at)).Use({Surface::Cobbles, Color::Hex(0x55504c)}).Polygon(lid);
     }
 
     void TopKerbs() {

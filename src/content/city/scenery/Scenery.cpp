@@ -1,12 +1,13 @@
 #include "content/city/scenery/Scenery.h"
 
-#include "engine/core/Assets.h"
+
 #include "engine/data/DataFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "jobs_world/day_night/WorldLightObject.h"
+#include "jobs_world/world/VegetationManager.h"
 #include "shell/Layers.h"
 
 namespace content::city {
@@ -17,14 +18,14 @@ namespace {
 
 constexpr float kChunkSize = 86.f;
 constexpr float kGroundTileSize = 2.f * kChunkSize;
-constexpr float kDetailDistance = 85.f;  ///< from the edge of a chunk
+constexpr float kGrassDistance = 40.f;
+constexpr float kDetailDistance = 78.f;  ///< from the edge of a chunk
 
 struct Materials {
     MaterialPtr solid, ground, paint, cutouts, distant;
 
-    explicit Materials(const CityPlan& plan) : solid(std::make_shared<Material>("town")) {
-        solid->SetTexture("_MainTex",
-                          Assets::Shared<Texture>("City surfaces", [&plan] { return PaintSurfaces(plan.signs); }));
+    explicit Materials(TexturePtr surfaces) : solid(std::make_shared<Material>("town")) {
+        solid->SetTexture("_MainTex", std::move(surfaces));
         distant = solid->Copy();
         distant->keywords.Set("_ALPHATEST");
         cutouts = distant->Copy();
@@ -49,13 +50,13 @@ Sketch::Sketch(Scenery& scenery, const Pose& pose)
       shell(chunk.shell),
       detail(chunk.detail),
       cutouts(chunk.cutouts),
-      paint(chunk.paint),
+      paint(chunk.paint), grass(chunk.grass),
       distant(chunk.distant),
       random(scenery.random_),
       scenery_(scenery),
       pose_(pose) {
     const MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
-    for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &distant}) mesh->pen = fresh;
+    for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &grass, &distant}) mesh->pen = fresh;
 }
 
 void Sketch::Solid(Rect area, float bottom, float top) {
@@ -65,8 +66,9 @@ void Sketch::Solid(Rect area, float bottom, float top) {
 }
 
 void Sketch::Post(Vec2 at, float radius, float height) {
-    // Sunk, so that its rounded foot is no ramp.
-    scenery_.posts_.Add<CapsuleCollider>(radius, height + 2.f * radius, ToWorld({at.x, height / 2.f - radius, at.y}));
+    if (!chunk.posts) chunk.posts = &scenery_.posts_.AddChild("Posts");
+ // Sunk, so that its rounded foot is no ramp.
+ chunk.posts->Add<CapsuleCollider>(radius, height + 2.f * radius, ToWorld({at.x, height / 2.f - radius, at.y}));
 }
 
 void Sketch::Light(Vec3 at, const Lamp& lamp) {
@@ -76,6 +78,7 @@ void Sketch::Light(Vec3 at, const Lamp& lamp) {
     light.color = lamp.color;
     light.range = lamp.range;
     light.haloSize = lamp.halo;
+ light.intensity = lamp.intensity;
     object.Add<KorvelStudios::WorldLightObject>();
 }
 
@@ -115,8 +118,10 @@ CityMesh& Scenery::PaintAt(Vec2 position) {
     return paint;
 }
 
-void Scenery::Publish() {
-    const Materials materials(layout.plan);
+void Scenery::Publish(TexturePtr surfaces) {
+ const Materials materials(std::move(surfaces));
+ SceneObject& grass = root.AddChild("Grass");
+ root.Add<KorvelStudios::VegetationManager>().grassGroups = {grass};
     for (auto& [cell, tile] : ground_)
         root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), materials.ground).shadows = ShadowCasting::Off;
 
@@ -138,6 +143,11 @@ void Scenery::Publish() {
         add(chunk.detail.Build(), materials.solid, true, ShadowCasting::On);
         add(chunk.cutouts.Build(), materials.cutouts, true, ShadowCasting::On);
         add(chunk.paint.Build(), materials.paint, true, ShadowCasting::Off);
+        if (chunk.grass.Empty()) continue;
+        auto& tufts = grass.AddChild("Tufts").Add<MeshRenderer>(chunk.grass.Build(), materials.cutouts);
+        tufts.distanceBox = tufts.mesh->bounds;
+        tufts.maxDistance = kGrassDistance;
+        tufts.shadows = ShadowCasting::Off;
     }
 }
 

@@ -15,15 +15,18 @@ class Scenery;
 struct Chunk {
     CityMesh shell;    ///< seen from any distance
     CityMesh detail;   ///< added from close by
-    CityMesh cutouts;  ///< likewise, and seen from both sides: leaves, railings, wires
-    CityMesh paint;    ///< likewise, lying on the ground
-    CityMesh distant;  ///< stands in for the three before it from afar
+    CityMesh cutouts;  ///< likewise, and seen from both sides: leaves, railings, awnings
+    CityMesh paint;    ///< likewise, without a shadow: what lies on the ground, and wires
+    CityMesh grass;    ///< likewise, on devices that can afford it
+    CityMesh distant;  ///< stands in for all those from afar
+    engine::SceneObject* posts = nullptr;  ///< carries their colliders
 };
 
 struct Lamp {
-    engine::Color color = engine::Color::Hex(0xffd9a0);
-    float range = 17.f;  ///< of its pool of light
+    engine::Color color = engine::Color::Hex(0xffcf8c);
+ float range = 15.f;  ///< of its pool of light
     float halo = 2.4f;
+ float intensity = 1.6f;
 };
 
 /// One thing being added to the town, in its own frame. Finish it before starting the next.
@@ -43,7 +46,7 @@ public:
     }
 
     Chunk& chunk;
-    CityMesh &shell, &detail, &cutouts, &paint, &distant;
+ CityMesh &shell, &detail, &cutouts, &paint, &grass, &distant;
     engine::Random& random;
 
 private:
@@ -66,8 +69,8 @@ public:
     CityMesh& GroundAt(engine::Vec2 position);
     CityMesh& PaintAt(engine::Vec2 position);
 
-    /// Adds the renderers.
-    void Publish();
+    /// Adds the renderers, drawn with the texture of `PaintSurfaces`.
+ void Publish(std::shared_ptr<engine::Texture> surfaces);
 
     const CityLayout& layout;
     engine::SceneObject& root;

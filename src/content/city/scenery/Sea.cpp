@@ -52,6 +52,19 @@ void RaiseIsland(Scenery& scenery, const Land::Hill& island) {
     }
 }
 
+/// Fishing boats under sail, out beyond the world's limit.
+void MoorBoats(Scenery& scenery) {
+    constexpr std::uint32_t kHulls[] = {0xd8382c, 0x1f6fc4, 0xf4c020, 0x1f9a5c};
+    const Land& land = scenery.layout.land();
+    Random random(2);
+    for (float x = -520.f; x < 520.f; x += random.Range(70.f, 150.f)) {
+        const Vec3 position(x, land.seaLevel, land.shore.Evaluate(x) - random.Range(112.f, 190.f));
+        CityMesh& mesh = scenery.At({position, Euler(0, random.Range(50.f, 130.f), 0)}).shell;
+        mesh.Use(Color::Hex(random.Pick(kHulls))).Prism({{0, 5.5f}, {1.4f, 2}, {1.2f, -4}, {-1.2f, -4}, {-1.4f, 2}}, -0.2f, 0.9f);
+        mesh.Use(kWhitewash).Mirrored([&] { mesh.Triangle({0, 1.4f, 2}, {0, 10, 1.6f}, {0, 1.6f, -4.4f}); });
+    }
+}
+
 }  // namespace
 
 void AddSea(Scenery& scenery) {
@@ -61,6 +74,7 @@ void AddSea(Scenery& scenery) {
     sea.SetLayer(KorvelStudios::Layers::kWater);
     sea.Add<MeshRenderer>(Water(scenery.layout.land()), material).shadows = ShadowCasting::Off;
     for (const Land::Hill& island : scenery.layout.land().islands) RaiseIsland(scenery, island);
+ MoorBoats(scenery);
 }
 
 }  // namespace content::city

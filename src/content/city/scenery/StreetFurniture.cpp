@@ -15,12 +15,12 @@ constexpr Finish kBulb{Surface::Plain, Color::Hex(0xfff0cc), 0.f, 1.f};
 constexpr std::uint32_t kCanvas[] = {0xe8402f, 0xf8b81e, 0x1f9ad8, 0x24a860, 0xf0701f};
 
 /// An arm from a mast out to a lantern, towards -z or (with a negative reach) +z.
-void LampArm(Sketch& sketch, float height, float reach) {
+void LampArm(Sketch& sketch, float height, float reach, float intensity = Lamp().intensity) {
     const Vec3 lantern(0, height + 0.7f, -reach);
     sketch.detail.Use(kSteel).Tube({{0, height, 0}, {0, height + 0.6f, -0.5f * reach}, lantern}, 0.05f, 3);
     sketch.detail.Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kWalls);
     sketch.detail.Use(kBulb).Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kBottom);
-    sketch.Light(lantern + kDown * 0.2f);
+    sketch.Light(lantern + kDown * 0.2f, {.intensity = intensity});
 }
 
 /// A hanging ribbon; its texture repeats every `repeat` metres.
@@ -33,6 +33,33 @@ void Hang(CityMesh& mesh, Vec3 from, Vec3 to, float sag, float height, float rep
         const MeshBuilder::Index first = mesh.Vertex(at + kDown * height, kUp, {t * repeats, 0.f});
         mesh.Vertex(at, kUp, {t * repeats, 0.98f});
         if (step > 0) mesh.Face(first - 2, first - 1, first + 1, first);
+    }
+}
+
+/// Too thin for a shadow, which would break up into dashes.
+void Wire(Sketch& sketch, Vec3 from, Vec3 to) {
+    constexpr float kSag = 0.55f, kThickness = 0.045f;
+    Hang(sketch.paint.Use(Color::Hex(0x4a5058)), from, to, kSag, kThickness, 10.f);
+    Hang(sketch.paint, to, from, kSag, kThickness, 10.f);
+}
+
+/// On the corner at the end of a way, with a plate along each of the two streets.
+void NamePost(Scenery& scenery, const Way& way) {
+    const CityLayout& layout = scenery.layout;
+    const Path2 corner(way.cornerKerb);
+    const Vec2 position = corner.At(corner.Length() / 2.f) + RightOf(corner.DirectionAt(corner.Length() / 2.f)) * 0.7f;
+    Sketch sketch = scenery.At({layout.OnGround(position)});
+    sketch.detail.Use(kSteel).Cylinder(kZero, 0.045f, 2.6f, 4, false);
+    sketch.Post({}, 0.06f, 2.6f);
+    float height = 2.75f;
+    for (const Way* named : {&way, &layout.streets.ways[size_t(way.rightTurn)]}) {
+        const int name = sketch.NextSign(layout.plan.streets[size_t(named->street)].name);
+        const float heading = HeadingOf(named->centre.DirectionAt(named->centre.Nearest(position)));
+        for (const float side : {90.f, -90.f}) {
+            const auto scope = sketch.detail.Push(kUp * height, Euler(0, heading + side, 0));
+            sketch.detail.Sign(name, kZero, 1.9f);
+        }
+        height += 0.32f;
     }
 }
 
@@ -52,7 +79,7 @@ void RaisePole(Scenery& scenery, const Pole& pole) {
             const auto on = [&](const Pole& p) {
                 return sketch.ToLocal(layout.OnGround(p.position + p.toRoad * fixing.x) + kUp * fixing.y);
             };
-            Hang(sketch.cutouts.Use(kIronwork), on(pole), on(other), 0.55f, 0.045f, 10.f);
+            Wire(sketch, on(pole), on(other));
         }
     }
     if (layout.plan.DistrictAt(pole.position).bunting &&
@@ -65,7 +92,7 @@ void RaisePole(Scenery& scenery, const Pole& pole) {
 
 void AvenueLamp(Sketch& sketch) {
     sketch.detail.Use(kSteel).Cone(kZero, 0.15f, 0.07f, 8.3f, 5, false);
-    for (const float reach : {3.f, -3.f}) LampArm(sketch, 8.2f, reach);
+    for (const float reach : {3.f, -3.f}) LampArm(sketch, 8.2f, reach, 0.8f);
     sketch.Post({}, 0.15f, 8.f);
 }
 
@@ -73,7 +100,7 @@ void GardenLamp(Sketch& sketch) {
     sketch.detail.Use(kIronwork).Lathe({{0.17f, 0.f}, {0.06f, 0.9f}, {0.05f, 3.5f}}, 4);
     sketch.detail.Cone({0, 4.f, 0}, 0.36f, 0.f, 0.28f, 4, false);
     sketch.detail.Use(kBulb).Cone({0, 3.5f, 0}, 0.14f, 0.28f, 0.5f, 4, false);
-    sketch.Light({0, 3.75f, 0}, {.range = 12.f, .halo = 1.8f});
+    sketch.Light({0, 3.75f, 0}, {.range = 11.f, .halo = 1.8f, .intensity = 1.f});
     sketch.Post({}, 0.1f, 4.f);
 }
 
@@ -125,6 +152,15 @@ void Parasol(Sketch& sketch) {
 
 void PlaceStreetFurniture(Scenery& scenery) {
     for (const Pole& pole : scenery.layout.poles) RaisePole(scenery, pole);
+    const StreetNetwork& streets = scenery.layout.streets;
+    for (const Junction& junction : streets.junctions) {
+        // A corner where two streets meet.
+        const auto corner = std::ranges::find_if(junction.exits, [&](int exit) {
+            const Way& way = streets.ways[size_t(StreetNetwork::Opposite(exit))];
+            return way.street != streets.ways[size_t(way.rightTurn)].street;
+        });
+        if (corner != junction.exits.end()) NamePost(scenery, streets.ways[size_t(StreetNetwork::Opposite(*corner))]);
+    }
     for (const Furniture& piece : scenery.layout.furniture) {
         Sketch sketch = scenery.At(piece.position, piece.facing);
         switch (piece.kind) {

@@ -44,7 +44,7 @@ enum class Surface {
     WarehouseBay,
     RollerDoor,
     ShopWindow,
-    ShopCounter,
+    ShopCounter, Boutique, Cafe,
     Lobby,
     Mural,
     // Whole objects
@@ -52,7 +52,7 @@ enum class Surface {
     Pump,
     // Cut out by their alpha
     Leaves,
-    Frond,
+    Frond, Tuft,
     FarTree,
     FarPalm,
     Railing,

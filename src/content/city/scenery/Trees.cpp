@@ -107,6 +107,27 @@ void Scrub(Sketch& tree) {
     CrossedCards(tree.distant.Use({Surface::Leaves, color}), {0, 0.3f * size, 0}, Vec2(2.2f, 1.7f) * size);
 }
 
+/// Long grass around the foot of something that stands in open ground.
+void Tufts(Sketch& sketch, const CityLayout& layout, Vec2 around, Color color) {
+    constexpr int kCount = 7;
+    for (int i = 0; i < kCount; ++i) {
+        const Vec3 root = sketch.ToLocal(layout.OnGround(around + sketch.random.InsideUnitCircle() * 2.4f));
+        const Vec2 size = Vec2(1.1f, 0.55f) * sketch.random.Range(0.7f, 1.3f);
+        const Vec3 half = Euler(0, sketch.random.Range(0.f, 180.f), 0) * kRight * (size.x / 2.f);
+        CityMesh& mesh = sketch.grass.Use({Surface::Tuft, color});
+        const MeshBuilder::Index first = mesh.VertexCount();
+        for (const Vec2 uv : {Vec2(0, 0.02f), Vec2(0, 0.98f), Vec2(1, 0.98f), Vec2(1, 0.02f)})
+            mesh.Vertex(root + half * (2.f * uv.x - 1.f) + kUp * (size.y * uv.y - 0.05f), kUp, uv);
+        mesh.Face(first, first + 1, first + 2, first + 3);
+    }
+}
+
+void TreePit(Sketch& sketch, const CityLayout& layout, Vec2 around) {
+    MeshBuilder::Points pit;
+    for (const Vec2 rim : Ellipse(Vec2(0.65f), 6)) pit.push_back(sketch.ToLocal(layout.OnGround(around + rim)) + kUp * 0.02f);
+    sketch.paint.Use({Surface::Soil, Color::Hex(0x74583c)}).Polygon(pit);
+}
+
 }  // namespace
 
 void PlantTrees(Scenery& scenery) {
@@ -123,11 +144,13 @@ void PlantTrees(Scenery& scenery) {
             case TreeKind::Cactus: Cactus(tree); break;
             case TreeKind::Scrub: Scrub(tree); break;
         }
-        if (!plan.inPavement) continue;
-        MeshBuilder::Points pit;
-        for (const Vec2 rim : Ellipse(Vec2(0.65f), 6))
-            pit.push_back(tree.ToLocal(scenery.layout.OnGround(plan.position + rim)) + kUp * 0.02f);
-        tree.paint.Use({Surface::Soil, Color::Hex(0x74583c)}).Polygon(pit);
+        const District& district = scenery.layout.plan.DistrictAt(plan.position);
+        if (plan.inPavement)
+            TreePit(tree, scenery.layout, plan.position);
+        else if (district.ground == GroundKind::Desert)
+            Tufts(tree, scenery.layout, plan.position, Color::Hex(0xd8c070));
+        else if (district.buildings.empty() && plan.kind != TreeKind::Palm)
+            Tufts(tree, scenery.layout, plan.position, kLawn.Shaded(1.1f));
     }
 }
 
