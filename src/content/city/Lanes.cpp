@@ -50,7 +50,12 @@ private:
 
     Path3 Draped(const std::vector<Vec2>& points) const {
         std::vector<Vec3> draped;
-        for (const Vec2 point : points) draped.push_back(layout_.land().Drape(point));
+        for (const Vec2 point : points) {
+            // A long straight line would cut through the foot of the hill.
+            if (!draped.empty() && std::abs(layout_.land().HeightAt(point) - draped.back().y) > 0.3f)
+                draped.push_back(layout_.land().Drape((OnPlan(draped.back()) + point) / 2.f));
+            draped.push_back(layout_.land().Drape(point));
+        }
         return Path3(draped);
     }
 

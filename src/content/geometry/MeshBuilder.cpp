@@ -195,7 +195,7 @@ void MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ, bool c
     }
     const Scope scope = Push();
     pen.smooth = false;
-    Loft(ends, {.caps = caps, .flip = (SignedArea(outline) > 0.f) != (toZ > fromZ)});
+    Loft(ends, {.caps = caps, .flip = (SignedArea(outline) > 0.f) == (toZ > fromZ)});
 }
 
 void MeshBuilder::Prism(const Outline& outline, float fromY, float toY, bool caps) {

@@ -11,15 +11,21 @@ namespace {
 /// Between the centre lines of two links, with room for the corners of a turning van.
 constexpr float kPassingRoom = 3.2f;
 
-/// How far along `path` it last comes too close to `other`.
-std::optional<float> LastTooClose(const Path3& path, const Path3& other) {
-    constexpr float kStep = 1.5f;
-    for (float at = path.Length(); at > -kStep;) {
-        const float spare = other.DistanceTo(path.At(at)) - kPassingRoom;
-        if (spare < 0.f) return at + kStep;
-        at -= std::max(kStep, spare);
+/// Nothing for links that keep clear of each other.
+std::vector<float> ClearingDistances(const Path3& ours, const Path3& theirs) {
+    constexpr float kStep = Lane::Conflict::kStep;
+    std::vector<Vec3> samples;
+    for (float at = 0.f; at < theirs.Length() + kStep; at += kStep) samples.push_back(theirs.At(at));
+    std::vector<float> clearAt;
+    float needed = -kInfinity;
+    for (float at = 0.f; at < ours.Length() + kStep; at += kStep) {
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), [point = ours.At(at)](Vec3 sample) {
+            return SqrLength(sample - point) < kPassingRoom * kPassingRoom;
+        });
+        if (last != samples.rend()) needed = std::max(needed, float(samples.rend() - last) * kStep);
+        clearAt.push_back(needed);
     }
-    return std::nullopt;
+    return needed > 0.f ? clearAt : std::vector<float>{};
 }
 
 }  // namespace
@@ -38,13 +44,13 @@ int LaneGraph::AddRoad(Path3 path, float speedLimit) {
 void LaneGraph::AddLink(int from, int to, int junction, Path3 path, float speedLimit, Turn turn) {
     const int added = Add({std::move(path), speedLimit, {to}, junction, turn});
     lanes_[size_t(from)].next.push_back(added);
-    if (junction >= JunctionCount()) linksOfJunction_.resize(size_t(junction) + 1);
+    if (size_t(junction) >= linksOfJunction_.size()) linksOfJunction_.resize(size_t(junction) + 1);
     for (const int link : linksOfJunction_[size_t(junction)]) {
         Lane &ours = lanes_.back(), &theirs = lanes_[size_t(link)];
-        const auto oursClear = LastTooClose(ours.path, theirs.path), theirsClear = LastTooClose(theirs.path, ours.path);
-        if (!oursClear && !theirsClear) continue;
-        ours.conflicts.push_back({link, theirsClear.value_or(theirs.path.Length())});
-        theirs.conflicts.push_back({added, oursClear.value_or(ours.path.Length())});
+        std::vector<float> clearAt = ClearingDistances(ours.path, theirs.path);
+        if (clearAt.empty()) continue;
+        ours.conflicts.push_back({link, std::move(clearAt)});
+        theirs.conflicts.push_back({added, ClearingDistances(theirs.path, ours.path)});
     }
     linksOfJunction_[size_t(junction)].push_back(added);
 }

@@ -14,8 +14,12 @@ enum class Turn { None, Left, Right };
 struct Lane {
     /// A link that comes too close to this one for two cars to pass.
     struct Conflict {
+        static constexpr float kStep = 1.f;  ///< metres
+
         int link = 0;
-        float clearAt = 0.f;  ///< a car on that link is out of the way once its tail is this far along it
+        /// For each step along this link: how far along the other one the tail of a car must be before this one's nose
+        /// may get there. Minus infinity until the two first come close.
+        std::vector<float> clearAt;
     };
 
     engine::Path3 path;
@@ -42,7 +46,7 @@ public:
 
     const Lane& operator[](int lane) const { return lanes_[std::size_t(lane)]; }
     int LaneCount() const { return int(lanes_.size()); }
-    int JunctionCount() const { return int(linksOfJunction_.size()); }
+    
 
     /// On a road lane. Nothing in an empty graph.
     std::optional<LanePosition> Nearest(engine::Vec3 point) const;

@@ -31,8 +31,7 @@ float StoppingDistance(float speed) {
 TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
     : graph_(std::move(graph)),
       random_(random),
-      uses_(size_t(graph_->LaneCount())),
-      queues_(size_t(graph_->JunctionCount())) {}
+      uses_(size_t(graph_->LaneCount())) {}
 
 std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float speed) {
     const Lane& road = lane(position.lane);
@@ -43,7 +42,7 @@ std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float 
         const float lead = other.distance - position.distance;
         return lead >= 0.f
                    ? lead < ahead
-                   : -lead < kRoomPerCar + StoppingDistance(other.speed) || other.queued || other.claim == other.link;
+                   : -lead < kRoomPerCar + StoppingDistance(other.speed)  || other.claim == other.link;
     };
     if (position.distance < driver.length || road.path.Length() - position.distance < ahead ||
         (use(position.lane).expected > 0 && position.distance < behind) || std::ranges::any_of(others, crowds))
@@ -65,7 +64,6 @@ void TrafficFlow::Remove(int id) {
     Car& car = cars_[size_t(id)];
     if (car.claim == car.link) --use(lane(car.link).next.front()).expected;
     ReleaseClaim(id);
-    std::erase(queues_[size_t(lane(car.link).junction)], id);
     std::erase(use(car.lane).cars, id);
     car = {};
 }
@@ -76,13 +74,10 @@ void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
         if (car.lane < 0) continue;
         const float clear = GapToObstacles(car, obstacles);
         // A car that cannot get to the junction must not keep others out of it.
-        if (clear > ToLaneEnd(car))
-            AskForJunction(id);
-        else if (std::exchange(car.queued, false))
-            std::erase(queues_[size_t(lane(car.link).junction)], id);
+        if (clear > ToLaneEnd(car)) AskForJunction(id);
 
-        const float wanted =
-            std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(clear - kStandingGap, 0.f, 0.3f)});
+        const float gap = std::min(clear - kStandingGap, GapToEarlierClaims(car));
+        const float wanted = std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(gap, 0.f, 0.3f)});
         const float before = car.speed;
         car.speed = Clamp(std::max(wanted, 0.f), before - kHardBraking * seconds, before + kAcceleration * seconds);
         car.braking = car.speed < before - 0.5f * seconds || (car.speed < kStandstill && wanted < kStandstill);
@@ -99,21 +94,12 @@ void TrafficFlow::AskForJunction(int id) {
         const Car& leader = (*this)[*(place - 1)];
         if (leader.claim != leader.link) return;
     }
-    std::vector<int>& queue = queues_[size_t(lane(car.link).junction)];
-    if (!std::exchange(car.queued, true)) queue.push_back(id);
-
-    // Turning elsewhere breaks any ring of full lanes.
-    if (!HasRoomBeyond(car.link)) car.link = random_.Pick(lane(car.lane).next);
-    const auto goesFirst = [&](int other) {
-        const int link = (*this)[other].link;
-        const auto& conflicts = lane(car.link).conflicts;
-        return std::ranges::find(conflicts, link, &Lane::Conflict::link) != conflicts.end() && HasRoomBeyond(link);
-    };
-    const auto place = std::ranges::find(queue, id);
-    if (!HasRoomBeyond(car.link) || IsCrossed(car.link) || std::any_of(queue.begin(), place, goesFirst)) return;
-
-    queue.erase(place);
-    car.queued = false;
+    if (!HasRoomBeyond(car.link)) {
+        // Turning elsewhere breaks any ring of full lanes.
+        car.link = random_.Pick(lane(car.lane).next);
+        return;
+    }
+    car.claimNumber = ++claimsMade_;
     car.claim = car.link;
     use(car.link).claims.push_back(id);
     ++use(lane(car.link).next.front()).expected;
@@ -124,13 +110,24 @@ bool TrafficFlow::HasRoomBeyond(int link) const {
     return float(int(use(road).cars.size()) + use(road).expected + 1) * kRoomPerCar <= lane(road).path.Length();
 }
 
-bool TrafficFlow::IsCrossed(int link) const {
-    return std::ranges::any_of(lane(link).conflicts, [&](const Lane::Conflict& conflict) {
-        return std::ranges::any_of(use(conflict.link).claims, [&](int id) {
+float TrafficFlow::AlongClaim(const Car& car) const {
+    if (car.lane == car.claim) return car.distance;
+    return car.distance + (car.cameFrom == car.claim ? lane(car.claim).path.Length() : -lane(car.lane).path.Length());
+}
+
+float TrafficFlow::GapToEarlierClaims(const Car& car) const {
+    if (car.claim != car.link) return kInfinity;
+    float free = kInfinity;
+    for (const Lane::Conflict& conflict : lane(car.link).conflicts) {
+        for (const int id : use(conflict.link).claims) {
             const Car& other = (*this)[id];
-            return other.lane != conflict.link || other.distance - other.driver.length / 2.f < conflict.clearAt;
-        });
-    });
+            if (other.claimNumber > car.claimNumber) continue;
+            const auto blocked = std::ranges::upper_bound(conflict.clearAt, AlongClaim(other) - other.driver.length / 2.f);
+            if (blocked != conflict.clearAt.end())
+                free = std::min(free, float(blocked - conflict.clearAt.begin() - 1) * Lane::Conflict::kStep);
+        }
+    }
+    return free - AlongClaim(car) - car.driver.length / 2.f;
 }
 
 void TrafficFlow::ReleaseClaim(int id) {

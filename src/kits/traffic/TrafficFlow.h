@@ -11,8 +11,8 @@ namespace kits {
 /// The driving of traffic, as plain numbers: cars on lanes that keep their distance and take turns at junctions.
 ///
 /// A car looks only at the one ahead of it and at its own junction, so a step costs the same for each car. It enters a
-/// junction with a claim on its link, granted first come, first served, and only when its way through is free and the
-/// lane beyond has room. So no car waits inside a junction for another, and none waits before it for ever.
+/// junction with a claim on its link, made only when the lane beyond has room, and keeps out of the way of every car
+/// that claimed before it. The oldest claim thus never waits, and a junction cannot lock up.
 class TrafficFlow {
 public:
     struct Driver {
@@ -30,7 +30,7 @@ public:
         int cameFrom = -1;  ///< the lane before
         int link = -1;      ///< that it is on, or will take next
         int claim = -1;     ///< a link, held from before it until the car's tail has left it
-        bool queued = false;
+        std::uint64_t claimNumber = 0;
     };
 
     /// Something standing or moving in the road that is not part of the flow.
@@ -63,15 +63,18 @@ private:
     float ToLaneEnd(const Car& car) const {
         return lane(car.lane).path.Length() - car.distance - car.driver.length / 2.f;
     }
-    engine::Vec3 PointAhead(const Car& car, float metres) const;
+    /// Of its middle along the link it has claimed: negative before it, and past its length after it.
+ float AlongClaim(const Car& car) const;
+ engine::Vec3 PointAhead(const Car& car, float metres) const;
 
     void AskForJunction(int id);
     bool HasRoomBeyond(int link) const;
-    bool IsCrossed(int link) const;
+    
     void ReleaseClaim(int id);
 
     float SpeedBehindLeader(int id) const;
-    float SpeedForRoad(const Car& car) const;
+    float GapToEarlierClaims(const Car& car) const;
+ float SpeedForRoad(const Car& car) const;
     float GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const;
     void Advance(int id, float metres);
 
@@ -79,7 +82,7 @@ private:
     engine::Random random_;
     std::vector<Car> cars_;
     std::vector<LaneUse> uses_;
-    std::vector<std::vector<int>> queues_;  ///< at each junction, in order of arrival
+    std::uint64_t claimsMade_ = 0;
 };
 
 }  // namespace kits

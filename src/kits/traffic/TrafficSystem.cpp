@@ -133,17 +133,20 @@ bool TrafficSystem::IsHidden(Vec3 position, Vec3 eye) const {
            Physics::Linecast(eye, roof, settings.cover);
 }
 
+bool TrafficSystem::IsLeaving(const Pose& car, Vec3 focus, Vec3 eye) const {
+    const Vec3 away = car.position - focus;
+    const bool oncoming = Dot(away, car.rotation * kForward) < 0.f && Dot(car.position - eye, focus - eye) > 0.f;
+    return Length(away) > (oncoming ? settings.drawDistance : settings.keepDistance);
+}
+
 bool TrafficSystem::IsSpent(const Vehicle& vehicle, Vec3 focus, Vec3 eye) const {
-    const Transform& car = vehicle.car->transform();
-    const Vec3 away = car.Position() - focus;
-    const bool leaving =
-        Length(away) > (Dot(away, car.Forward()) > 0.f ? settings.keepDistance : settings.drawDistance);
+    const Pose car = vehicle.car->transform().WorldPose();
     const float idle = vehicle.inFlow ? flow_[*vehicle.inFlow].stoodFor : vehicle.crashedFor;
-    return (leaving || idle > kPatience || int(active_.size()) > maxVehicles_) && IsHidden(car.Position(), eye);
+    return (IsLeaving(car, focus, eye) || idle > kPatience || int(active_.size()) > maxVehicles_) && IsHidden(car.position, eye);
 }
 
 std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
-    constexpr int kCandidates = 5;
+    constexpr int kCandidates = 10;
     if (!(Distance(focus, nearbyAround_) < 30.f)) {
         nearbyAround_ = focus;
         nearbyLanes_.clear();
@@ -166,7 +169,7 @@ std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
         const auto inTheWay = [&](const TrafficFlow::Obstacle& obstacle) {
             return Distance(obstacle.position, position) < kNeverHiddenWithin;
         };
-        if (leadsTo > nearest || Distance(position, eye) < settings.nearestSpawn ||
+        if (leadsTo > nearest || IsLeaving({position, LookRotation(path.DirectionAt(along))}, focus, eye) || Distance(position, eye) < settings.nearestSpawn ||
             std::ranges::any_of(obstacles_, inTheWay) || !IsHidden(position, eye))
             continue;
         nearest = leadsTo;

@@ -23,7 +23,7 @@ public:
         float drawDistance = 220.f;  ///< no car is drawn beyond it
         float solidDistance = 60.f;
         float nearestSpawn = 55.f;
-        float keepDistance = 110.f;  ///< beyond it a hidden car that drives away is used again elsewhere
+        float keepDistance = 125.f;  ///< beyond it a hidden car that is not oncoming is used again elsewhere
     };
     Settings settings;
 
@@ -66,7 +66,8 @@ private:
     void TryRejoin(Vehicle& vehicle);
 
     bool IsHidden(engine::Vec3 position, engine::Vec3 eye) const;
-    bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
+    bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
+ bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
     std::optional<LanePosition> FindSpawn(engine::Vec3 focus, engine::Vec3 eye);
     void Spawn(LanePosition position);
     Vehicle TakeFromPool();
