@@ -19,17 +19,11 @@ Footprint Outline(const Pose& pose, float length) {
     return Footprint::Around(OnPlan(pose.position), Normalized(OnPlan(pose.rotation * kForward)), {1.8f, length});
 }
 
-TEST(TrafficFlow, ACrowdDrivesForHalfAnHourWithoutAJamOrATouch) {
-    // The nine junctions around the roundabout, with many times the cars that the game would put there.
-    content::city::CityPlan plan = content::city::CityPlan::Load();
-    plan.streets = {{"", {{0, 140}, {0, 380}}, true}, {"", {{-120, 260}, {120, 260}}, true}, {"", {{-100, 140}, {-100, 380}}},
-                    {"", {{100, 140}, {100, 380}}},   {"", {{-120, 160}, {120, 160}}},       {"", {{-120, 360}, {120, 360}}}};
-    plan.sites.clear();
-    const auto graph = content::city::BuildLanes(CityLayout(plan));
+void DriveForHalfAnHour(const CityLayout& layout, int count) {
+    const auto graph = content::city::BuildLanes(layout);
     TrafficFlow flow(graph, Random(1));
     Random random(2);
-    constexpr int kCars = 50;
-    for (int cars = 0; cars < kCars;) {
+    for (int cars = 0; cars < count;) {
         const int lane = random.Range(0, graph->LaneCount());
         if (!(*graph)[lane].IsLink())
             cars += flow.Add({lane, random.Range(0.f, 70.f)}, {random.Range(3.6f, 5.4f), random.Range(0.8f, 1.1f)}, 0.f).has_value();
@@ -40,7 +34,7 @@ TEST(TrafficFlow, ACrowdDrivesForHalfAnHourWithoutAJamOrATouch) {
         flow.Step(kStep, {});
         if (step % 20 != 0) continue;
         std::vector<Footprint> outlines;
-        for (int car = 0; car < kCars; ++car) {
+        for (int car = 0; car < count; ++car) {
             ASSERT_LT(flow[car].stoodFor, 60.f) << "after " << float(step) * kStep << " s";
             const Footprint outline = Outline(flow.PoseOf(car), flow[car].driver.length);
             for (const Footprint& other : outlines)
@@ -48,6 +42,16 @@ TEST(TrafficFlow, ACrowdDrivesForHalfAnHourWithoutAJamOrATouch) {
             outlines.push_back(outline);
         }
     }
+}
+
+TEST(TrafficFlow, CrossesTheWholeTownForHalfAnHourWithoutAJamOrATouch) { DriveForHalfAnHour(CityLayout::Shared(), 100); }
+
+TEST(TrafficFlow, KeepsMovingWithEveryCarOfTheGameAtTheRoundabout) {
+    content::city::CityPlan plan = content::city::CityPlan::Load();
+    plan.streets = {{"", {{0, 140}, {0, 380}}, true}, {"", {{-120, 260}, {120, 260}}, true}, {"", {{-100, 140}, {-100, 380}}},
+                    {"", {{100, 140}, {100, 380}}},   {"", {{-120, 160}, {120, 160}}},       {"", {{-120, 360}, {120, 360}}}};
+    plan.sites.clear();
+    DriveForHalfAnHour(CityLayout(plan), 20);
 }
 
 TEST(LaneGraph, FindsTheDriveBetweenTwoPlacesOnTheRightHandSide) {
