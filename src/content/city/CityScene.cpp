@@ -12,6 +12,7 @@
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
+#include "content/city/scenery/TownRenderer.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -20,6 +21,12 @@ using namespace engine;
 using namespace city;
 
 namespace {
+
+std::shared_ptr<const Scenery> GatherScenery(const CityLayout& layout) {
+    const auto scenery = std::make_shared<Scenery>(layout);
+    for (const auto pass : {PaintRoads, DotTheSea, RaiseBuildings, RaiseLandmarks, PlantTrees, PlaceStreetFurniture}) pass(*scenery);
+    return scenery;
+}
 
 void BuildCity() {
     const CityLayout& layout = CityLayout::Shared();
@@ -49,15 +56,11 @@ void AddTown() {
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 
-    Scenery scenery(layout, town);
-    LayGround(scenery);
-    PaintRoads(scenery);
-    AddSea(scenery);
-    RaiseBuildings(scenery);
-    RaiseLandmarks(scenery);
-    PlantTrees(scenery);
-    PlaceStreetFurniture(scenery);
-    scenery.Publish(surfaces.get());
+    const TownMaterials materials;
+    LayGround(layout, town, materials.ground);
+    AddSea(layout.land(), town);
+    town.Add<TownRenderer>().Build(GatherScenery(layout), materials);
+    materials.SetSurfaces(surfaces.get());
 }
 
 }  // namespace content

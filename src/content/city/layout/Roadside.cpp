@@ -12,6 +12,7 @@ constexpr float kTreeSetback = 1.f;
 constexpr float kLongestWire = 45.f;
 constexpr float kMedianSpacing = 16.f;
 constexpr float kElbowRoom = 3.5f;
+constexpr float kOpeningView = 16.f;  ///< kept clear around where the player starts
 
 /// Evenly spread distances along a way, at most `spacing` apart, from `margin` after its start to as far before its
 /// end.
@@ -48,7 +49,7 @@ private:
         const Vec2 position = way.At(at, way.HalfWidth() + setback);
         const auto crowds = [&](float other) { return std::abs(other - at) < kElbowRoom; };
         const auto blocks = [&](const Site& site) { return site.footprint.Grown(kPavementWidth).Holds(position); };
-        if (std::ranges::any_of(taken_, crowds) || std::ranges::any_of(layout_.sites, blocks)) return std::nullopt;
+        if (Distance(position, layout_.plan.spawn) < kOpeningView || std::ranges::any_of(taken_, crowds) || std::ranges::any_of(layout_.sites, blocks)) return std::nullopt;
         taken_.push_back(at);
         return position;
     }

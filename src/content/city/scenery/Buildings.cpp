@@ -23,8 +23,7 @@ constexpr std::uint32_t kGates[] = {0x5a3a26, 0x2c4a3c, 0xe8e4da, 0x3a3e44, 0x8c
 
 class Architect {
 public:
-    Architect(Scenery& scenery, const Lot& lot)
-        : sketch_(scenery.At(scenery.layout.PoseOf(lot.footprint))),
+    Architect(Sketch& sketch, const Lot& lot) : sketch_(sketch),
           shell_(sketch_.shell),
           detail_(sketch_.detail),
           random_(sketch_.random),
@@ -32,7 +31,7 @@ public:
           area_(Centred(lot.footprint.width, 0.f, lot.footprint.depth)),
           color_(random_.Pick(lot.district->walls)),
           accent_(Color::Hex(random_.Pick(kAccents))),
-          sloped_(scenery.layout.land().HeightAt(lot.footprint.Middle()) != 0.f),
+          sloped_(sketch.layout.land().HeightAt(lot.footprint.Middle()) != 0.f),
           open_(kStreetSide | (lot.openLeft ? Sides::kLeft : 0) | (lot.openRight ? Sides::kRight : 0)) {}
 
     void Build() {
@@ -374,7 +373,7 @@ private:
         WaterTank({stand.x, 2.6f, stand.y});
     }
 
-    Sketch sketch_;
+    Sketch& sketch_;
     CityMesh &shell_, &detail_;
     Random& random_;
     const Lot& lot_;
@@ -387,7 +386,7 @@ private:
 }  // namespace
 
 void RaiseBuildings(Scenery& scenery) {
-    for (const Lot& lot : scenery.layout.lots) Architect(scenery, lot).Build();
+    for (const Lot& lot : scenery.layout.lots) scenery.Add(scenery.layout.PoseOf(lot.footprint), [&lot](Sketch& sketch) { Architect(sketch, lot).Build(); });
 }
 
 }  // namespace content::city

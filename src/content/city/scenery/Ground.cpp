@@ -1,6 +1,7 @@
 #include "content/city/scenery/Town.h"
 #include "engine/physics/Collider.h"
 #include "shell/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/ground/GroundEntity.h"
 
 namespace content::city {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr Color kSand = Color::Hex(0xf6e2b0), kWetSand = Color::Hex(0xc9b080), kForest = Color::Hex(0x4c7a3a),
                 kDryRock = Color::Hex(0xb9804e);
+constexpr float kTileSize = 2.f * Scenery::kChunkSize;
 constexpr float kKerbSlope = 0.12f;  ///< how far a kerb's foot reaches into the road
 /// The terrain's collider lies this far under whatever covers it.
 constexpr float kTerrainGap = 0.03f;
@@ -57,7 +59,7 @@ Cover BlockCover(GroundKind ground, Color color) {
 
 class GroundLayer {
 public:
-    explicit GroundLayer(Scenery& scenery) : scenery_(scenery), layout_(scenery.layout), land_(layout_.land()) {}
+    explicit GroundLayer(const CityLayout& layout) : layout_(layout), land_(layout.land()) {}
 
     void Lay() {
         const StreetNetwork& streets = layout_.streets;
@@ -73,7 +75,17 @@ public:
             const auto corners = bed.Corners();
             LayIsland({corners.begin(), corners.end()}, kKerbHeight);
         }
-        AddColliders();
+        }
+
+    void Publish(SceneObject& root, const MaterialPtr& material) {
+        for (auto& [cell, tile] : tiles_) root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
+        for (const auto& [kind, mesh] : colliders_) {
+            mesh->Changed();
+            SceneObject& object = root.AddChild("Ground collider");
+            object.SetLayer(kind.first);
+            object.Add<MeshCollider>(mesh);
+            object.Add<Vantor::ObjectGroundEntity>(kind.second);
+        }
     }
 
 private:
@@ -206,7 +218,7 @@ private:
     void Begin(const Cover& cover, Vec2 near, Vec3 lean) {
         cover_ = cover;
         lean_ = lean;
-        mesh_ = &scenery_.GroundAt(near).Use({cover.surface});
+        mesh_ = &tiles_[CellOf(near, kTileSize)].Use({cover.surface});
     }
 
     Corner Add(const Point& point) {
@@ -262,19 +274,9 @@ private:
             collide(Layers::kTerrain, GroundType::Ground, kTerrainGap);
     }
 
-    void AddColliders() {
-        for (const auto& [kind, mesh] : colliders_) {
-            mesh->Changed();
-            SceneObject& object = scenery_.root.AddChild("Ground collider");
-            object.SetLayer(kind.first);
-            object.Add<MeshCollider>(mesh);
-            object.Add<Vantor::ObjectGroundEntity>(kind.second);
-        }
-    }
-
-    Scenery& scenery_;
     const CityLayout& layout_;
     const Land& land_;
+ std::map<Scenery::Cell, CityMesh> tiles_;
     std::map<std::pair<int, GroundType>, MeshPtr> colliders_;
 
     // The piece being laid.
@@ -285,8 +287,10 @@ private:
 
 }  // namespace
 
-void LayGround(Scenery& scenery) {
-    GroundLayer(scenery).Lay();
+void LayGround(const CityLayout& layout, SceneObject& root, const MaterialPtr& material) {
+ GroundLayer ground(layout);
+ ground.Lay();
+ ground.Publish(root, material);
 }
 
 }  // namespace content::city

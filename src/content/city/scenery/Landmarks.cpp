@@ -149,12 +149,16 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
 
     // The totem stands across the street's line, to be read by drivers.
     const Vec2 totem(area.x + 2.f, 3.2f);
-    sketch.Solid({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 0.f, 8.f);
-    mesh.Use({Plain, brand, 0.f, 0.2f}).Block({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 0.f, 8.f);
+    
+    mesh.Use({Plain, brand, 0.f, 0.2f}).Block({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 4.2f, 8.f, Sides::kAll);
+    for (const float z : {-1.4f, 1.4f}) {
+        mesh.Use(kWhitewash).Walls(Square({totem.x, totem.y + z}, 0.35f), 0.f, 4.2f);
+        sketch.Post({totem.x, totem.y + z}, 0.2f, 4.2f);
+    }
     for (const float turn : {90.f, -90.f}) {
         const auto scope = sketch.detail.Push({totem.x, 0, totem.y}, Euler(0, turn, 0));
         sketch.detail.Sign(name, {0, 7.2f, -0.34f}, 3.9f);
-        sketch.detail.Sign(sketch.NextSign("fuel"), {0, 6.2f, -0.34f}, 3.6f);
+        for (const float y : {6.2f, 5.5f, 4.8f}) sketch.detail.Sign(sketch.NextSign("fuel"), {0, y, -0.34f}, 3.4f);
     }
 }
 
@@ -280,11 +284,7 @@ void Monument(Sketch& sketch) {
     sketch.Light({0, 6.f, 0}, {kFloodlight.color, 28.f, 0.f, kFloodlight.intensity});
 }
 
-}  // namespace
-
-void RaiseLandmarks(Scenery& scenery) {
-    for (const Site& site : scenery.layout.sites) {
-        Sketch sketch = scenery.At(scenery.layout.PoseOf(site.footprint));
+void DrawSite(Sketch& sketch, const Site& site) {
         const Rect area = Centred(site.footprint.width, 0.f, site.footprint.depth);
         switch (site.plan->kind) {
             case SiteKind::Church: Church(sketch, area); break;
@@ -302,12 +302,14 @@ void RaiseLandmarks(Scenery& scenery) {
             case SiteKind::Plot: Plot(sketch, area); break;
             case SiteKind::Nook: break;
         }
-    }
-    for (const Junction& junction : scenery.layout.streets.junctions) {
-        if (!junction.roundabout) continue;
-        Sketch sketch = scenery.At(junction.position, {0, -1});
-        Monument(sketch);
-    }
+}
+
+}  // namespace
+
+void RaiseLandmarks(Scenery& scenery) {
+    for (const Site& site : scenery.layout.sites) scenery.Add(scenery.layout.PoseOf(site.footprint), [&site](Sketch& sketch) { DrawSite(sketch, site); });
+    for (const Junction& junction : scenery.layout.streets.junctions)
+        if (junction.roundabout) scenery.Add(junction.position, {0, -1}, Monument);
 }
 
 }  // namespace content::city

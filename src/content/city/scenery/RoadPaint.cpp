@@ -9,6 +9,7 @@ namespace {
 constexpr Color kWhitePaint = Color::Hex(0xf2efe6), kYellowPaint = Color::Hex(0xf4c22c),
                 kKerbstone = Color::Hex(0xe4ded0);
 constexpr Color kRut = Color::Hex(0xb27a48), kRepair = Color::Hex(0x666466);
+constexpr float kReach = 16.f;  ///< from a way's kerb, round its corner and over to the centre line
 constexpr float kLift = 0.025f;
 constexpr float kLineWidth = 0.15f;
 // From the mouth of a junction.
@@ -16,12 +17,11 @@ constexpr float kCrossingFrom = 0.6f, kCrossingTo = 3.8f, kStopLine = 5.f;
 
 class RoadPainter {
 public:
-    RoadPainter(Scenery& scenery, const Way& way)
-        : scenery_(scenery), land_(scenery.layout.land()), way_(way), length_(way.centre.Length()) {}
+    RoadPainter(Sketch& sketch, const Way& way) : sketch_(sketch), land_(sketch.layout.land()), way_(way), length_(way.centre.Length()) {}
 
     /// Everything on this way's half of the street.
     void Paint() {
-        if (scenery_.layout.DistrictOf(way_).paving != Paving::Earth) TopKerbs();
+        if (sketch_.layout.DistrictOf(way_).paving != Paving::Earth) TopKerbs();
         if (way_.road == RoadKind::Dirt)
             for (const float offset : {1.3f, 2.9f}) Line(0.f, length_, offset, 0.5f, kRut);
         if (way_.road != RoadKind::Asphalt) return;
@@ -71,7 +71,7 @@ private:
         const Vec2 along = way_.centre.DirectionAt(at);
         for (const Vec2 rim : Ellipse(Vec2(0.42f), 8))
             lid.push_back(OnRoad(way_.centre.At(at) + along * rim.y, RightOf(along), way_.HalfWidth() - 1.2f + rim.x));
-        scenery_.PaintAt(way_.centre.At(at)).Use({Surface::Cobbles, Color::Hex(0x55504c)}).Polygon(lid);
+        if (sketch_.InChunk(way_.centre.At(at))) sketch_.paint.Use({Surface::Slabs, Color::Hex(0x5e5a58)}).Polygon(lid);
     }
 
     void TopKerbs() {
@@ -86,12 +86,13 @@ private:
     }
 
     void Patch(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
-        CityMesh& mesh = scenery_.PaintAt(OnPlan(a + c) / 2.f).Use({Surface::Asphalt, color});
+        if (!sketch_.InChunk(OnPlan(a + c) / 2.f)) return;
+ CityMesh& mesh = sketch_.paint.Use({Surface::Asphalt, color});
         mesh.pen.uv = {0, 0, Distance(a, d) / 4.f, Distance(a, b) / 4.f};
         mesh.Quad(a, b, c, d);
     }
 
-    Scenery& scenery_;
+    Sketch& sketch_;
     const Land& land_;
     const Way& way_;
     float length_;
@@ -100,7 +101,7 @@ private:
 }  // namespace
 
 void PaintRoads(Scenery& scenery) {
-    for (const Way& way : scenery.layout.streets.ways) RoadPainter(scenery, way).Paint();
+    for (const Way& way : scenery.layout.streets.ways) scenery.AddAlong(way.kerb, kReach, [&way](Sketch& sketch) { RoadPainter(sketch, way).Paint(); });
 }
 
 }  // namespace content::city

@@ -34,9 +34,9 @@ MeshPtr Water(const Land& land) {
 }
 
 /// A dome of bare granite in a skirt of forest.
-void RaiseIsland(Scenery& scenery, const Land::Hill& island) {
+void Island(CityMesh& mesh, const Land::Hill& island) {
     constexpr Color kGranite = Color::Hex(0xa08e7c), kForest = Color::Hex(0x4f8a3c);
-    CityMesh& mesh = scenery.At({{island.at.x, scenery.layout.land().seaLevel, island.at.y}}).shell;
+    
     const MeshBuilder::Index first = mesh.Use({Surface::Foliage}).VertexCount();
     mesh.pen.uv = {0, 0, 8, 3};
     const auto scope = mesh.Push(kZero, kIdentity, {island.radius, island.height, island.radius});
@@ -52,29 +52,33 @@ void RaiseIsland(Scenery& scenery, const Land::Hill& island) {
     }
 }
 
-/// Fishing boats under sail, out beyond the world's limit.
-void MoorBoats(Scenery& scenery) {
+void FishingBoat(Sketch& sketch) {
     constexpr std::uint32_t kHulls[] = {0xd8382c, 0x1f6fc4, 0xf4c020, 0x1f9a5c};
-    const Land& land = scenery.layout.land();
-    Random random(2);
-    for (float x = -520.f; x < 520.f; x += random.Range(70.f, 150.f)) {
-        const Vec3 position(x, land.seaLevel, land.shore.Evaluate(x) - random.Range(112.f, 190.f));
-        CityMesh& mesh = scenery.At({position, Euler(0, random.Range(50.f, 130.f), 0)}).shell;
-        mesh.Use(Color::Hex(random.Pick(kHulls))).Prism({{0, 5.5f}, {1.4f, 2}, {1.2f, -4}, {-1.2f, -4}, {-1.4f, 2}}, -0.2f, 0.9f);
-        mesh.Use(kWhitewash).Mirrored([&] { mesh.Triangle({0, 1.4f, 2}, {0, 10, 1.6f}, {0, 1.6f, -4.4f}); });
-    }
+    CityMesh& mesh = sketch.shell.Use(Color::Hex(sketch.random.Pick(kHulls)));
+    mesh.Prism({{0, 5.5f}, {1.4f, 2}, {1.2f, -4}, {-1.2f, -4}, {-1.4f, 2}}, -0.2f, 0.9f);
+    mesh.Use(kWhitewash).Mirrored([&] { mesh.Triangle({0, 1.4f, 2}, {0, 10, 1.6f}, {0, 1.6f, -4.4f}); });
 }
 
 }  // namespace
 
-void AddSea(Scenery& scenery) {
+void AddSea(const Land& land, SceneObject& root) {
     const auto material = std::make_shared<Material>("sea");
     material->order = 2;
-    SceneObject& sea = scenery.root.AddChild("Sea");
+    SceneObject& sea = root.AddChild("Sea");
     sea.SetLayer(KorvelStudios::Layers::kWater);
-    sea.Add<MeshRenderer>(Water(scenery.layout.land()), material).shadows = ShadowCasting::Off;
-    for (const Land::Hill& island : scenery.layout.land().islands) RaiseIsland(scenery, island);
- MoorBoats(scenery);
+    sea.Add<MeshRenderer>(Water(land), material).shadows = ShadowCasting::Off;
+}
+
+void DotTheSea(Scenery& scenery) {
+    const Land& land = scenery.layout.land();
+    for (const Land::Hill& island : land.islands)
+        scenery.Add({{island.at.x, land.seaLevel, island.at.y}}, [&island](Sketch& sketch) { Island(sketch.shell, island); });
+    // Beyond the world's limit, where nothing can run into them.
+    Random random(2);
+    for (float x = -520.f; x < 520.f; x += random.Range(70.f, 150.f)) {
+        const Vec3 position(x, land.seaLevel, land.shore.Evaluate(x) - random.Range(120.f, 190.f));
+        scenery.Add({position, Euler(0, random.Range(50.f, 130.f), 0)}, FishingBoat);
+    }
 }
 
 }  // namespace content::city

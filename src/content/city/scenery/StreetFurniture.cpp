@@ -43,18 +43,15 @@ void Wire(Sketch& sketch, Vec3 from, Vec3 to) {
     Hang(sketch.paint, to, from, kSag, kThickness, 10.f);
 }
 
-/// On the corner at the end of a way, with a plate along each of the two streets.
-void NamePost(Scenery& scenery, const Way& way) {
-    const CityLayout& layout = scenery.layout;
-    const Path2 corner(way.cornerKerb);
-    const Vec2 position = corner.At(corner.Length() / 2.f) + RightOf(corner.DirectionAt(corner.Length() / 2.f)) * 0.7f;
-    Sketch sketch = scenery.At({layout.OnGround(position)});
+/// For the corner at the end of a way, with a plate along each of the two streets.
+void NamePost(Sketch& sketch, const Way& way) {
+    const CityLayout& layout = sketch.layout;
     sketch.detail.Use(kSteel).Cylinder(kZero, 0.045f, 2.6f, 4, false);
     sketch.Post({}, 0.06f, 2.6f);
     float height = 2.75f;
     for (const Way* named : {&way, &layout.streets.ways[size_t(way.rightTurn)]}) {
         const int name = sketch.NextSign(layout.plan.streets[size_t(named->street)].name);
-        const float heading = HeadingOf(named->centre.DirectionAt(named->centre.Nearest(position)));
+        const float heading = HeadingOf(named->centre.DirectionAt(named == &way ? kInfinity : 0.f));
         for (const float side : {90.f, -90.f}) {
             const auto scope = sketch.detail.Push(kUp * height, Euler(0, heading + side, 0));
             sketch.detail.Sign(name, kZero, 1.9f);
@@ -63,9 +60,8 @@ void NamePost(Scenery& scenery, const Way& way) {
     }
 }
 
-void RaisePole(Scenery& scenery, const Pole& pole) {
-    const CityLayout& layout = scenery.layout;
-    Sketch sketch = scenery.At(pole.position, pole.toRoad);
+void RaisePole(Sketch& sketch, const Pole& pole) {
+ const CityLayout& layout = sketch.layout;
     sketch.detail.Use({Surface::Plaster, kConcrete}).Cone({0, -0.3f, 0}, 0.19f, 0.11f, kPoleHeight + 0.3f, 5, false);
     sketch.detail.Use(kTimber.Shaded(0.7f))
         .Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
@@ -148,21 +144,7 @@ void Parasol(Sketch& sketch) {
     sketch.cutouts.Floor({0.4f, -0.4f, 0.9f, 1.9f}, 0.36f, 1.f);
 }
 
-}  // namespace
-
-void PlaceStreetFurniture(Scenery& scenery) {
-    for (const Pole& pole : scenery.layout.poles) RaisePole(scenery, pole);
-    const StreetNetwork& streets = scenery.layout.streets;
-    for (const Junction& junction : streets.junctions) {
-        // A corner where two streets meet.
-        const auto corner = std::ranges::find_if(junction.exits, [&](int exit) {
-            const Way& way = streets.ways[size_t(StreetNetwork::Opposite(exit))];
-            return way.street != streets.ways[size_t(way.rightTurn)].street;
-        });
-        if (corner != junction.exits.end()) NamePost(scenery, streets.ways[size_t(StreetNetwork::Opposite(*corner))]);
-    }
-    for (const Furniture& piece : scenery.layout.furniture) {
-        Sketch sketch = scenery.At(piece.position, piece.facing);
+void DrawFurniture(Sketch& sketch, const Furniture& piece) {
         switch (piece.kind) {
             case Furniture::Kind::Bench: Bench(sketch); break;
             case Furniture::Kind::Bin: Bin(sketch); break;
@@ -172,6 +154,23 @@ void PlaceStreetFurniture(Scenery& scenery) {
             case Furniture::Kind::Kiosk: Kiosk(sketch); break;
             case Furniture::Kind::Parasol: Parasol(sketch); break;
         }
+}
+
+}  // namespace
+
+void PlaceStreetFurniture(Scenery& scenery) {
+    const CityLayout& layout = scenery.layout;
+    for (const Pole& pole : layout.poles) scenery.Add(pole.position, pole.toRoad, [&pole](Sketch& sketch) { RaisePole(sketch, pole); });
+    for (const Furniture& piece : layout.furniture)
+        scenery.Add(piece.position, piece.facing, [&piece](Sketch& sketch) { DrawFurniture(sketch, piece); });
+
+    // One post to a junction, on a corner where two different streets meet.
+    std::vector<bool> named(layout.streets.junctions.size());
+    for (const Way& way : layout.streets.ways) {
+        if (named[size_t(way.to)] || way.street == layout.streets.ways[size_t(way.rightTurn)].street) continue;
+        named[size_t(way.to)] = true;
+        const Path2 behindKerb = Offset(Path2(way.cornerKerb), 0.7f);
+        scenery.Add({layout.OnGround(behindKerb.At(behindKerb.Length() / 2.f))}, [&way](Sketch& sketch) { NamePost(sketch, way); });
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "content/city/scenery/Scenery.h"
+#include "engine/render/Material.h"
 
 /// The passes that draw the layout, one file each.
 namespace content::city {
 
 /// Roads, pavements and land, with their colliders.
-void LayGround(Scenery& scenery);
+void LayGround(const CityLayout& layout, engine::SceneObject& root, const engine::MaterialPtr& material);
+void AddSea(const Land& land, engine::SceneObject& root);
+
 void PaintRoads(Scenery& scenery);
-/// The water and its islands.
-void AddSea(Scenery& scenery);
+/// Islands and boats.
+void DotTheSea(Scenery& scenery);
 void RaiseBuildings(Scenery& scenery);
 void RaiseLandmarks(Scenery& scenery);
 void PlantTrees(Scenery& scenery);

@@ -108,10 +108,10 @@ void Scrub(Sketch& tree) {
 }
 
 /// Long grass around the foot of something that stands in open ground.
-void Tufts(Sketch& sketch, const CityLayout& layout, Vec2 around, Color color) {
+void Tufts(Sketch& sketch, Vec2 around, Color color) {
     constexpr int kCount = 7;
     for (int i = 0; i < kCount; ++i) {
-        const Vec3 root = sketch.ToLocal(layout.OnGround(around + sketch.random.InsideUnitCircle() * 2.4f));
+        const Vec3 root = sketch.ToLocal(sketch.layout.OnGround(around + sketch.random.InsideUnitCircle() * 2.4f));
         const Vec2 size = Vec2(1.1f, 0.55f) * sketch.random.Range(0.7f, 1.3f);
         const Vec3 half = Euler(0, sketch.random.Range(0.f, 180.f), 0) * kRight * (size.x / 2.f);
         CityMesh& mesh = sketch.grass.Use({Surface::Tuft, color});
@@ -122,18 +122,13 @@ void Tufts(Sketch& sketch, const CityLayout& layout, Vec2 around, Color color) {
     }
 }
 
-void TreePit(Sketch& sketch, const CityLayout& layout, Vec2 around) {
+void TreePit(Sketch& sketch, Vec2 around) {
     MeshBuilder::Points pit;
-    for (const Vec2 rim : Ellipse(Vec2(0.65f), 6)) pit.push_back(sketch.ToLocal(layout.OnGround(around + rim)) + kUp * 0.02f);
+    for (const Vec2 rim : Ellipse(Vec2(0.65f), 6)) pit.push_back(sketch.ToLocal(sketch.layout.OnGround(around + rim)) + kUp * 0.02f);
     sketch.paint.Use({Surface::Soil, Color::Hex(0x74583c)}).Polygon(pit);
 }
 
-}  // namespace
-
-void PlantTrees(Scenery& scenery) {
-    Random turns(1);
-    for (const Tree& plan : scenery.layout.trees) {
-        Sketch tree = scenery.At(plan.position, DirectionOf(turns.Range(0.f, 360.f)));
+void DrawTree(Sketch& tree, const Tree& plan) {
         switch (plan.kind) {
             case TreeKind::Shade: Broadleaf(tree, Color::Hex(0x68a83e), {3.3f, 2.4f}); break;
             case TreeKind::YellowIpe: Broadleaf(tree, Color::Hex(0xffd92c), {2.8f, 2.2f}); break;
@@ -144,14 +139,21 @@ void PlantTrees(Scenery& scenery) {
             case TreeKind::Cactus: Cactus(tree); break;
             case TreeKind::Scrub: Scrub(tree); break;
         }
-        const District& district = scenery.layout.plan.DistrictAt(plan.position);
+        const District& district = tree.layout.plan.DistrictAt(plan.position);
         if (plan.inPavement)
-            TreePit(tree, scenery.layout, plan.position);
+            TreePit(tree, plan.position);
         else if (district.ground == GroundKind::Desert)
-            Tufts(tree, scenery.layout, plan.position, Color::Hex(0xd8c070));
+            Tufts(tree, plan.position, Color::Hex(0xd8c070));
         else if (district.buildings.empty() && plan.kind != TreeKind::Palm)
-            Tufts(tree, scenery.layout, plan.position, kLawn.Shaded(1.1f));
-    }
+            Tufts(tree, plan.position, kLawn.Shaded(1.1f));
+}
+
+}  // namespace
+
+void PlantTrees(Scenery& scenery) {
+    Random turns(1);
+    for (const Tree& plan : scenery.layout.trees)
+        scenery.Add(plan.position, DirectionOf(turns.Range(0.f, 360.f)), [&plan](Sketch& tree) { DrawTree(tree, plan); });
 }
 
 }  // namespace content::city

@@ -1,0 +1,56 @@
+#include "content/city/scenery/Sketch.h"
+
+#include "engine/data/DataFile.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "jobs_world/day_night/WorldLightObject.h"
+#include "shell/Layers.h"
+
+namespace content::city {
+
+using namespace engine;
+
+Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
+    : layout(layout), shell(chunk.shell), detail(chunk.detail), cutouts(chunk.cutouts), paint(chunk.paint), grass(chunk.grass),
+      distant(chunk.distant), random(chunk.random), chunk_(chunk), pose_(pose) {
+    const MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
+    for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &grass, &distant}) mesh->pen = fresh;
+}
+
+void Sketch::Solid(Rect area, float bottom, float top) {
+    if (!chunk_.fixtures) return;
+    if (!solids_) solids_ = &chunk_.fixtures->AddChild("Building", pose_.position, pose_.rotation);
+    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height), Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
+}
+
+void Sketch::Post(Vec2 at, float radius, float height) {
+    if (!chunk_.fixtures) return;
+    if (!chunk_.posts) {
+        chunk_.posts = &chunk_.fixtures->AddChild("Posts");
+        chunk_.posts->SetLayer(KorvelStudios::Layers::kProps);
+    }
+    // Sunk, so that its rounded foot is no ramp.
+    chunk_.posts->Add<CapsuleCollider>(radius, height + 2.f * radius, ToWorld({at.x, height / 2.f - radius, at.y}));
+}
+
+void Sketch::Light(Vec3 at, const Lamp& lamp) {
+    if (!chunk_.fixtures) return;
+    SceneObject& object = chunk_.fixtures->AddChild("Lamp", ToWorld(at));
+    auto& light = object.Add<engine::Light>();
+    light.type = LightType::Pool;
+    light.color = lamp.color;
+    light.range = lamp.range;
+    light.haloSize = lamp.halo;
+    light.intensity = lamp.intensity;
+    object.Add<KorvelStudios::WorldLightObject>();
+}
+
+int Sketch::NextSign(std::string_view group) {
+    const std::vector<SignPlan>& signs = layout.plan.signs;
+    const int count = int(std::ranges::count(signs, group, &SignPlan::group));
+    if (count == 0) throw DataError(fmt::format("city/signs.json: {}: expected at least one sign", group));
+    int& last = chunk_.lastSigns.try_emplace(std::string(group), random.Range(0, count)).first->second;
+    return int(std::ranges::find(signs, group, &SignPlan::group) - signs.begin()) + ++last % count;
+}
+
+}  // namespace content::city

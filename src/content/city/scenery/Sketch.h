@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include "content/city/layout/CityLayout.h"
+#include "content/city/scenery/CityMesh.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Random.h"
+
+namespace content::city {
+
+/// One square of the town while it is being drawn. Drawing it again gives the same meshes.
+struct Chunk {
+    engine::Rect area;
+    engine::Random random;
+    /// Where its colliders and lamps go. Without it nothing touches the scene, and any thread may draw.
+    engine::SceneObject* fixtures = nullptr;
+
+    CityMesh shell;    ///< seen from any distance
+    CityMesh detail;   ///< added from close by
+    CityMesh cutouts;  ///< likewise, and seen from both sides: leaves, railings, awnings
+    CityMesh paint;    ///< likewise, without a shadow: what lies on the ground, and wires
+    CityMesh grass;    ///< likewise, on devices that can afford it
+    CityMesh distant;  ///< stands in for all those from afar
+
+    engine::SceneObject* posts = nullptr;
+    std::map<std::string, int, std::less<>> lastSigns;  ///< of each group
+};
+
+struct Lamp {
+    engine::Color color = engine::Color::Hex(0xffcf8c);
+    float range = 15.f;  ///< of its pool of light
+    float halo = 2.4f;
+    float intensity = 1.6f;
+};
+
+/// One thing being drawn into a chunk, in its own frame.
+class Sketch {
+public:
+    Sketch(const CityLayout& layout, Chunk& chunk, const engine::Pose& pose);
+
+    void Solid(engine::Rect area, float bottom, float top);
+    /// A solid upright, such as a trunk or a pole.
+    void Post(engine::Vec2 at, float radius, float height);
+    /// A light that burns at night.
+    void Light(engine::Vec3 at, const Lamp& lamp = {});
+    /// One of the signs of a group in the plan, taken in turn.
+    int NextSign(std::string_view group);
+
+    engine::Vec3 ToLocal(engine::Vec3 world) const { return engine::Inverse(pose_.rotation) * (world - pose_.position); }
+    bool InChunk(engine::Vec2 point) const { return chunk_.area.Contains(point); }
+
+    const CityLayout& layout;
+    CityMesh &shell, &detail, &cutouts, &paint, &grass, &distant;
+    engine::Random& random;
+
+private:
+    engine::Vec3 ToWorld(engine::Vec3 local) const { return pose_.position + pose_.rotation * local; }
+
+    Chunk& chunk_;
+    engine::Pose pose_;
+    engine::SceneObject* solids_ = nullptr;
+};
+
+}  // namespace content::city
