@@ -1,11 +1,11 @@
 #include "content/city/CityPlaces.h"
 
 #include "content/city/layout/CityLayout.h"
+#include "content/map/MapIcons.h"
 #include "content/places/Places.h"
 #include "engine/physics/Collider.h"
 #include "jobs_world/world/WorldLimitTrigger.h"
 #include "places/checkpoints/CheckpointJob.h"
-#include "content/map/MapIcons.h"
 #include "shell/Layers.h"
 
 namespace content::city {
@@ -52,7 +52,8 @@ void AddPlaces(const CityLayout& layout) {
     }
     for (const Site& site : layout.sites) {
         if (!site.plan->icon.empty())
-            AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())), {site.plan->icon, kLandmarkIcon, site.plan->name});
+            AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())),
+                       {site.plan->icon, kLandmarkIcon, site.plan->name});
         if (site.plan->kind != SiteKind::FuelStation) continue;
         // Under the canopy, between the pumps, facing the street.
         const Footprint& forecourt = site.footprint;

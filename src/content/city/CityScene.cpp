@@ -8,11 +8,11 @@
 #include "content/city/Routes.h"
 #include "content/city/StreetMap.h"
 #include "content/city/scenery/Town.h"
+#include "content/city/scenery/TownRenderer.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
-#include "content/city/scenery/TownRenderer.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -24,7 +24,8 @@ namespace {
 
 std::shared_ptr<const Scenery> GatherScenery(const CityLayout& layout) {
     const auto scenery = std::make_shared<Scenery>(layout);
-    for (const auto pass : {PaintRoads, DotTheSea, RaiseBuildings, RaiseLandmarks, PlantTrees, PlaceStreetFurniture}) pass(*scenery);
+    for (const auto pass : {PaintRoads, DotTheSea, RaiseBuildings, RaiseLandmarks, PlantTrees, PlaceStreetFurniture})
+        pass(*scenery);
     return scenery;
 }
 
@@ -52,7 +53,7 @@ void AddTown() {
     const CityLayout& layout = CityLayout::Shared();
     SceneObject& town = SceneObject::Create("Town");
     // These two are made on threads of their own meanwhile.
- auto surfaces = std::async(std::launch::async, [&] { return PaintSurfaces(layout.plan.signs); });
+    auto surfaces = std::async(std::launch::async, [&] { return PaintSurfaces(layout.plan.signs); });
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 

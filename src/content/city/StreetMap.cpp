@@ -33,7 +33,10 @@ public:
         for (const Block& block : streets.blocks)
             if (!block.outside) Fill(block.outline, Level::Block, BlockColor(layout_.DistrictOf(block, block.middle)));
         for (const Lot& lot : layout_.lots) Fill(lot.footprint.Grown(-1.5f), Level::Building, kBuilding);
-        for (const Site& site : layout_.sites) if (site.plan->kind < SiteKind::Plot) Fill(site.footprint, Level::Building, site.plan->kind == SiteKind::Pitch ? kPark.Shaded(1.3f) : kLandmark);
+        for (const Site& site : layout_.sites)
+            if (site.plan->kind < SiteKind::Plot)
+                Fill(site.footprint, Level::Building,
+                     site.plan->kind == SiteKind::Pitch ? kPark.Shaded(1.3f) : kLandmark);
         for (size_t i = 0; i < streets.ways.size(); i += 2) DrawStreet(streets.ways[i]);
         for (const Junction& junction : streets.junctions) {
             if (!junction.roundabout) continue;

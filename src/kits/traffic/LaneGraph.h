@@ -46,7 +46,6 @@ public:
 
     const Lane& operator[](int lane) const { return lanes_[std::size_t(lane)]; }
     int LaneCount() const { return int(lanes_.size()); }
-    
 
     /// On a road lane. Nothing in an empty graph.
     std::optional<LanePosition> Nearest(engine::Vec3 point) const;

@@ -29,9 +29,7 @@ float StoppingDistance(float speed) {
 }  // namespace
 
 TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
-    : graph_(std::move(graph)),
-      random_(random),
-      uses_(size_t(graph_->LaneCount())) {}
+    : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())) {}
 
 std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float speed) {
     const Lane& road = lane(position.lane);
@@ -40,9 +38,8 @@ std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float 
     const auto crowds = [&](int id) {
         const Car& other = (*this)[id];
         const float lead = other.distance - position.distance;
-        return lead >= 0.f
-                   ? lead < ahead
-                   : -lead < kRoomPerCar + StoppingDistance(other.speed)  || other.claim == other.link;
+        return lead >= 0.f ? lead < ahead
+                           : -lead < kRoomPerCar + StoppingDistance(other.speed) || other.claim == other.link;
     };
     if (position.distance < driver.length || road.path.Length() - position.distance < ahead ||
         (use(position.lane).expected > 0 && position.distance < behind) || std::ranges::any_of(others, crowds))
@@ -122,7 +119,8 @@ float TrafficFlow::GapToEarlierClaims(const Car& car) const {
         for (const int id : use(conflict.link).claims) {
             const Car& other = (*this)[id];
             if (other.claimNumber > car.claimNumber) continue;
-            const auto blocked = std::ranges::upper_bound(conflict.clearAt, AlongClaim(other) - other.driver.length / 2.f);
+            const auto blocked =
+                std::ranges::upper_bound(conflict.clearAt, AlongClaim(other) - other.driver.length / 2.f);
             if (blocked != conflict.clearAt.end())
                 free = std::min(free, float(blocked - conflict.clearAt.begin() - 1) * Lane::Conflict::kStep);
         }

@@ -64,17 +64,17 @@ private:
         return lane(car.lane).path.Length() - car.distance - car.driver.length / 2.f;
     }
     /// Of its middle along the link it has claimed: negative before it, and past its length after it.
- float AlongClaim(const Car& car) const;
- engine::Vec3 PointAhead(const Car& car, float metres) const;
+    float AlongClaim(const Car& car) const;
+    engine::Vec3 PointAhead(const Car& car, float metres) const;
 
     void AskForJunction(int id);
     bool HasRoomBeyond(int link) const;
-    
+
     void ReleaseClaim(int id);
 
     float SpeedBehindLeader(int id) const;
     float GapToEarlierClaims(const Car& car) const;
- float SpeedForRoad(const Car& car) const;
+    float SpeedForRoad(const Car& car) const;
     float GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const;
     void Advance(int id, float metres);
 

@@ -142,7 +142,8 @@ bool TrafficSystem::IsLeaving(const Pose& car, Vec3 focus, Vec3 eye) const {
 bool TrafficSystem::IsSpent(const Vehicle& vehicle, Vec3 focus, Vec3 eye) const {
     const Pose car = vehicle.car->transform().WorldPose();
     const float idle = vehicle.inFlow ? flow_[*vehicle.inFlow].stoodFor : vehicle.crashedFor;
-    return (IsLeaving(car, focus, eye) || idle > kPatience || int(active_.size()) > maxVehicles_) && IsHidden(car.position, eye);
+    return (IsLeaving(car, focus, eye) || idle > kPatience || int(active_.size()) > maxVehicles_) &&
+           IsHidden(car.position, eye);
 }
 
 std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
@@ -169,8 +170,9 @@ std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
         const auto inTheWay = [&](const TrafficFlow::Obstacle& obstacle) {
             return Distance(obstacle.position, position) < kNeverHiddenWithin;
         };
-        if (leadsTo > nearest || IsLeaving({position, LookRotation(path.DirectionAt(along))}, focus, eye) || Distance(position, eye) < settings.nearestSpawn ||
-            std::ranges::any_of(obstacles_, inTheWay) || !IsHidden(position, eye))
+        if (leadsTo > nearest || IsLeaving({position, LookRotation(path.DirectionAt(along))}, focus, eye) ||
+            Distance(position, eye) < settings.nearestSpawn || std::ranges::any_of(obstacles_, inTheWay) ||
+            !IsHidden(position, eye))
             continue;
         nearest = leadsTo;
         best = {lane, along};

@@ -67,7 +67,7 @@ private:
 
     bool IsHidden(engine::Vec3 position, engine::Vec3 eye) const;
     bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
- bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
+    bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
     std::optional<LanePosition> FindSpawn(engine::Vec3 focus, engine::Vec3 eye);
     void Spawn(LanePosition position);
     Vehicle TakeFromPool();

@@ -23,15 +23,20 @@ namespace {
 
 constexpr LayerMask kScenery = MaskOf(Layers::kDefault, Layers::kProps);
 
-std::string Where(Vec3 point) { return fmt::format("at {:.1f}, {:.1f}", point.x, point.z); }
+std::string Where(Vec3 point) {
+    return fmt::format("at {:.1f}, {:.1f}", point.x, point.z);
+}
 
-std::optional<RaycastHit> Under(Vec3 point, LayerMask layers) { return Physics::Raycast({point.x, 99.f, point.z}, kDown, 200.f, layers); }
+std::optional<RaycastHit> Under(Vec3 point, LayerMask layers) {
+    return Physics::Raycast({point.x, 99.f, point.z}, kDown, 200.f, layers);
+}
 
 /// Both ends and the middle of every street.
 std::vector<Vec3> StreetPoints(const CityLayout& layout) {
     std::vector<Vec3> points;
     for (const Way& way : layout.streets.ways)
-        for (const float share : {0.f, 0.5f}) points.push_back(layout.land().Drape(way.At(share * way.centre.Length(), 3.f)));
+        for (const float share : {0.f, 0.5f})
+            points.push_back(layout.land().Drape(way.At(share * way.centre.Length(), 3.f)));
     return points;
 }
 
@@ -83,7 +88,9 @@ TEST(Town, GivesTheJobsWhatTheyNeedFromEveryStreet) {
     for (size_t way = 0; way < layout.streets.ways.size(); way += 2) {
         const Path2& kerb = layout.streets.ways[way].kerb;
         for (float at = 0.f; at < kerb.Length(); at += 5.f)
-            EXPECT_TRUE(std::ranges::any_of(layout.poles, [&, point = kerb.At(at)](const Pole& pole) { return Distance(pole.position, point) < 20.f; }));
+            EXPECT_TRUE(std::ranges::any_of(layout.poles, [&, point = kerb.At(at)](const Pole& pole) {
+                return Distance(pole.position, point) < 20.f;
+            }));
     }
 
     const auto stations = Scenes::FindAll<FuelStationLocation>();
@@ -92,7 +99,8 @@ TEST(Town, GivesTheJobsWhatTheyNeedFromEveryStreet) {
     for (const auto& station : stations) {
         const Pose bay = station->transform().WorldPose();
         EXPECT_NEAR(Physics::Raycast(bay.position, kDown)->distance, 1.f, 0.02f);
-        EXPECT_FALSE(Physics::BoxCast(bay.position, {1.3f, 0.6f, 3.f}, bay.rotation, bay.rotation * kForward, 18.f, kScenery));
+        EXPECT_FALSE(
+            Physics::BoxCast(bay.position, {1.3f, 0.6f, 3.f}, bay.rotation, bay.rotation * kForward, 18.f, kScenery));
     }
 }
 
@@ -101,21 +109,24 @@ TEST(Town, IsSolidUnderfootAndClearWhereCarsGo) {
     const CityLayout& layout = CityLayout::Shared();
     EXPECT_NEAR(Under(kZero, MaskOf(Layers::kRoad))->point.y, 0.f, 1e-3f);
     EXPECT_FALSE(Physics::CheckBox({0, 3, 0}, {8, 2.7f, 8}, kIdentity, kScenery));
-    for (const auto& renderer : Scenes::FindByName("Town")->GetAllInChildren<MeshRenderer>()) EXPECT_LT(renderer->WorldBounds().max.y, 100.f);
+    for (const auto& renderer : Scenes::FindByName("Town")->GetAllInChildren<MeshRenderer>())
+        EXPECT_LT(renderer->WorldBounds().max.y, 100.f);
 
     int desert = 0;
     for (float x = -layout.plan.limit; x < layout.plan.limit; x += 17.3f) {
         for (float z = -layout.plan.limit; z < layout.plan.limit; z += 17.3f) {
             EXPECT_TRUE(Under({x, 0, z}, MaskOf(Layers::kTerrain))) << Where({x, 0, z});
             if (const auto road = Under({x, 0, z}, MaskOf(Layers::kRoad)))
-                desert += road->collider->object().Get<Vantor::ObjectGroundEntity>()->GroundType == Vantor::GroundType::Desert;
+                desert += road->collider->object().Get<Vantor::ObjectGroundEntity>()->GroundType ==
+                          Vantor::GroundType::Desert;
         }
     }
     EXPECT_GT(desert, 100);
 
     // A car that is reset on a street is never dropped from the sky.
     for (const Vec3 car : StreetPoints(layout))
-        RepositionPlayer::FindSafePosition(car, [&](Vec3 position, Quat) { EXPECT_LT(Distance(position, car), 6.f) << Where(car); });
+        RepositionPlayer::FindSafePosition(
+            car, [&](Vec3 position, Quat) { EXPECT_LT(Distance(position, car), 6.f) << Where(car); });
 
     const kits::LaneGraph& lanes = kits::TrafficSystem::Instance->Graph();
     for (int lane = 0; lane < lanes.LaneCount(); ++lane) {
@@ -140,7 +151,8 @@ TEST(Town, APlanWhoseStreetsCannotBeBuiltNamesTheStreet) {
     for (const auto& [street, complaint] : cases) {
         CityPlan plan = CityPlan::Load();
         plan.streets.push_back(street);
-        EXPECT_THAT([&] { StreetNetwork network(plan); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
+        EXPECT_THAT([&] { StreetNetwork network(plan); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
     }
 }
 

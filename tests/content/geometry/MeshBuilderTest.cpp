@@ -11,7 +11,8 @@ namespace {
 float Volume(const Mesh& mesh) {
     float volume = 0.f;
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]], c = mesh.positions[mesh.indices[i + 2]];
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                   c = mesh.positions[mesh.indices[i + 2]];
         volume += Dot(a, Cross(b, c)) / 6.f;
         EXPECT_GT(Dot(Cross(b - a, c - a), mesh.normals[mesh.indices[i]]), 0.f);
     }
@@ -25,12 +26,24 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         std::function<void(MeshBuilder&)> draw;
         float volume;
     } cases[] = {
-        {"box", [](MeshBuilder& m) { m.Box(kZero, {1, 2, 3}); }, 6.f},
-        {"rounded box", [](MeshBuilder& m) { m.RoundedBox(kZero, {2, 2, 2}, 0.2f); }, 7.75f},
+        {"box",
+         [](MeshBuilder& m) {
+             m.Box(kZero, {1, 2, 3});
+         },
+         6.f},
+        {"rounded box",
+         [](MeshBuilder& m) {
+             m.RoundedBox(kZero, {2, 2, 2}, 0.2f);
+         },
+         7.75f},
         {"cylinder", [](MeshBuilder& m) { m.Cylinder(kZero, 1.f, 2.f, 48); }, 2.f * kPi},
         {"cone", [](MeshBuilder& m) { m.Cone(kZero, 1.f, 0.f, 3.f, 48); }, kPi},
         {"sphere", [](MeshBuilder& m) { m.Sphere(kZero, 1.f, 48, 32); }, 4.f / 3.f * kPi},
-        {"tube", [](MeshBuilder& m) { m.Tube({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1.f, 48, true); }, 2.f * kPi},
+        {"tube",
+         [](MeshBuilder& m) {
+             m.Tube({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1.f, 48, true);
+         },
+         2.f * kPi},
         {"concave extrusion", [&](MeshBuilder& m) { m.Extrude(ell, 0.f, 2.f); }, 6.f},
         {"prism of the other winding", [&](MeshBuilder& m) { m.Prism(backwards, 0.f, 2.f); }, 6.f},
     };

@@ -76,8 +76,14 @@ TEST_F(TrafficCarLooks, BlinkersChangeEveryHalfSecondAndGoOutAtTheNextChange) {
         float time;
         bool left, right;
     } steps[] = {
-        {BlinkType::Hazard, 0.5f, false, false}, {{}, 0.6f, true, true}, {{}, 1.f, true, true}, {{}, 1.2f, false, false},
-        {BlinkType::Left, 1.8f, true, false},    {BlinkType::Stop, 2.f, true, false}, {{}, 2.4f, false, false}, {{}, 3.f, false, false},
+        {BlinkType::Hazard, 0.5f, false, false},
+        {{}, 0.6f, true, true},
+        {{}, 1.f, true, true},
+        {{}, 1.2f, false, false},
+        {BlinkType::Left, 1.8f, true, false},
+        {BlinkType::Stop, 2.f, true, false},
+        {{}, 2.4f, false, false},
+        {{}, 3.f, false, false},
     };
     for (const auto& step : steps) {
         if (step.order) lights->SetBlinker(*step.order);

@@ -23,7 +23,9 @@ struct WorldLimit : test::PlayerStreet {
         Put({0, 0, 100});
         limit = SceneObject::Create("Limit").Add<WorldLimitTrigger>();
     }
-    static void Put(Vec3 position) { PlayerCarManager::SetVehiclePosition(PlayerCarManager::playerOwnVehicle, position, kIdentity); }
+    static void Put(Vec3 position) {
+        PlayerCarManager::SetVehiclePosition(PlayerCarManager::playerOwnVehicle, position, kIdentity);
+    }
     static DetectTrigger& Player() { return *Car().object().Get<DetectTrigger>(); }
 
     Ref<WorldLimitTrigger> limit;

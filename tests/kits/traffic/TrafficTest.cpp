@@ -26,7 +26,8 @@ void DriveForHalfAnHour(const CityLayout& layout, int count) {
     for (int cars = 0; cars < count;) {
         const int lane = random.Range(0, graph->LaneCount());
         if (!(*graph)[lane].IsLink())
-            cars += flow.Add({lane, random.Range(0.f, 70.f)}, {random.Range(3.6f, 5.4f), random.Range(0.8f, 1.1f)}, 0.f).has_value();
+            cars += flow.Add({lane, random.Range(0.f, 70.f)}, {random.Range(3.6f, 5.4f), random.Range(0.8f, 1.1f)}, 0.f)
+                        .has_value();
     }
 
     constexpr float kStep = 0.05f;
@@ -38,18 +39,22 @@ void DriveForHalfAnHour(const CityLayout& layout, int count) {
             ASSERT_LT(flow[car].stoodFor, 60.f) << "after " << float(step) * kStep << " s";
             const Footprint outline = Outline(flow.PoseOf(car), flow[car].driver.length);
             for (const Footprint& other : outlines)
-                ASSERT_FALSE(outline.Overlaps(other)) << outline.front.x << ", " << outline.front.y << " after " << float(step) * kStep << " s";
+                ASSERT_FALSE(outline.Overlaps(other))
+                    << outline.front.x << ", " << outline.front.y << " after " << float(step) * kStep << " s";
             outlines.push_back(outline);
         }
     }
 }
 
-TEST(TrafficFlow, CrossesTheWholeTownForHalfAnHourWithoutAJamOrATouch) { DriveForHalfAnHour(CityLayout::Shared(), 100); }
+TEST(TrafficFlow, CrossesTheWholeTownForHalfAnHourWithoutAJamOrATouch) {
+    DriveForHalfAnHour(CityLayout::Shared(), 100);
+}
 
 TEST(TrafficFlow, KeepsMovingWithEveryCarOfTheGameAtTheRoundabout) {
     content::city::CityPlan plan = content::city::CityPlan::Load();
-    plan.streets = {{"", {{0, 140}, {0, 380}}, true}, {"", {{-120, 260}, {120, 260}}, true}, {"", {{-100, 140}, {-100, 380}}},
-                    {"", {{100, 140}, {100, 380}}},   {"", {{-120, 160}, {120, 160}}},       {"", {{-120, 360}, {120, 360}}}};
+    plan.streets = {{"", {{0, 140}, {0, 380}}, true}, {"", {{-120, 260}, {120, 260}}, true},
+                    {"", {{-100, 140}, {-100, 380}}}, {"", {{100, 140}, {100, 380}}},
+                    {"", {{-120, 160}, {120, 160}}},  {"", {{-120, 360}, {120, 360}}}};
     plan.sites.clear();
     DriveForHalfAnHour(CityLayout(plan), 20);
 }
@@ -100,7 +105,8 @@ struct Traffic : testing::Test {
     Ref<TrafficCar> BeginOnOneRoad() {
         test::AddFloor();
         auto graph = std::make_shared<LaneGraph>();
-        const int road = graph->AddRoad(Path3({{0, 0, -100}, {0, 0, 100}}), 10.f), on = graph->AddRoad(Path3({{10, 0, 110}, {900, 0, 110}}), 10.f);
+        const int road = graph->AddRoad(Path3({{0, 0, -100}, {0, 0, 100}}), 10.f),
+                  on = graph->AddRoad(Path3({{10, 0, 110}, {900, 0, 110}}), 10.f);
         graph->AddLink(road, on, 0, Path3({{0, 0, 100}, {2, 0, 108}, {10, 0, 110}}), 5.f, Turn::Right);
         graph->AddLink(on, road, 1, Path3({{900, 0, 110}, {0, 0, -100}}), 5.f, Turn::None);
         camera.transform().SetPosition({5, 2, 0});
@@ -123,7 +129,8 @@ TEST_F(Traffic, FollowsTheCameraAcrossTownAndComesAndGoesOnlyOutOfSight) {
     camera.transform().SetPosition({30, 2, -450});
     Begin(content::city::BuildLanes(CityLayout::Shared()), 20);
     const auto inView = [&](Vec3 at) {
-        return Distance(at, camera.transform().Position()) < system->settings.drawDistance && camera.Sees(Bounds::Around(at, Vec3(4.f)));
+        return Distance(at, camera.transform().Position()) < system->settings.drawDistance &&
+               camera.Sees(Bounds::Around(at, Vec3(4.f)));
     };
     std::map<const TrafficCar*, Vec3> before;
     int seen = 0;
@@ -134,7 +141,8 @@ TEST_F(Traffic, FollowsTheCameraAcrossTownAndComesAndGoesOnlyOutOfSight) {
         for (const auto& car : system->ActiveCars()) now[&*car] = car->transform().Position();
         for (const auto& [one, other] : {std::pair(&before, &now), std::pair(&now, &before)})
             for (const auto& [car, at] : *one)
-                ASSERT_TRUE(!inView(at) || (other->contains(car) && Distance(other->at(car), at) < 1.f)) << "frame " << frame;
+                ASSERT_TRUE(!inView(at) || (other->contains(car) && Distance(other->at(car), at) < 1.f))
+                    << "frame " << frame;
         seen += int(std::ranges::count_if(now, [&](const auto& car) { return inView(car.second); }));
         before = std::move(now);
     }

@@ -60,7 +60,7 @@ static void ReadData(const DataNode& node, SitePlan& site) {
                                               "lighthouse", "pitch", "chimney", "plot", "nook"}));
     node.Read("name", site.name);
     node.ReadOptional("icon", site.icon);
- node.Read("at", site.at);
+    node.Read("at", site.at);
     node.Read("size", site.size);
     node.ReadOptional("free", site.free);
     node.ReadOptional("heading", site.heading);
@@ -102,7 +102,8 @@ CityPlan CityPlan::Load() {
     file.Read("streets", plan.streets);
     const DataNode plate = file["streetSigns"];
     for (const StreetPlan& street : plan.streets)
-        plan.signs.push_back({street.name, street.name, plate["background"].As<Color>(), plate["lettering"].As<Color>()});
+        plan.signs.push_back(
+            {street.name, street.name, plate["background"].As<Color>(), plate["lettering"].As<Color>()});
     file.Read("roundabouts", plan.roundabouts);
     file.Read("sites", plan.sites);
     for (const DataNode& zone : file["zones"].Items())

@@ -61,8 +61,8 @@ struct StreetPlan {
 
 struct SitePlan {
     SiteKind kind = SiteKind::Plot;
- std::string name;
- std::string icon;  ///< its symbol on the map, if it has one
+    std::string name;
+    std::string icon;  ///< its symbol on the map, if it has one
     engine::Vec2 at, size;
     bool free = false;    ///< centred on `at` instead of fronting the nearest street
     float heading = 0.f;  ///< of a free site: from its front to its back

@@ -123,7 +123,8 @@ private:
         if (rule.kind == BuildingKind::None) return true;
         const auto open = [&](float side) {
             const Vec2 beside = footprint.At(side * (footprint.width / 2.f + 5.f), footprint.depth / 2.f);
-            return !block_.Holds(beside) || std::ranges::any_of(layout_.sites, [&](const Site& site) { return site.footprint.Holds(beside); });
+            return !block_.Holds(beside) ||
+                   std::ranges::any_of(layout_.sites, [&](const Site& site) { return site.footprint.Holds(beside); });
         };
         const int floors = random_.Range(int(rule.floors.x), int(rule.floors.y) + 1);
         layout_.lots.push_back({footprint, rule.kind, floors, &district, onStreet, open(-1.f), open(1.f)});

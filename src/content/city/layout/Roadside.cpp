@@ -49,7 +49,9 @@ private:
         const Vec2 position = way.At(at, way.HalfWidth() + setback);
         const auto crowds = [&](float other) { return std::abs(other - at) < kElbowRoom; };
         const auto blocks = [&](const Site& site) { return site.footprint.Grown(kPavementWidth).Holds(position); };
-        if (Distance(position, layout_.plan.spawn) < kOpeningView || std::ranges::any_of(taken_, crowds) || std::ranges::any_of(layout_.sites, blocks)) return std::nullopt;
+        if (Distance(position, layout_.plan.spawn) < kOpeningView || std::ranges::any_of(taken_, crowds) ||
+            std::ranges::any_of(layout_.sites, blocks))
+            return std::nullopt;
         taken_.push_back(at);
         return position;
     }
@@ -121,8 +123,7 @@ private:
             const Vec2 palm = onSand(at, random_.Range(1.5f, 8.f)),
                        parasol = onSand(at + random_.Range(-4.f, 4.f), random_.Range(10.f, 30.f));
             if (std::abs(at - middle) > 7.f && isFree(palm)) layout_.trees.push_back({palm, TreeKind::Coconut});
-            if (isFree(parasol))
-                layout_.furniture.push_back({Parasol, parasol, -ToRoad(way, at)});
+            if (isFree(parasol)) layout_.furniture.push_back({Parasol, parasol, -ToRoad(way, at)});
         }
         int count = 0;
         for (const float at : Spread(way, 17.f, 6.f))

@@ -23,7 +23,8 @@ constexpr std::uint32_t kGates[] = {0x5a3a26, 0x2c4a3c, 0xe8e4da, 0x3a3e44, 0x8c
 
 class Architect {
 public:
-    Architect(Sketch& sketch, const Lot& lot) : sketch_(sketch),
+    Architect(Sketch& sketch, const Lot& lot)
+        : sketch_(sketch),
           shell_(sketch_.shell),
           detail_(sketch_.detail),
           random_(sketch_.random),
@@ -108,8 +109,8 @@ private:
     /// The ground floor of a shop, with its sign on the fascia above.
     void Shopfront(Rect area) {
         constexpr std::pair<Surface, const char*> kTrades[] = {
-            {ShopWindow, "goods"}, {ShopWindow, "goods"}, {RollerDoor, "goods"}, {Boutique, "clothes"},
-            {Cafe, "tables"}, {Cafe, "tables"}, {ShopCounter, "counters"}, {ShopCounter, "counters"}};
+            {ShopWindow, "goods"}, {ShopWindow, "goods"}, {RollerDoor, "goods"},     {Boutique, "clothes"},
+            {Cafe, "tables"},      {Cafe, "tables"},      {ShopCounter, "counters"}, {ShopCounter, "counters"}};
         const auto [front, trade] = random_.Pick(kTrades);
         shell_.Use({front, color_, 1.f, front == RollerDoor ? 0.f : 0.12f})
             .Walls(area, 0.f, kShopHeight, open_, {4.2f, kShopHeight});
@@ -386,7 +387,8 @@ private:
 }  // namespace
 
 void RaiseBuildings(Scenery& scenery) {
-    for (const Lot& lot : scenery.layout.lots) scenery.Add(scenery.layout.PoseOf(lot.footprint), [&lot](Sketch& sketch) { Architect(sketch, lot).Build(); });
+    for (const Lot& lot : scenery.layout.lots)
+        scenery.Add(scenery.layout.PoseOf(lot.footprint), [&lot](Sketch& sketch) { Architect(sketch, lot).Build(); });
 }
 
 }  // namespace content::city

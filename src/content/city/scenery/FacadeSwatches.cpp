@@ -147,7 +147,8 @@ void PaintBoutique(Painter& paint) {
     float x = 62.f;
     for (const std::uint32_t cloth : {0xe8452f, 0xf6c434, 0x2cb8a0}) {
         paint.Line({x, 30}, {x, 80}, 3, kIron);
-        paint.Polygon({{x - 24, 66}, {x - 9, 122}, {x - 16, 154}, {x + 16, 154}, {x + 9, 122}, {x + 24, 66}}, Color::Hex(cloth));
+        paint.Polygon({{x - 24, 66}, {x - 9, 122}, {x - 16, 154}, {x + 16, 154}, {x + 9, 122}, {x + 24, 66}},
+                      Color::Hex(cloth));
         paint.Disc({x, 168}, 10, kFrameWhite);
         x += 66.f;
     }
@@ -257,8 +258,8 @@ void PaintFacade(Swatch& swatch, Surface surface) {
         case Surface::ShopWindow: return PaintShopWindow(paint);
         case Surface::ShopCounter: return PaintShopCounter(paint);
         case Surface::Boutique: return PaintBoutique(paint);
- case Surface::Cafe: return PaintCafe(paint);
- case Surface::Lobby:
+        case Surface::Cafe: return PaintCafe(paint);
+        case Surface::Lobby:
             Window(paint, Area(30, 8, 226, 206), {3, 1}, kIron);
             return paint.Box(Area(30, 150, 226, 155), kIron);
         case Surface::Mural: return PaintMural(paint);

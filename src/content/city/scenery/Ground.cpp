@@ -1,7 +1,7 @@
 #include "content/city/scenery/Town.h"
 #include "engine/physics/Collider.h"
-#include "shell/Layers.h"
 #include "engine/render/MeshRenderer.h"
+#include "shell/Layers.h"
 #include "vehicle/ground/GroundEntity.h"
 
 namespace content::city {
@@ -75,10 +75,11 @@ public:
             const auto corners = bed.Corners();
             LayIsland({corners.begin(), corners.end()}, kKerbHeight);
         }
-        }
+    }
 
     void Publish(SceneObject& root, const MaterialPtr& material) {
-        for (auto& [cell, tile] : tiles_) root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
+        for (auto& [cell, tile] : tiles_)
+            root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
         for (const auto& [kind, mesh] : colliders_) {
             mesh->Changed();
             SceneObject& object = root.AddChild("Ground collider");
@@ -276,7 +277,7 @@ private:
 
     const CityLayout& layout_;
     const Land& land_;
- std::map<Scenery::Cell, CityMesh> tiles_;
+    std::map<Scenery::Cell, CityMesh> tiles_;
     std::map<std::pair<int, GroundType>, MeshPtr> colliders_;
 
     // The piece being laid.
@@ -288,9 +289,9 @@ private:
 }  // namespace
 
 void LayGround(const CityLayout& layout, SceneObject& root, const MaterialPtr& material) {
- GroundLayer ground(layout);
- ground.Lay();
- ground.Publish(root, material);
+    GroundLayer ground(layout);
+    ground.Lay();
+    ground.Publish(root, material);
 }
 
 }  // namespace content::city

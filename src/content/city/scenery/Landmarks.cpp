@@ -149,7 +149,7 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
 
     // The totem stands across the street's line, to be read by drivers.
     const Vec2 totem(area.x + 2.f, 3.2f);
-    
+
     mesh.Use({Plain, brand, 0.f, 0.2f}).Block({totem.x - 0.3f, totem.y - 2.f, 0.6f, 4.f}, 4.2f, 8.f, Sides::kAll);
     for (const float z : {-1.4f, 1.4f}) {
         mesh.Use(kWhitewash).Walls(Square({totem.x, totem.y + z}, 0.35f), 0.f, 4.2f);
@@ -183,8 +183,8 @@ void Market(Sketch& sketch, Rect area, const SitePlan& plan) {
 /// The cross on the top of the hill, on a terrace.
 void Cross(Sketch& sketch, Rect area) {
     const Vec2 middle = area.Center();
- for (const float x : {-14.f, 14.f}) sketch.Light({x, 4.f, 4.f}, {.halo = 0.f});
- for (const float tier : {0.f, 1.f, 2.f}) {
+    for (const float x : {-14.f, 14.f}) sketch.Light({x, 4.f, 4.f}, {.halo = 0.f});
+    for (const float tier : {0.f, 1.f, 2.f}) {
         const Rect terrace = Square(middle, 16.f - 5.f * tier);
         sketch.shell.Use({Slabs, kSandstone}).Block(terrace, -2.f, 0.9f + 1.1f * tier);
         sketch.Solid(terrace, -2.f, 0.9f + 1.1f * tier);
@@ -285,29 +285,30 @@ void Monument(Sketch& sketch) {
 }
 
 void DrawSite(Sketch& sketch, const Site& site) {
-        const Rect area = Centred(site.footprint.width, 0.f, site.footprint.depth);
-        switch (site.plan->kind) {
-            case SiteKind::Church: Church(sketch, area); break;
-            case SiteKind::Bandstand: Bandstand(sketch, area); break;
-            case SiteKind::FuelStation: FuelStation(sketch, area, *site.plan); break;
-            case SiteKind::Market: Market(sketch, area, *site.plan); break;
-            case SiteKind::Cross: Cross(sketch, area); break;
-            case SiteKind::WaterTower: WaterTower(sketch, area); break;
-            case SiteKind::Lighthouse: Lighthouse(sketch, area); break;
-            case SiteKind::Pitch: Pitch(sketch, area); break;
-            case SiteKind::Chimney:
-                BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta},
-                            {Brick, kTerracotta.Shaded(0.8f)});
-                break;
-            case SiteKind::Plot: Plot(sketch, area); break;
-            case SiteKind::Nook: break;
-        }
+    const Rect area = Centred(site.footprint.width, 0.f, site.footprint.depth);
+    switch (site.plan->kind) {
+        case SiteKind::Church: Church(sketch, area); break;
+        case SiteKind::Bandstand: Bandstand(sketch, area); break;
+        case SiteKind::FuelStation: FuelStation(sketch, area, *site.plan); break;
+        case SiteKind::Market: Market(sketch, area, *site.plan); break;
+        case SiteKind::Cross: Cross(sketch, area); break;
+        case SiteKind::WaterTower: WaterTower(sketch, area); break;
+        case SiteKind::Lighthouse: Lighthouse(sketch, area); break;
+        case SiteKind::Pitch: Pitch(sketch, area); break;
+        case SiteKind::Chimney:
+            BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta},
+                        {Brick, kTerracotta.Shaded(0.8f)});
+            break;
+        case SiteKind::Plot: Plot(sketch, area); break;
+        case SiteKind::Nook: break;
+    }
 }
 
 }  // namespace
 
 void RaiseLandmarks(Scenery& scenery) {
-    for (const Site& site : scenery.layout.sites) scenery.Add(scenery.layout.PoseOf(site.footprint), [&site](Sketch& sketch) { DrawSite(sketch, site); });
+    for (const Site& site : scenery.layout.sites)
+        scenery.Add(scenery.layout.PoseOf(site.footprint), [&site](Sketch& sketch) { DrawSite(sketch, site); });
     for (const Junction& junction : scenery.layout.streets.junctions)
         if (junction.roundabout) scenery.Add(junction.position, {0, -1}, Monument);
 }

@@ -90,7 +90,8 @@ void PaintTuft(Painter& paint) {
     Random random(8);
     for (int blade = 0; blade < 46; ++blade) {
         const float root = random.Range(50.f, 206.f), tip = root + 0.5f * (root - 128.f) + random.Range(-10.f, 10.f);
-        paint.Polygon({{root - 7, 0}, {tip, random.Range(110.f, 245.f)}, {root + 7, 0}}, Grey(random.Range(0.78f, 1.f)));
+        paint.Polygon({{root - 7, 0}, {tip, random.Range(110.f, 245.f)}, {root + 7, 0}},
+                      Grey(random.Range(0.78f, 1.f)));
     }
 }
 
@@ -171,7 +172,7 @@ void PaintCutOut(Swatch& swatch, Surface surface) {
         case Surface::Leaves: return PaintLeafClump(paint);
         case Surface::Frond: return PaintFrond(paint);
         case Surface::Tuft: return PaintTuft(paint);
- case Surface::FarTree: return PaintFarTree(paint);
+        case Surface::FarTree: return PaintFarTree(paint);
         case Surface::FarPalm: return PaintFarPalm(paint);
         case Surface::Railing:
             for (float x = 10.f; x < kSize; x += 32.f) paint.Box({x, 0, 11, 250}, kWhite, 4.f);

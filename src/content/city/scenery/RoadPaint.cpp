@@ -17,7 +17,8 @@ constexpr float kCrossingFrom = 0.6f, kCrossingTo = 3.8f, kStopLine = 5.f;
 
 class RoadPainter {
 public:
-    RoadPainter(Sketch& sketch, const Way& way) : sketch_(sketch), land_(sketch.layout.land()), way_(way), length_(way.centre.Length()) {}
+    RoadPainter(Sketch& sketch, const Way& way)
+        : sketch_(sketch), land_(sketch.layout.land()), way_(way), length_(way.centre.Length()) {}
 
     /// Everything on this way's half of the street.
     void Paint() {
@@ -64,7 +65,8 @@ private:
         const auto somewhere = [&] { return random.Range(8.f, length_ - 14.f); };
         for (int i = random.Range(0, 3); i > 0; --i) {
             const float from = somewhere();
-            Line(from, from + random.Range(2.f, 6.f), random.Range(2.6f, 3.6f), random.Range(1.2f, 2.2f), kRepair.Shaded(random.Range(0.95f, 1.22f)));
+            Line(from, from + random.Range(2.f, 6.f), random.Range(2.6f, 3.6f), random.Range(1.2f, 2.2f),
+                 kRepair.Shaded(random.Range(0.95f, 1.22f)));
         }
         const float at = somewhere();
         MeshBuilder::Points lid;
@@ -87,7 +89,7 @@ private:
 
     void Patch(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
         if (!sketch_.InChunk(OnPlan(a + c) / 2.f)) return;
- CityMesh& mesh = sketch_.paint.Use({Surface::Asphalt, color});
+        CityMesh& mesh = sketch_.paint.Use({Surface::Asphalt, color});
         mesh.pen.uv = {0, 0, Distance(a, d) / 4.f, Distance(a, b) / 4.f};
         mesh.Quad(a, b, c, d);
     }
@@ -101,7 +103,8 @@ private:
 }  // namespace
 
 void PaintRoads(Scenery& scenery) {
-    for (const Way& way : scenery.layout.streets.ways) scenery.AddAlong(way.kerb, kReach, [&way](Sketch& sketch) { RoadPainter(sketch, way).Paint(); });
+    for (const Way& way : scenery.layout.streets.ways)
+        scenery.AddAlong(way.kerb, kReach, [&way](Sketch& sketch) { RoadPainter(sketch, way).Paint(); });
 }
 
 }  // namespace content::city

@@ -6,7 +6,9 @@ namespace content::city {
 
 using namespace engine;
 
-void Scenery::Add(const Pose& pose, Drawing drawing) { pieces_[CellOf(OnPlan(pose.position))].push_back({pose, std::move(drawing)}); }
+void Scenery::Add(const Pose& pose, Drawing drawing) {
+    pieces_[CellOf(OnPlan(pose.position))].push_back({pose, std::move(drawing)});
+}
 
 void Scenery::Add(Vec2 position, Vec2 facing, Drawing drawing) {
     Add({layout.OnGround(position), Euler(0, HeadingOf(-facing), 0)}, std::move(drawing));

@@ -36,7 +36,7 @@ MeshPtr Water(const Land& land) {
 /// A dome of bare granite in a skirt of forest.
 void Island(CityMesh& mesh, const Land::Hill& island) {
     constexpr Color kGranite = Color::Hex(0xa08e7c), kForest = Color::Hex(0x4f8a3c);
-    
+
     const MeshBuilder::Index first = mesh.Use({Surface::Foliage}).VertexCount();
     mesh.pen.uv = {0, 0, 8, 3};
     const auto scope = mesh.Push(kZero, kIdentity, {island.radius, island.height, island.radius});
@@ -72,7 +72,8 @@ void AddSea(const Land& land, SceneObject& root) {
 void DotTheSea(Scenery& scenery) {
     const Land& land = scenery.layout.land();
     for (const Land::Hill& island : land.islands)
-        scenery.Add({{island.at.x, land.seaLevel, island.at.y}}, [&island](Sketch& sketch) { Island(sketch.shell, island); });
+        scenery.Add({{island.at.x, land.seaLevel, island.at.y}},
+                    [&island](Sketch& sketch) { Island(sketch.shell, island); });
     // Beyond the world's limit, where nothing can run into them.
     Random random(2);
     for (float x = -520.f; x < 520.f; x += random.Range(70.f, 150.f)) {

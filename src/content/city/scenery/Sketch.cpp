@@ -11,8 +11,16 @@ namespace content::city {
 using namespace engine;
 
 Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
-    : layout(layout), shell(chunk.shell), detail(chunk.detail), cutouts(chunk.cutouts), paint(chunk.paint), grass(chunk.grass),
-      distant(chunk.distant), random(chunk.random), chunk_(chunk), pose_(pose) {
+    : layout(layout),
+      shell(chunk.shell),
+      detail(chunk.detail),
+      cutouts(chunk.cutouts),
+      paint(chunk.paint),
+      grass(chunk.grass),
+      distant(chunk.distant),
+      random(chunk.random),
+      chunk_(chunk),
+      pose_(pose) {
     const MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
     for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &grass, &distant}) mesh->pen = fresh;
 }
@@ -20,7 +28,8 @@ Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
 void Sketch::Solid(Rect area, float bottom, float top) {
     if (!chunk_.fixtures) return;
     if (!solids_) solids_ = &chunk_.fixtures->AddChild("Building", pose_.position, pose_.rotation);
-    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height), Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
+    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height),
+                              Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
 }
 
 void Sketch::Post(Vec2 at, float radius, float height) {

@@ -47,7 +47,9 @@ public:
     /// One of the signs of a group in the plan, taken in turn.
     int NextSign(std::string_view group);
 
-    engine::Vec3 ToLocal(engine::Vec3 world) const { return engine::Inverse(pose_.rotation) * (world - pose_.position); }
+    engine::Vec3 ToLocal(engine::Vec3 world) const {
+        return engine::Inverse(pose_.rotation) * (world - pose_.position);
+    }
     bool InChunk(engine::Vec2 point) const { return chunk_.area.Contains(point); }
 
     const CityLayout& layout;

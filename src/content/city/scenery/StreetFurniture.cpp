@@ -61,7 +61,7 @@ void NamePost(Sketch& sketch, const Way& way) {
 }
 
 void RaisePole(Sketch& sketch, const Pole& pole) {
- const CityLayout& layout = sketch.layout;
+    const CityLayout& layout = sketch.layout;
     sketch.detail.Use({Surface::Plaster, kConcrete}).Cone({0, -0.3f, 0}, 0.19f, 0.11f, kPoleHeight + 0.3f, 5, false);
     sketch.detail.Use(kTimber.Shaded(0.7f))
         .Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
@@ -145,22 +145,23 @@ void Parasol(Sketch& sketch) {
 }
 
 void DrawFurniture(Sketch& sketch, const Furniture& piece) {
-        switch (piece.kind) {
-            case Furniture::Kind::Bench: Bench(sketch); break;
-            case Furniture::Kind::Bin: Bin(sketch); break;
-            case Furniture::Kind::Shelter: Shelter(sketch); break;
-            case Furniture::Kind::AvenueLamp: AvenueLamp(sketch); break;
-            case Furniture::Kind::GardenLamp: GardenLamp(sketch); break;
-            case Furniture::Kind::Kiosk: Kiosk(sketch); break;
-            case Furniture::Kind::Parasol: Parasol(sketch); break;
-        }
+    switch (piece.kind) {
+        case Furniture::Kind::Bench: Bench(sketch); break;
+        case Furniture::Kind::Bin: Bin(sketch); break;
+        case Furniture::Kind::Shelter: Shelter(sketch); break;
+        case Furniture::Kind::AvenueLamp: AvenueLamp(sketch); break;
+        case Furniture::Kind::GardenLamp: GardenLamp(sketch); break;
+        case Furniture::Kind::Kiosk: Kiosk(sketch); break;
+        case Furniture::Kind::Parasol: Parasol(sketch); break;
+    }
 }
 
 }  // namespace
 
 void PlaceStreetFurniture(Scenery& scenery) {
     const CityLayout& layout = scenery.layout;
-    for (const Pole& pole : layout.poles) scenery.Add(pole.position, pole.toRoad, [&pole](Sketch& sketch) { RaisePole(sketch, pole); });
+    for (const Pole& pole : layout.poles)
+        scenery.Add(pole.position, pole.toRoad, [&pole](Sketch& sketch) { RaisePole(sketch, pole); });
     for (const Furniture& piece : layout.furniture)
         scenery.Add(piece.position, piece.facing, [&piece](Sketch& sketch) { DrawFurniture(sketch, piece); });
 
@@ -170,7 +171,8 @@ void PlaceStreetFurniture(Scenery& scenery) {
         if (named[size_t(way.to)] || way.street == layout.streets.ways[size_t(way.rightTurn)].street) continue;
         named[size_t(way.to)] = true;
         const Path2 behindKerb = Offset(Path2(way.cornerKerb), 0.7f);
-        scenery.Add({layout.OnGround(behindKerb.At(behindKerb.Length() / 2.f))}, [&way](Sketch& sketch) { NamePost(sketch, way); });
+        scenery.Add({layout.OnGround(behindKerb.At(behindKerb.Length() / 2.f))},
+                    [&way](Sketch& sketch) { NamePost(sketch, way); });
     }
 }
 

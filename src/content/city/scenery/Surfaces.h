@@ -44,7 +44,9 @@ enum class Surface {
     WarehouseBay,
     RollerDoor,
     ShopWindow,
-    ShopCounter, Boutique, Cafe,
+    ShopCounter,
+    Boutique,
+    Cafe,
     Lobby,
     Mural,
     // Whole objects
@@ -52,7 +54,8 @@ enum class Surface {
     Pump,
     // Cut out by their alpha
     Leaves,
-    Frond, Tuft,
+    Frond,
+    Tuft,
     FarTree,
     FarPalm,
     Railing,

@@ -32,7 +32,8 @@ TownMaterials::TownMaterials() : solid(std::make_shared<Material>("town")) {
 }
 
 void TownMaterials::SetSurfaces(const std::shared_ptr<Texture>& surfaces) const {
-    for (const MaterialPtr& material : {solid, ground, paint, cutouts, distant}) material->SetTexture("_MainTex", surfaces);
+    for (const MaterialPtr& material : {solid, ground, paint, cutouts, distant})
+        material->SetTexture("_MainTex", surfaces);
 }
 
 void TownRenderer::Build(std::shared_ptr<const Scenery> scenery, const TownMaterials& materials) {
@@ -77,7 +78,8 @@ void TownRenderer::Request(size_t square) {
 void TownRenderer::Show(Square& square, Chunk& chunk) {
     square.fine = square.coarse->object().AddChild("Fine");
     square.grass = grass_->AddChild("Tufts");
-    const auto add = [&](SceneObject& object, CityMesh& mesh, const MaterialPtr& material, float distance, ShadowCasting shadows) {
+    const auto add = [&](SceneObject& object, CityMesh& mesh, const MaterialPtr& material, float distance,
+                         ShadowCasting shadows) {
         if (mesh.Empty()) return;
         auto& renderer = object.Add<MeshRenderer>(mesh.Build(), material);
         renderer.distanceBox = square.box;

@@ -124,28 +124,29 @@ void Tufts(Sketch& sketch, Vec2 around, Color color) {
 
 void TreePit(Sketch& sketch, Vec2 around) {
     MeshBuilder::Points pit;
-    for (const Vec2 rim : Ellipse(Vec2(0.65f), 6)) pit.push_back(sketch.ToLocal(sketch.layout.OnGround(around + rim)) + kUp * 0.02f);
+    for (const Vec2 rim : Ellipse(Vec2(0.65f), 6))
+        pit.push_back(sketch.ToLocal(sketch.layout.OnGround(around + rim)) + kUp * 0.02f);
     sketch.paint.Use({Surface::Soil, Color::Hex(0x74583c)}).Polygon(pit);
 }
 
 void DrawTree(Sketch& tree, const Tree& plan) {
-        switch (plan.kind) {
-            case TreeKind::Shade: Broadleaf(tree, Color::Hex(0x68a83e), {3.3f, 2.4f}); break;
-            case TreeKind::YellowIpe: Broadleaf(tree, Color::Hex(0xffd92c), {2.8f, 2.2f}); break;
-            case TreeKind::PinkIpe: Broadleaf(tree, Color::Hex(0xff8cc6), {2.8f, 2.2f}); break;
-            case TreeKind::Flame: Broadleaf(tree, Color::Hex(0xf8683a), {3.7f, 1.8f}); break;
-            case TreeKind::Palm: Palm(tree, tree.random.Range(9.5f, 12.f), 0.f, 0.28f); break;
-            case TreeKind::Coconut: Palm(tree, tree.random.Range(6.f, 9.f), tree.random.Range(0.6f, 2.2f), 0.2f); break;
-            case TreeKind::Cactus: Cactus(tree); break;
-            case TreeKind::Scrub: Scrub(tree); break;
-        }
-        const District& district = tree.layout.plan.DistrictAt(plan.position);
-        if (plan.inPavement)
-            TreePit(tree, plan.position);
-        else if (district.ground == GroundKind::Desert)
-            Tufts(tree, plan.position, Color::Hex(0xd8c070));
-        else if (district.buildings.empty() && plan.kind != TreeKind::Palm)
-            Tufts(tree, plan.position, kLawn.Shaded(1.1f));
+    switch (plan.kind) {
+        case TreeKind::Shade: Broadleaf(tree, Color::Hex(0x68a83e), {3.3f, 2.4f}); break;
+        case TreeKind::YellowIpe: Broadleaf(tree, Color::Hex(0xffd92c), {2.8f, 2.2f}); break;
+        case TreeKind::PinkIpe: Broadleaf(tree, Color::Hex(0xff8cc6), {2.8f, 2.2f}); break;
+        case TreeKind::Flame: Broadleaf(tree, Color::Hex(0xf8683a), {3.7f, 1.8f}); break;
+        case TreeKind::Palm: Palm(tree, tree.random.Range(9.5f, 12.f), 0.f, 0.28f); break;
+        case TreeKind::Coconut: Palm(tree, tree.random.Range(6.f, 9.f), tree.random.Range(0.6f, 2.2f), 0.2f); break;
+        case TreeKind::Cactus: Cactus(tree); break;
+        case TreeKind::Scrub: Scrub(tree); break;
+    }
+    const District& district = tree.layout.plan.DistrictAt(plan.position);
+    if (plan.inPavement)
+        TreePit(tree, plan.position);
+    else if (district.ground == GroundKind::Desert)
+        Tufts(tree, plan.position, Color::Hex(0xd8c070));
+    else if (district.buildings.empty() && plan.kind != TreeKind::Palm)
+        Tufts(tree, plan.position, kLawn.Shaded(1.1f));
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ void DrawTree(Sketch& tree, const Tree& plan) {
 void PlantTrees(Scenery& scenery) {
     Random turns(1);
     for (const Tree& plan : scenery.layout.trees)
-        scenery.Add(plan.position, DirectionOf(turns.Range(0.f, 360.f)), [&plan](Sketch& tree) { DrawTree(tree, plan); });
+        scenery.Add(plan.position, DirectionOf(turns.Range(0.f, 360.f)),
+                    [&plan](Sketch& tree) { DrawTree(tree, plan); });
 }
 
 }  // namespace content::city
