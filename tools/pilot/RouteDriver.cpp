@@ -1,0 +1,172 @@
+#include "pilot/RouteDriver.h"
+
+#include "engine/core/Log.h"
+#include "jobs_world/map/MinimapRoute.h"
+#include "kits/traffic/TrafficCar.h"
+#include "kits/traffic/TrafficSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "pilot/Pedals.h"
+#include "pilot/Pilot.h"
+#include "pilot/RoadPlan.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
+#include "vehicle/body/CarController.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+using Vantor::CarController;
+
+namespace pilot {
+namespace {
+
+constexpr float kCruise = 15.f, kCrawl = 4.f;        // m/s
+constexpr float kBraking = 3.f, kCornering = 2.6f;  // m/s²
+constexpr float kWheelbase = 2.6f;
+constexpr float kSight = 45.f;              ///< metres of the way that are watched
+constexpr float kSample = 1.5f;             ///< metres between the points that are
+constexpr float kFollowingGap = 5.f;        ///< from the car's middle to the nearest point of the one ahead
+constexpr float kPassingOffset = 3.f;       ///< metres to the left
+constexpr float kPatience = 9.f;            ///< seconds behind a standing car before going round it
+constexpr float kStuckAfter = 2.5f, kBackOutFor = 2.5f;  // seconds
+constexpr float kLostBeyond = 12.f;         ///< metres from the way
+
+CarController& DrivenCar() {
+    const Ref<CarController> car = PlayerCarManager::playerControlledVehicle.controller.As<CarController>();
+    if (!car || !PlayerCarManager::IsPlayerInVehicle()) Fail("the player is not driving");
+    return *car;
+}
+
+bool LineShows() { return MinimapRoute::instance && MinimapRoute::instance->lineRenderer->points.size() >= 2 && MinimapRoute::currentPath.Length() > 0.1f; }
+
+class RouteDriver {
+public:
+    RouteDriver() : car_(DrivenCar()), line_(MinimapRoute::currentPath.corners) { Plan(); }
+
+    /// One frame's look at the road and the buttons that follow from it. True once it stands at the end.
+    bool Drive() {
+        Locate();
+        if (backOut_ > 0.f) return BackOut(), false;
+
+        const float room = RoomAhead();
+        const float wanted = std::min({kCruise, CorneringSpeed(), SpeedToStopIn(room - kFollowingGap), SpeedToStopIn(Left())});
+        Steer(AngleToWay());
+        Pace(wanted);
+        WatchForTrouble(wanted, room);
+        return Left() < 2.f && car_.CurrentSpeed() < 0.3f;
+    }
+
+    float Left() const { return way_.Length() - 1.f - along_; }
+
+private:
+    void Plan() {
+        const Ref<kits::TrafficSystem> traffic = kits::TrafficSystem::Instance;
+        way_ = traffic ? PlanAlongLanes(traffic->Graph(), car_.transform().WorldPose(), line_) : line_;
+        along_ = passingUntil_ = 0.f;
+    }
+
+    /// Only moves forwards along the way, which may cross itself.
+    void Locate() {
+        const Vec3 position = car_.transform().Position();
+        while (along_ < way_.Length() && Dot(position - way_.At(along_), way_.DirectionAt(along_)) > 0.1f) along_ += 0.1f;
+        sincePlan_ += kFrameSeconds;
+        if (Distance(position, way_.At(along_)) < kLostBeyond || sincePlan_ < 10.f) return;
+        sincePlan_ = 0.f;
+        Plan();
+    }
+
+    Vec3 WayAhead(float distance) const {
+        const float at = along_ + distance;
+        return way_.At(at) + Cross(way_.DirectionAt(at), kUp) * (at < passingUntil_ ? kPassingOffset : 0.f);
+    }
+
+    float Speed() const { return Dot(car_.RB().Velocity(), car_.transform().Forward()); }
+    static float SpeedToStopIn(float distance) { return std::sqrt(2.f * kBraking * std::max(distance, 0.f)); }
+    float LookAhead() const { return 3.5f + 0.5f * car_.CurrentSpeed(); }
+    float AngleToWay() const { return SignedAngle(Flat(car_.transform().Forward()), Flat(WayAhead(LookAhead()) - car_.transform().Position()), kUp); }
+
+    float CorneringSpeed() const {
+        constexpr float kChord = 6.f;
+        float speed = std::abs(AngleToWay()) > 25.f || along_ < passingUntil_ ? kCrawl : kCruise;
+        for (float ahead = -kChord / 2.f; ahead < kSight; ahead += kSample) {
+            const float turn = Angle(way_.DirectionAt(along_ + ahead), way_.DirectionAt(along_ + ahead + kChord)) * kDegToRad;
+            const float inBend = std::max(std::sqrt(kCornering * kChord / std::max(turn, 1e-3f)), kCrawl);
+            speed = std::min(speed, std::hypot(inBend, SpeedToStopIn(ahead - 2.f)));
+        }
+        return speed;
+    }
+
+    /// Metres to the first traffic car that is on the way, or about to cross it.
+    float RoomAhead() const {
+        constexpr float kClearance = 1.9f;
+        if (!kits::TrafficSystem::Instance) return kInfinity;
+        float room = kInfinity;
+        for (const Ref<kits::TrafficCar>& other : kits::TrafficSystem::Instance->ActiveCars()) {
+            const Transform& body = other->transform();
+            if (Distance(body.Position(), car_.transform().Position()) > kSight) continue;
+            for (float ahead = 2.f * kSample; ahead < std::min(room, kSight); ahead += kSample) {
+                const Vec3 offset = body.InverseTransformDirection(WayAhead(ahead) - body.Position());
+                if (std::abs(offset.x) < kClearance && std::abs(offset.z) < other->size.z / 2.f + 1.f) room = ahead;
+            }
+        }
+        return room;
+    }
+
+    /// Aims for the arc through the point ahead. Buttons have no half-way, so it holds one until the steering is there.
+    void Steer(float angle) {
+        const float arc = std::atan(2.f * kWheelbase * std::sin(Clamp(angle, -90.f, 90.f) * kDegToRad) / LookAhead()) * kRadToDeg;
+        const float lock = car_.Steer.MaxSteerAngle * car_.Steer.SteerLimitCurve.Evaluate(car_.CurrentSpeed());
+        const float wanted = arc / lock, side = Sign(wanted);
+        pedals_.Lean(Pedals::kRight, Pedals::kLeft, (wanted - car_.HorizontalControl()) * side > 0.03f ? int(side) : 0);
+    }
+
+    void Pace(float wanted) {
+        // At a standstill the brake would select reverse.
+        const bool brake = Speed() > 0.6f && Speed() > wanted + (wanted < 1.f ? 0.f : 0.8f);
+        pedals_.Lean(Pedals::kThrottle, Pedals::kBrake, brake ? -1 : wanted > 1.5f && Speed() < wanted - 0.3f);
+    }
+
+    void WatchForTrouble(float wanted, float room) {
+        stoodFor_ = car_.CurrentSpeed() < 0.5f ? stoodFor_ + kFrameSeconds : 0.f;
+        const bool waiting = wanted <= 1.5f;
+        if (stoodFor_ < (waiting ? kPatience : kStuckAfter)) return;
+        const Vec3 at = car_.transform().Position();
+        Log::Info("pilot: {} at {:.0f}, {:.0f}", waiting ? "going round a standing car" : "backing out", at.x, at.z);
+        const bool wasPassing = along_ < passingUntil_;
+        passingUntil_ = wasPassing ? 0.f : along_ + std::min(room, 6.f) + 12.f;
+        backOut_ = kBackOutFor;
+        stoodFor_ = 0.f;
+    }
+
+    void BackOut() {
+        backOut_ -= kFrameSeconds;
+        pedals_.Lean(Pedals::kThrottle, Pedals::kBrake, Speed() > -2.5f ? -1 : 0);
+        Steer(-AngleToWay());
+    }
+
+    CarController& car_;
+    Pedals pedals_;
+    Path3 line_, way_;
+    float along_ = 0.f, passingUntil_ = 0.f;  // metres along the way
+    float stoodFor_ = 0.f, backOut_ = 0.f, sincePlan_ = 0.f;
+};
+
+const Step driveRoute("drive-route [S]", [](const Line& line) { DriveRoute(line.Number(0, 600.f)); });
+
+/// Holds the wheel for a while without needing to get anywhere.
+const Step driveFor("drive-for S", [](const Line& line) {
+    if (!WaitUntil(LineShows, 5.f)) Fail("there is no GPS line");
+    RouteDriver driver;
+    if (WaitUntil([&] { return DrivenCar().BlockControl || driver.Drive(); }, line.Number(0))) Fail("the route ended first");
+});
+
+}  // namespace
+
+void DriveRoute(float limitSeconds) {
+    if (!WaitUntil([] { return LineShows() && !DrivenCar().BlockControl && Time::Scale() > 0.f; }, 10.f)) Fail("there is no GPS line to drive along");
+    RouteDriver driver;
+    if (WaitUntil([&] { return DrivenCar().BlockControl || driver.Drive(); }, limitSeconds)) return;
+    const Vec3 at = DrivenCar().transform().Position();
+    Fail("the car is at {:.0f}, {:.0f} with {:.0f} m to go", at.x, at.z, driver.Left());
+}
+
+}  // namespace pilot

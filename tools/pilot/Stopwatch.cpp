@@ -1,0 +1,90 @@
+#include <chrono>
+#include <fstream>
+#include <numeric>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "jobs_world/map/MinimapRoute.h"
+#include "kits/traffic/TrafficSystem.h"
+#include "pilot/Pilot.h"
+#include "shell/settings/GameSettings.h"
+
+using namespace engine;
+using KorvelStudios::Settings::GameSettings;
+
+// The steps and keys of the benchmark. Only the game's frames are timed, not what the pilot does between them.
+
+namespace pilot {
+namespace {
+
+struct Lap {
+    std::vector<double> frames;  ///< seconds
+    int mostDrawCalls = 0, mostTriangles = 0;
+    double trafficSum = 0;
+    double memoryAtStart = 0;
+
+    double Total() const { return std::accumulate(frames.begin(), frames.end(), 0.0); }
+    double Percentile(double share) const {
+        std::vector<double> sorted = frames;
+        std::ranges::sort(sorted);
+        return sorted.at(std::size_t(share * double(sorted.size() - 1)));
+    }
+};
+Lap lap;
+
+double MemoryMib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kib = 0;
+    for (std::string word; status >> word;)
+        if (word == field && status >> kib) return kib / 1024.0;
+    Fail("the system does not report {}", field);
+}
+
+void RunTimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    Frame::Run(kFrameSeconds);
+    lap.frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    lap.mostDrawCalls = std::max(lap.mostDrawCalls, Graphics::LastFrame().drawCalls);
+    lap.mostTriangles = std::max(lap.mostTriangles, Graphics::LastFrame().triangles);
+    if (kits::TrafficSystem::Instance) lap.trafficSum += double(kits::TrafficSystem::Instance->ActiveCars().size());
+}
+
+Json Rounded(double value) { return std::round(value * 100.0) / 100.0; }
+
+const Step stopwatch("stopwatch [drawing]", [](const Line& line) {
+    if (line.Count() == 1 && !Graphics::Available()) Fail("drawing needs --render");
+    Graphics::SetDrawing(line.Count() == 1);
+    // The first frames that are drawn compile shaders and upload meshes.
+    RunFrames(10);
+    lap = {.memoryAtStart = MemoryMib("VmRSS:")};
+    TheSettings().runFrame = RunTimedFrame;
+});
+
+const Step seedSetting("seed-setting KEY VALUE", [](const Line& line) {
+    GameSettings::settingsData.Set(line.Text(0), Json::Parse(line.Text(1)));
+    GameSettings::SavePrefs();
+    GameSettings::Apply();
+});
+
+/// Whatever the settings and the zones ask for.
+const Step seedTraffic("seed-traffic COUNT", [](const Line& line) {
+    Frame::AddSystem(Phase::Input, [count = int(line.Number(0))] {
+        if (kits::TrafficSystem::Instance) kits::TrafficSystem::Instance->SetMaxVehicles(count);
+    });
+});
+
+const Step seedRoute("seed-route X Z", [](const Line& line) { KorvelStudios::MinimapRoute::CalculeGPSRoute({line.Number(0), 0.f, line.Number(1)}); });
+
+const Reading fps("lap.fps", [] { return Rounded(double(lap.frames.size()) / lap.Total()); });
+const Reading speedUp("lap.x_realtime", [] { return Rounded(double(lap.frames.size()) * kFrameSeconds / lap.Total()); });
+const Reading slowFrame("lap.p99_ms", [] { return Rounded(lap.Percentile(0.99) * 1000.0); });
+const Reading longestFrame("lap.longest_s", [] { return Rounded(lap.Percentile(1.0)); });
+const Reading drawCalls("lap.draw_calls", [] { return lap.mostDrawCalls; });
+const Reading triangles("lap.triangles", [] { return lap.mostTriangles; });
+const Reading traffic("lap.traffic", [] { return Rounded(lap.trafficSum / double(lap.frames.size())); });
+const Reading growth("lap.rss_growth_mib", [] { return Rounded(MemoryMib("VmRSS:") - lap.memoryAtStart); });
+const Reading peak("peak_rss_mib", [] { return Rounded(MemoryMib("VmHWM:")); });
+
+}  // namespace
+}  // namespace pilot
