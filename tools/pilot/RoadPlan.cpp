@@ -23,14 +23,16 @@ LanePosition JoiningPlace(const LaneGraph& lanes, Pose car) {
     for (int lane = 0; lane < lanes.LaneCount(); ++lane) {
         const Path3& path = lanes[lane].path;
         const float at = path.Nearest(car.position);
-        const float cost = Distance(path.At(at), car.position) + Angle(path.DirectionAt(at), car.rotation * kForward) * kMetresPerDegree;
+        const float cost = Distance(path.At(at), car.position) +
+                           Angle(path.DirectionAt(at), car.rotation * kForward) * kMetresPerDegree;
         if (cost < bestCost) best = {lane, at}, bestCost = cost;
     }
     return best;
 }
 
 /// The cheapest chain of lanes from `start` to one that `arrives`. The start may come up again, after a lap.
-std::vector<int> CheapestChain(const LaneGraph& lanes, int start, const Path3& line, const std::function<bool(int)>& arrives) {
+std::vector<int> CheapestChain(const LaneGraph& lanes, int start, const Path3& line,
+                               const std::function<bool(int)>& arrives) {
     constexpr int kUnreached = -2, kFromStart = -1;
     using Visit = std::tuple<float, int, int>;  // cost, lane, the lane before
     std::priority_queue<Visit, std::vector<Visit>, std::greater<>> open;
@@ -49,7 +51,8 @@ std::vector<int> CheapestChain(const LaneGraph& lanes, int start, const Path3& l
         }
         const Path3& path = lanes[lane].path;
         const bool onLine = line.DistanceTo(path.At(path.Length() / 2.f)) < kStreetReach;
-        for (const int next : lanes[lane].next) open.emplace(cost + path.Length() * (onLine ? 1.f : kOffLineCost), next, lane);
+        for (const int next : lanes[lane].next)
+            open.emplace(cost + path.Length() * (onLine ? 1.f : kOffLineCost), next, lane);
     }
     Fail("no lane leads to the end of the GPS line");
 }
@@ -69,7 +72,8 @@ Path3 PlanAlongLanes(const LaneGraph& lanes, Pose car, const Path3& line) {
     std::vector<Vec3> points;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const Path3& path = lanes[chain[i]].path;
-        const Path3 part = path.Slice(i == 0 ? start.distance : 0.f, i + 1 == chain.size() ? path.Nearest(goal) : path.Length());
+        const Path3 part =
+            path.Slice(i == 0 ? start.distance : 0.f, i + 1 == chain.size() ? path.Nearest(goal) : path.Length());
         points.insert(points.end(), part.Points().begin(), part.Points().end());
     }
     const Path3& last = lanes[chain.back()].path;

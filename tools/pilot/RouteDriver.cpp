@@ -1,11 +1,11 @@
 #include "pilot/RouteDriver.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "jobs_world/map/MinimapRoute.h"
 #include "kits/traffic/TrafficCar.h"
 #include "kits/traffic/TrafficSystem.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/LineRenderer.h"
 #include "pilot/Pedals.h"
 #include "pilot/Pilot.h"
 #include "pilot/RoadPlan.h"
@@ -19,16 +19,16 @@ using Vantor::CarController;
 namespace pilot {
 namespace {
 
-constexpr float kCruise = 15.f, kCrawl = 4.f;        // m/s
+constexpr float kCruise = 15.f, kCrawl = 4.f;       // m/s
 constexpr float kBraking = 3.f, kCornering = 2.6f;  // m/s²
 constexpr float kWheelbase = 2.6f;
-constexpr float kSight = 45.f;              ///< metres of the way that are watched
-constexpr float kSample = 1.5f;             ///< metres between the points that are
-constexpr float kFollowingGap = 5.f;        ///< from the car's middle to the nearest point of the one ahead
-constexpr float kPassingOffset = 3.f;       ///< metres to the left
-constexpr float kPatience = 9.f;            ///< seconds behind a standing car before going round it
+constexpr float kSight = 45.f;         ///< metres of the way that are watched
+constexpr float kSample = 1.5f;        ///< metres between the points that are
+constexpr float kFollowingGap = 5.f;   ///< from the car's middle to the nearest point of the one ahead
+constexpr float kPassingOffset = 3.f;  ///< metres to the left
+constexpr float kPatience = 9.f;       ///< seconds behind a standing car before going round it
 constexpr float kStuckAfter = 2.5f, kBackOutFor = 2.5f;  // seconds
-constexpr float kLostBeyond = 12.f;         ///< metres from the way
+constexpr float kLostBeyond = 12.f;                      ///< metres from the way
 
 CarController& DrivenCar() {
     const Ref<CarController> car = PlayerCarManager::playerControlledVehicle.controller.As<CarController>();
@@ -36,7 +36,10 @@ CarController& DrivenCar() {
     return *car;
 }
 
-bool LineShows() { return MinimapRoute::instance && MinimapRoute::instance->lineRenderer->points.size() >= 2 && MinimapRoute::currentPath.Length() > 0.1f; }
+bool LineShows() {
+    return MinimapRoute::instance && MinimapRoute::instance->lineRenderer->points.size() >= 2 &&
+           MinimapRoute::currentPath.Length() > 0.1f;
+}
 
 class RouteDriver {
 public:
@@ -48,7 +51,8 @@ public:
         if (backOut_ > 0.f) return BackOut(), false;
 
         const float room = RoomAhead();
-        const float wanted = std::min({kCruise, CorneringSpeed(), SpeedToStopIn(room - kFollowingGap), SpeedToStopIn(Left())});
+        const float wanted =
+            std::min({kCruise, CorneringSpeed(), SpeedToStopIn(room - kFollowingGap), SpeedToStopIn(Left())});
         Steer(AngleToWay());
         Pace(wanted);
         WatchForTrouble(wanted, room);
@@ -67,7 +71,8 @@ private:
     /// Only moves forwards along the way, which may cross itself.
     void Locate() {
         const Vec3 position = car_.transform().Position();
-        while (along_ < way_.Length() && Dot(position - way_.At(along_), way_.DirectionAt(along_)) > 0.1f) along_ += 0.1f;
+        while (along_ < way_.Length() && Dot(position - way_.At(along_), way_.DirectionAt(along_)) > 0.1f)
+            along_ += 0.1f;
         sincePlan_ += kFrameSeconds;
         if (Distance(position, way_.At(along_)) < kLostBeyond || sincePlan_ < 10.f) return;
         sincePlan_ = 0.f;
@@ -82,13 +87,17 @@ private:
     float Speed() const { return Dot(car_.RB().Velocity(), car_.transform().Forward()); }
     static float SpeedToStopIn(float distance) { return std::sqrt(2.f * kBraking * std::max(distance, 0.f)); }
     float LookAhead() const { return 3.5f + 0.5f * car_.CurrentSpeed(); }
-    float AngleToWay() const { return SignedAngle(Flat(car_.transform().Forward()), Flat(WayAhead(LookAhead()) - car_.transform().Position()), kUp); }
+    float AngleToWay() const {
+        return SignedAngle(Flat(car_.transform().Forward()), Flat(WayAhead(LookAhead()) - car_.transform().Position()),
+                           kUp);
+    }
 
     float CorneringSpeed() const {
         constexpr float kChord = 6.f;
         float speed = std::abs(AngleToWay()) > 25.f || along_ < passingUntil_ ? kCrawl : kCruise;
         for (float ahead = -kChord / 2.f; ahead < kSight; ahead += kSample) {
-            const float turn = Angle(way_.DirectionAt(along_ + ahead), way_.DirectionAt(along_ + ahead + kChord)) * kDegToRad;
+            const float turn =
+                Angle(way_.DirectionAt(along_ + ahead), way_.DirectionAt(along_ + ahead + kChord)) * kDegToRad;
             const float inBend = std::max(std::sqrt(kCornering * kChord / std::max(turn, 1e-3f)), kCrawl);
             speed = std::min(speed, std::hypot(inBend, SpeedToStopIn(ahead - 2.f)));
         }
@@ -113,7 +122,8 @@ private:
 
     /// Aims for the arc through the point ahead. Buttons have no half-way, so it holds one until the steering is there.
     void Steer(float angle) {
-        const float arc = std::atan(2.f * kWheelbase * std::sin(Clamp(angle, -90.f, 90.f) * kDegToRad) / LookAhead()) * kRadToDeg;
+        const float arc =
+            std::atan(2.f * kWheelbase * std::sin(Clamp(angle, -90.f, 90.f) * kDegToRad) / LookAhead()) * kRadToDeg;
         const float lock = car_.Steer.MaxSteerAngle * car_.Steer.SteerLimitCurve.Evaluate(car_.CurrentSpeed());
         const float wanted = arc / lock, side = Sign(wanted);
         pedals_.Lean(Pedals::kRight, Pedals::kLeft, (wanted - car_.HorizontalControl()) * side > 0.03f ? int(side) : 0);
@@ -156,13 +166,15 @@ const Step driveRoute("drive-route [S]", [](const Line& line) { DriveRoute(line.
 const Step driveFor("drive-for S", [](const Line& line) {
     if (!WaitUntil(LineShows, 5.f)) Fail("there is no GPS line");
     RouteDriver driver;
-    if (WaitUntil([&] { return DrivenCar().BlockControl || driver.Drive(); }, line.Number(0))) Fail("the route ended first");
+    if (WaitUntil([&] { return DrivenCar().BlockControl || driver.Drive(); }, line.Number(0)))
+        Fail("the route ended first");
 });
 
 }  // namespace
 
 void DriveRoute(float limitSeconds) {
-    if (!WaitUntil([] { return LineShows() && !DrivenCar().BlockControl && Time::Scale() > 0.f; }, 10.f)) Fail("there is no GPS line to drive along");
+    if (!WaitUntil([] { return LineShows() && !DrivenCar().BlockControl && Time::Scale() > 0.f; }, 10.f))
+        Fail("there is no GPS line to drive along");
     RouteDriver driver;
     if (WaitUntil([&] { return DrivenCar().BlockControl || driver.Drive(); }, limitSeconds)) return;
     const Vec3 at = DrivenCar().transform().Position();

@@ -50,7 +50,9 @@ void RunTimedFrame() {
     if (kits::TrafficSystem::Instance) lap.trafficSum += double(kits::TrafficSystem::Instance->ActiveCars().size());
 }
 
-Json Rounded(double value) { return std::round(value * 100.0) / 100.0; }
+Json Rounded(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
 
 const Step stopwatch("stopwatch [drawing]", [](const Line& line) {
     if (line.Count() == 1 && !Graphics::Available()) Fail("drawing needs --render");
@@ -74,10 +76,13 @@ const Step seedTraffic("seed-traffic COUNT", [](const Line& line) {
     });
 });
 
-const Step seedRoute("seed-route X Z", [](const Line& line) { KorvelStudios::MinimapRoute::CalculeGPSRoute({line.Number(0), 0.f, line.Number(1)}); });
+const Step seedRoute("seed-route X Z", [](const Line& line) {
+    KorvelStudios::MinimapRoute::CalculeGPSRoute({line.Number(0), 0.f, line.Number(1)});
+});
 
 const Reading fps("lap.fps", [] { return Rounded(double(lap.frames.size()) / lap.Total()); });
-const Reading speedUp("lap.x_realtime", [] { return Rounded(double(lap.frames.size()) * kFrameSeconds / lap.Total()); });
+const Reading speedUp("lap.x_realtime",
+                      [] { return Rounded(double(lap.frames.size()) * kFrameSeconds / lap.Total()); });
 const Reading slowFrame("lap.p99_ms", [] { return Rounded(lap.Percentile(0.99) * 1000.0); });
 const Reading longestFrame("lap.longest_s", [] { return Rounded(lap.Percentile(1.0)); });
 const Reading drawCalls("lap.draw_calls", [] { return lap.mostDrawCalls; });
