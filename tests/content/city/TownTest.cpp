@@ -1,4 +1,4 @@
-#include "content/city/CityTraffic.h"
+
 #include "content/city/layout/CityLayout.h"
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
@@ -13,6 +13,10 @@
 #include "shell/Layers.h"
 #include "support/Play.h"
 #include "support/Shell.h"
+#include "content/city/CityScene.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "vehicle/ground/GroundEntity.h"
 
 using namespace engine;
@@ -141,6 +145,25 @@ TEST(Town, IsSolidUnderfootAndClearWhereCarsGo) {
             EXPECT_FALSE(Physics::CheckSphere(point + kUp * 1.9f, 1.5f, kScenery)) << Where(point);
         }
     }
+}
+
+TEST(Town, KeepsFineMeshesOnlyAroundTheCameraAndDrawsThemTheSameEachTime) {
+    Window::Open({.size = {64, 36}, .offscreen = true});
+    Graphics::SetDrawing(false);
+    Assemble(content::AddTown);
+    auto& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.object().SetTag(Camera::kMainTag);
+    const auto trianglesAfterGoingTo = [&](Vec3 position) {
+        camera.transform().SetPosition(position);
+        test::PlayFrames(3);
+        int triangles = 0;
+        for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) triangles += renderer->mesh->TriangleCount();
+        return triangles;
+    };
+    const int coarse = trianglesAfterGoingTo(kUp * 1000.f), downtown = trianglesAfterGoingTo(kZero);
+    EXPECT_GT(downtown, coarse + 10'000);
+    EXPECT_EQ(trianglesAfterGoingTo(kUp * 1000.f), coarse);
+    EXPECT_EQ(trianglesAfterGoingTo(kZero), downtown);
 }
 
 TEST(Town, APlanWhoseStreetsCannotBeBuiltNamesTheStreet) {

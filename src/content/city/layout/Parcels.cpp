@@ -10,7 +10,7 @@ constexpr float kHectare = 10000.f;
 /// Neighbours on a curve touch at the front and overlap a little further back.
 constexpr float kSlack = 0.35f;
 constexpr float kSearchStep = 0.5f;
-constexpr float kWildsReach = 760.f;  ///< from the origin: how far up the ridge trees grow
+constexpr float kWildsReach = 730.f;  ///< from the origin: how far up the ridge trees grow
 
 class BlockDivider {
 public:

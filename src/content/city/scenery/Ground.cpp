@@ -233,7 +233,7 @@ private:
 
     /// Whether the edge strays from the land by more than can be overlooked there.
     bool Sags(const Corner& a, const Corner& b) const {
-        const float tolerance = 0.07f + 0.06f * land_.RidgeHeightAt((a.point.at + b.point.at) / 2.f);
+        const float tolerance = 0.07f + 0.04f * land_.RidgeHeightAt((a.point.at + b.point.at) / 2.f);
         return std::ranges::any_of(std::array{0.5f, 0.25f, 0.75f}, [&](float t) {
             const float chord = Lerp(a.position.y - a.point.lift, b.position.y - b.point.lift, t);
             return std::abs(land_.HeightAt(Lerp(a.point.at, b.point.at, t)) - chord) > tolerance;
