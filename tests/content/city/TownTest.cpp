@@ -1,10 +1,14 @@
 
+#include "content/city/CityScene.h"
 #include "content/city/layout/CityLayout.h"
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataFile.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "places/checkpoints/JobCheckpoints.h"
@@ -13,10 +17,6 @@
 #include "shell/Layers.h"
 #include "support/Play.h"
 #include "support/Shell.h"
-#include "content/city/CityScene.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "vehicle/ground/GroundEntity.h"
 
 using namespace engine;
