@@ -90,7 +90,7 @@ Json Read(const std::string& key) {
 }
 
 std::string Manual() {
-    std::string text = "Steps, one a line, with # for comments:\n  include FILE\n";
+    std::string text = "Steps, one a line, with # for comments:\n  include FILE [TIMES]\n";
     for (const auto& [name, step] : Steps()) text += "  " + step.usage + '\n';
     text += "Keys:\n ";
     for (const auto& [key, read] : Readings()) text += ' ' + key;

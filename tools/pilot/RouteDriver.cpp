@@ -55,6 +55,7 @@ public:
             std::min({kCruise, CorneringSpeed(), SpeedToStopIn(room - kFollowingGap), SpeedToStopIn(Left())});
         Steer(AngleToWay());
         Pace(wanted);
+        if (getenv("TR") && Time::FrameCount() % 15 == 0) { auto p = car_.transform().Position(); fmt::print("t{:.1f} p {:.1f},{:.1f} off {:.1f} v{:.1f} want {:.1f} room {:.0f} ang {:.0f} h {:.2f} st {:.0f} g{}\n", Time::RealNow(), p.x, p.z, Dot(p - way_.At(along_), Cross(kUp, way_.DirectionAt(along_))), Speed(), wanted, room, AngleToWay(), car_.HorizontalControl(), car_.CurrentSteerAngle(), car_.CurrentGear()); }
         WatchForTrouble(wanted, room);
         return Left() < 2.f && car_.CurrentSpeed() < 0.3f;
     }
@@ -136,15 +137,16 @@ private:
     }
 
     void WatchForTrouble(float wanted, float room) {
-        stoodFor_ = car_.CurrentSpeed() < 0.5f ? stoodFor_ + kFrameSeconds : 0.f;
-        const bool waiting = wanted <= 1.5f;
-        if (stoodFor_ < (waiting ? kPatience : kStuckAfter)) return;
+        const bool standing = car_.CurrentSpeed() < 0.5f, waiting = wanted <= 1.5f;
+        waitedFor_ = standing && waiting ? waitedFor_ + kFrameSeconds : 0.f;
+        pushedFor_ = standing && !waiting ? pushedFor_ + kFrameSeconds : 0.f;
+        if (waitedFor_ < kPatience && pushedFor_ < kStuckAfter) return;
         const Vec3 at = car_.transform().Position();
         Log::Info("pilot: {} at {:.0f}, {:.0f}", waiting ? "going round a standing car" : "backing out", at.x, at.z);
         const bool wasPassing = along_ < passingUntil_;
         passingUntil_ = wasPassing ? 0.f : along_ + std::min(room, 6.f) + 12.f;
         backOut_ = kBackOutFor;
-        stoodFor_ = 0.f;
+        waitedFor_ = pushedFor_ = 0.f;
     }
 
     void BackOut() {
@@ -157,7 +159,7 @@ private:
     Pedals pedals_;
     Path3 line_, way_;
     float along_ = 0.f, passingUntil_ = 0.f;  // metres along the way
-    float stoodFor_ = 0.f, backOut_ = 0.f, sincePlan_ = 0.f;
+    float waitedFor_ = 0.f, pushedFor_ = 0.f, backOut_ = 0.f, sincePlan_ = 0.f;
 };
 
 const Step driveRoute("drive-route [S]", [](const Line& line) { DriveRoute(line.Number(0, 600.f)); });

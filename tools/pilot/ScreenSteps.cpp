@@ -25,6 +25,15 @@ bool LoadingScreenShows() {
     });
 }
 
+/// Between pictures the pilot leaves drawing off, to go faster.
+void Draw(int frames) {
+    Graphics::SetDrawing(true);
+    RunFrames(frames);
+    Graphics::SetDrawing(false);
+}
+
+const Step draw("draw FRAMES", [](const Line& line) { Draw(int(line.Number(0))); });
+
 const Step scene("scene NAME [S]", [](const Line& line) {
     const auto arrived = [&] {
         return Scenes::Active().Name() == line.Text(0) && !KorvelStudios::SceneHandler::isLoadingScene &&
@@ -63,9 +72,7 @@ const Step widgets("widgets", [](const Line&) {
 const Step shot("shot NAME", [](const Line& line) {
     if (!Graphics::Available()) return;
     // Some pictures on the screen, such as the minimap, are drawn only now and then.
-    Graphics::SetDrawing(true);
-    RunFrames(2);
-    Graphics::SetDrawing(false);
+    Draw(2);
     std::filesystem::create_directories(TheSettings().out);
     const std::string file = TheSettings().out / (line.Text(0) + ".png");
     if (!Graphics::Capture().SavePng(file)) Fail("cannot write {}", file);
