@@ -4,6 +4,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Frame.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine;
 
@@ -56,6 +57,12 @@ bool WaitUntil(const std::function<bool()>& condition, float seconds) {
         RunFrames();
     }
     return true;
+}
+
+bool SavePicture(const std::string& name) {
+    std::error_code ignored;  // the write then fails too
+    std::filesystem::create_directories(TheSettings().out, ignored);
+    return Graphics::Capture().SavePng(TheSettings().out / (name + ".png"));
 }
 
 Step::Step(std::string usage, std::function<void(const Line&)> run) {

@@ -37,6 +37,9 @@ void Wait(float seconds);
 /// False when the condition did not come to hold in time.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
+/// Writes what is on the screen now as NAME.png.
+[[nodiscard]] bool SavePicture(const std::string& name);
+
 /// Defines a step. Make one at namespace scope in any file of the pilot:
 ///
 ///     const Step wait("wait S", [](const Line& line) { Wait(line.Number(0)); });

@@ -59,7 +59,7 @@ std::vector<int> CheapestChain(const LaneGraph& lanes, int start, const Path3& l
 
 }  // namespace
 
-Path3 PlanAlongLanes(const LaneGraph& lanes, Pose car, const Path3& line) {
+RoadPlan PlanAlongLanes(const LaneGraph& lanes, Pose car, const Path3& line) {
     const Vec3 goal = line.Back();
     const auto passesGoal = [&](int lane) { return lanes[lane].path.DistanceTo(goal) < kStreetReach; };
     const LanePosition start = JoiningPlace(lanes, car);
@@ -69,16 +69,21 @@ Path3 PlanAlongLanes(const LaneGraph& lanes, Pose car, const Path3& line) {
     if (!passesGoal(start.lane) || first.Nearest(goal) <= start.distance)
         std::ranges::copy(CheapestChain(lanes, start.lane, line, passesGoal), std::back_inserter(chain));
 
+    RoadPlan plan;
     std::vector<Vec3> points;
+    float length = 0.f;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const Path3& path = lanes[chain[i]].path;
         const Path3 part =
             path.Slice(i == 0 ? start.distance : 0.f, i + 1 == chain.size() ? path.Nearest(goal) : path.Length());
         points.insert(points.end(), part.Points().begin(), part.Points().end());
+        if (lanes[chain[i]].IsLink()) plan.junctions.push_back({length, length + part.Length()});
+        length += part.Length();
     }
     const Path3& last = lanes[chain.back()].path;
     points.push_back(points.back() + last.DirectionAt(last.Nearest(goal)) * kRunOut);
-    return Path3(points);
+    plan.way = Path3(points);
+    return plan;
 }
 
 }  // namespace pilot

@@ -70,12 +70,10 @@ const Step widgets("widgets", [](const Line&) {
 });
 
 const Step shot("shot NAME", [](const Line& line) {
-    if (!Graphics::Available()) return;
-    // Some pictures on the screen, such as the minimap, are drawn only now and then.
+    // Some pictures on the screen, such as the minimap, are drawn only now and then. The frames pass without
+    // --render too, so that a run is the same either way.
     Draw(2);
-    std::filesystem::create_directories(TheSettings().out);
-    const std::string file = TheSettings().out / (line.Text(0) + ".png");
-    if (!Graphics::Capture().SavePng(file)) Fail("cannot write {}", file);
+    if (Graphics::Available() && !SavePicture(line.Text(0))) Fail("cannot write it in {}", TheSettings().out.string());
 });
 
 const Reading sceneName("scene", [] { return Json(Scenes::Active().Name()); });

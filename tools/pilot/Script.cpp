@@ -37,7 +37,8 @@ void Append(const std::filesystem::path& path, int depth, std::vector<Line>& lin
                   words[0].text,
                   {words.begin() + 1, words.end()}};
         if (line.step == "include" && line.Count() > 0) {
-            for (int left = int(line.Number(1, 1.f)); left > 0; --left) Append(path.parent_path() / line.Text(0), depth + 1, lines);
+            for (int left = int(line.Number(1, 1.f)); left > 0; --left)
+                Append(path.parent_path() / line.Text(0), depth + 1, lines);
         } else {
             lines.push_back(std::move(line));
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "pilot/Launch.h"
 #include "pilot/Pilot.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         if (options) Fly(*options, {argv, argv + argc});
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarvane-pilot: {}\n", error.what());
+        if (engine::Graphics::Available() && !SavePicture("failure")) fmt::print(stderr, "cannot write its picture\n");
         engine::Frame::Shutdown();
         status = EXIT_FAILURE;
     }
