@@ -13,6 +13,7 @@ constexpr float kStandingGap = 2.f;                                             
 constexpr float kReactionTime = 0.7f;
 constexpr float kRoomPerCar = 9.f;
 constexpr float kHalfWidth = 1.05f;
+constexpr float kRethinkAfter = 4.f;  // seconds before a driver whose way is blocked picks another
 constexpr float kSignalDistance = 30.f;
 constexpr float kStandstill = 0.2f;  // m/s
 
@@ -70,8 +71,7 @@ void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
         Car& car = cars_[size_t(id)];
         if (car.lane < 0) continue;
         const float clear = GapToObstacles(car, obstacles);
-        // A car that cannot get to the junction must not keep others out of it.
-        if (clear > ToLaneEnd(car)) AskForJunction(id);
+        if (!lane(car.lane).IsLink()) ApproachJunction(id, clear, obstacles);
 
         const float gap = std::min(clear - kStandingGap, GapToEarlierClaims(car));
         const float wanted = std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(gap, 0.f, 0.3f)});
@@ -83,9 +83,51 @@ void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
     }
 }
 
+bool TrafficFlow::IsObstructed(int link, std::span<const Obstacle> obstacles) const {
+    constexpr float kForesight = 2.4f, kGlance = 0.3f;  // seconds
+    constexpr float kMargin = 0.1f, kRolling = 2.f;
+    const Path3& path = lane(link).path;
+    return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+        const float speed = Length(obstacle.velocity), reach = obstacle.radius + kHalfWidth + kMargin;
+        if (Distance(obstacle.position, path.Front()) > path.Length() + reach + speed * kForesight) return false;
+        // Whoever drives the same way is only ahead or behind.
+        if (speed > kRolling && Dot(obstacle.velocity, path.DirectionAt(0.f)) > 0.7f * speed) return false;
+        for (float time = 0.f; time <= (speed > kStandstill ? kForesight : 0.f); time += kGlance) {
+            const Vec3 there = obstacle.position + obstacle.velocity * time;
+            const float along = path.Nearest(there);
+            if (along > 0.f && Length(Flat(path.At(along) - there)) < reach) return true;
+        }
+        return false;
+    });
+}
+
+void TrafficFlow::ApproachJunction(int id, float clear, std::span<const Obstacle> obstacles) {
+    Car& car = cars_[size_t(id)];
+    const float toLine = ToLaneEnd(car);
+    if (toLine > StoppingDistance(car.speed) + kStandingGap) return;
+    // A car that cannot get to the junction, or through it, must not keep others out of it.
+    if (clear > toLine && !IsObstructed(car.link, obstacles)) {
+        if (car.claim < 0) AskForJunction(id);
+    } else if (car.claim == car.link) {
+        if (toLine + 1.f > car.speed * car.speed / kHardBraking) Withdraw(id);
+    } else if (car.stoodFor > kRethinkAfter) {
+        car.link = random_.Pick(lane(car.lane).next);
+    }
+}
+
+/// Those behind give their claims up too, as claims must stay in the order of the cars.
+void TrafficFlow::Withdraw(int id) {
+    const std::vector<int>& line = use((*this)[id].lane).cars;
+    for (auto place = std::ranges::find(line, id); place != line.end(); ++place) {
+        const Car& car = (*this)[*place];
+        if (car.claim != car.link) return;
+        --use(lane(car.link).next.front()).expected;
+        ReleaseClaim(*place);
+    }
+}
+
 void TrafficFlow::AskForJunction(int id) {
     Car& car = cars_[size_t(id)];
-    if (car.claim >= 0 || ToLaneEnd(car) > StoppingDistance(car.speed) + kStandingGap) return;
     const std::vector<int>& line = use(car.lane).cars;
     if (const auto place = std::ranges::find(line, id); place != line.begin()) {
         const Car& leader = (*this)[*(place - 1)];

@@ -12,7 +12,8 @@ namespace kits {
 ///
 /// A car looks only at the one ahead of it and at its own junction, so a step costs the same for each car. It enters a
 /// junction with a claim on its link, made only when the lane beyond has room, and keeps out of the way of every car
-/// that claimed before it. The oldest claim thus never waits, and a junction cannot lock up.
+/// that claimed before it. The oldest claim thus never waits, and a junction cannot lock up. It waits at the line
+/// for an obstacle that is in the junction or driving into it.
 class TrafficFlow {
 public:
     struct Driver {
@@ -37,6 +38,7 @@ public:
     struct Obstacle {
         engine::Vec3 position;
         float radius = 1.f;
+ engine::Vec3 velocity;
     };
 
     TrafficFlow(std::shared_ptr<const LaneGraph> graph, engine::Random random);
@@ -44,6 +46,8 @@ public:
     /// Puts a car on a road lane and gives its number; nothing where it would be too close to others or to a junction.
     std::optional<int> Add(LanePosition position, Driver driver, float speed);
     void Remove(int car);
+ /// Stops a car where it is, for this step.
+ void Hold(int car) { cars_[std::size_t(car)].speed = 0.f; }
     void Step(float seconds, std::span<const Obstacle> obstacles);
 
     const Car& operator[](int car) const { return cars_[std::size_t(car)]; }
@@ -67,7 +71,10 @@ private:
     float AlongClaim(const Car& car) const;
     engine::Vec3 PointAhead(const Car& car, float metres) const;
 
+    bool IsObstructed(int link, std::span<const Obstacle> obstacles) const;
+    void ApproachJunction(int id, float clear, std::span<const Obstacle> obstacles);
     void AskForJunction(int id);
+    void Withdraw(int id);
     bool HasRoomBeyond(int link) const;
 
     void ReleaseClaim(int id);

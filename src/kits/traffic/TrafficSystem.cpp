@@ -17,6 +17,12 @@ constexpr float kPatience = 20.f;  // seconds of standing, after which a hidden 
 constexpr float kShock = 3.f;      // seconds that a driver rests after a crash
 constexpr float kNeverHiddenWithin = 20.f;
 
+/// Whether a car could ease over to the pose as it drives off.
+bool IsNear(const Transform& car, const Pose& onLane) {
+    constexpr float kMostOffset = 3.5f, kMostAngle = 50.f;
+    return Distance(car.Position(), onLane.position) < kMostOffset && Angle(car.Rotation(), onLane.rotation) < kMostAngle;
+}
+
 BlinkType BlinkerFor(Turn turn) {
     return turn == Turn::Left ? BlinkType::Left : turn == Turn::Right ? BlinkType::Right : BlinkType::Stop;
 }
@@ -28,6 +34,11 @@ TrafficSystem::TrafficSystem(std::shared_ptr<const LaneGraph> graph)
 
 void TrafficSystem::OnCreate() {
     if (!Instance) Instance = this;
+}
+
+void TrafficSystem::SetMaxVehicles(int count) {
+ maxVehicles_ = count;
+ nearbyAround_ = Vec3(kInfinity);
 }
 
 void TrafficSystem::FixedUpdate() {
@@ -58,7 +69,7 @@ void TrafficSystem::FindHazards(Vec3 around) {
         const Ref<Transform> owner = body ? body->transform() : collider->transform();
         // Its length shows along the diagonal of its bounds, however it is turned.
         const float reach = Length(Flat(collider->WorldBounds().Extents()));
-        const Hazard hazard{owner, std::min(reach, 0.95f), Clamp(reach - 1.2f, 0.f, 2.5f)};
+        const Hazard hazard{owner, std::min(reach, 0.95f), Clamp(reach - 1.2f, 0.f, 2.5f), body ? body->Velocity() : kZero};
         const auto known = std::ranges::find(hazards_, owner, &Hazard::transform);
         if (known == hazards_.end())
             hazards_.push_back(hazard);
@@ -71,9 +82,9 @@ void TrafficSystem::ListObstacles() {
     obstacles_.clear();
     const auto add = [&](const Hazard& hazard) {
         const Vec3 middle = hazard.transform->Position(), along = hazard.transform->Forward() * hazard.halfLength;
-        obstacles_.push_back({middle, hazard.radius});
+        obstacles_.push_back({middle, hazard.radius, hazard.velocity});
         if (hazard.halfLength > 0.f)
-            obstacles_.insert(obstacles_.end(), {{middle + along, hazard.radius}, {middle - along, hazard.radius}});
+            for (const Vec3 end : {middle + along, middle - along}) obstacles_.push_back({end, hazard.radius, hazard.velocity});
     };
     for (const Hazard& hazard : hazards_)
         if (hazard.transform) add(hazard);
@@ -86,7 +97,9 @@ void TrafficSystem::ListObstacles() {
 void TrafficSystem::Drive(Vehicle& vehicle) {
     TrafficCar& car = *vehicle.car;
     if (car.Crashed()) {
-        if (const auto id = std::exchange(vehicle.inFlow, std::nullopt)) flow_.Remove(*id);
+        // After a mere bump it keeps its place, even in a junction.
+        if (vehicle.inFlow && !IsNear(car.transform(), flow_.PoseOf(*vehicle.inFlow))) flow_.Remove(*std::exchange(vehicle.inFlow, std::nullopt));
+        if (vehicle.inFlow) flow_.Hold(*vehicle.inFlow);
         vehicle.crashedFor += Time::kFixedStep;
         car.Settle();
         return car.Show(BlinkType::Hazard, true);
@@ -97,14 +110,13 @@ void TrafficSystem::Drive(Vehicle& vehicle) {
 }
 
 void TrafficSystem::TryRejoin(Vehicle& vehicle) {
-    constexpr float kMostOffset = 3.f, kMostAngle = 50.f;
-    const Transform& car = vehicle.car->transform();
-    const LanePosition nearest = *graph_->Nearest(car.Position());
-    const Path3& path = (*graph_)[nearest.lane].path;
-    if (Distance(path.At(nearest.distance), car.Position()) > kMostOffset ||
-        Angle(path.DirectionAt(nearest.distance), car.Forward()) > kMostAngle)
-        return;
-    vehicle.inFlow = flow_.Add(nearest, {.length = vehicle.car->size.z}, 0.f);
+    if (!vehicle.inFlow) {
+        const Transform& car = vehicle.car->transform();
+        const LanePosition nearest = *graph_->Nearest(car.Position());
+        const Path3& path = (*graph_)[nearest.lane].path;
+        if (IsNear(car, {path.At(nearest.distance), LookRotation(path.DirectionAt(nearest.distance))}))
+            vehicle.inFlow = flow_.Add(nearest, {.length = vehicle.car->size.z}, 0.f);
+    }
     if (!vehicle.inFlow) return;
     vehicle.crashedFor = 0.f;
     vehicle.car->Rejoin(flow_.PoseOf(*vehicle.inFlow));
@@ -133,10 +145,15 @@ bool TrafficSystem::IsHidden(Vec3 position, Vec3 eye) const {
            Physics::Linecast(eye, roof, settings.cover);
 }
 
+float TrafficSystem::Spread() const {
+    constexpr float kLightTraffic = 20.f;
+    return std::sqrt(std::max(1.f, float(maxVehicles_) / kLightTraffic));
+}
+
 bool TrafficSystem::IsLeaving(const Pose& car, Vec3 focus, Vec3 eye) const {
     const Vec3 away = car.position - focus;
     const bool oncoming = Dot(away, car.rotation * kForward) < 0.f && Dot(car.position - eye, focus - eye) > 0.f;
-    return Length(away) > (oncoming ? settings.drawDistance : settings.keepDistance);
+    return Length(away) > Spread() * (oncoming ? settings.drawDistance : settings.keepDistance);
 }
 
 bool TrafficSystem::IsSpent(const Vehicle& vehicle, Vec3 focus, Vec3 eye) const {
@@ -147,13 +164,13 @@ bool TrafficSystem::IsSpent(const Vehicle& vehicle, Vec3 focus, Vec3 eye) const 
 }
 
 std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
-    constexpr int kCandidates = 10;
+    constexpr float kCandidates = 10.f;
     if (!(Distance(focus, nearbyAround_) < 30.f)) {
         nearbyAround_ = focus;
         nearbyLanes_.clear();
         for (int lane = 0; lane < graph_->LaneCount(); ++lane) {
             const Path3& path = (*graph_)[lane].path;
-            if (!(*graph_)[lane].IsLink() && Distance(path.Back(), focus) < settings.drawDistance)
+            if (!(*graph_)[lane].IsLink() && Distance(path.Back(), focus) < Spread() * settings.drawDistance)
                 nearbyLanes_.push_back(lane);
         }
     }
@@ -162,7 +179,7 @@ std::optional<LanePosition> TrafficSystem::FindSpawn(Vec3 focus, Vec3 eye) {
     // Of a few hidden places, the one whose lane leads nearest to the player's view.
     std::optional<LanePosition> best;
     float nearest = kInfinity;
-    for (int i = 0; i < kCandidates; ++i) {
+    for (int i = 0; i < CeilToInt(kCandidates / Spread()); ++i) {
         const int lane = random_.Pick(nearbyLanes_);
         const Path3& path = (*graph_)[lane].path;
         const float along = random_.Range(0.1f, 0.8f) * path.Length(), leadsTo = Distance(path.Back(), focus);

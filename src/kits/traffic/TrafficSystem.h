@@ -32,7 +32,7 @@ public:
     void SetReferenceCamera(engine::Ref<engine::Transform> reference) { reference_ = reference; }
     int MaxVehicles() const { return maxVehicles_; }
     /// Cars above the number leave as soon as they are out of sight.
-    void SetMaxVehicles(int count) { maxVehicles_ = count; }
+    void SetMaxVehicles(int count);
     /// Adds or removes a car, as is needed, for a player there. It also happens by itself around the reference camera.
     void UpdateVehicleDensity(engine::Vec3 playerPosition, engine::Vec3 direction, engine::Vec3 cameraPosition);
     /// At once, seen or not.
@@ -46,13 +46,14 @@ private:
     struct Vehicle {
         engine::Ref<TrafficCar> car;
         std::size_t model = 0;
-        std::optional<int> inFlow;  ///< none after a crash
+        std::optional<int> inFlow;  ///< none once a crash has thrown it off its lane
         float crashedFor = 0.f;
     };
     /// Something to brake for, as a row of discs along its length.
     struct Hazard {
         engine::Ref<engine::Transform> transform;
         float radius = 0.f, halfLength = 0.f;
+ engine::Vec3 velocity;
     };
 
     void OnCreate() override;
@@ -66,7 +67,9 @@ private:
     void TryRejoin(Vehicle& vehicle);
 
     bool IsHidden(engine::Vec3 position, engine::Vec3 eye) const;
-    bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
+    /// How many times wider than for a light traffic the area is that the cars are spread over.
+ float Spread() const;
+ bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
     bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
     std::optional<LanePosition> FindSpawn(engine::Vec3 focus, engine::Vec3 eye);
     void Spawn(LanePosition position);

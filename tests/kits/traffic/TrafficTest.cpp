@@ -174,6 +174,16 @@ TEST_F(Traffic, BrakesForThePlayerThenDrivesOnSignallingItsTurn) {
     EXPECT_EQ(lamps.blinker, BlinkType::Right);
 }
 
+TEST_F(Traffic, WaitsAtTheLineWhileThePlayerIsInTheJunction) {
+    const Ref<TrafficCar> car = BeginOnOneRoad();
+    camera.transform().SetPosition({5, 2, 20});
+    Rigidbody& player = AddPlayer({9, 0, 110});
+    test::Simulate(30.f);
+    EXPECT_NEAR(car->transform().Position().z + car->size.z / 2.f, 100.f, 0.5f);
+    Destroy(player.object());
+    EXPECT_TRUE(test::PlayUntil([&] { return car->transform().Position().x > 15.f; }));
+}
+
 TEST_F(Traffic, IsPushedByACrashAndDrivesOnAfterwards) {
     const Ref<TrafficCar> car = BeginOnOneRoad();
     Rigidbody& blocker = AddPlayer({0, 0, 30});

@@ -138,20 +138,26 @@ void PaintShopCounter(Painter& paint) {
     Recess(paint, Area(16, 0, 240, 208));
 }
 
-/// Dresses on stands behind one great pane.
+/// A rail of clothes behind a window, with folded ones on a shelf above.
 void PaintBoutique(Painter& paint) {
-    const Rect pane = Area(22, 26, 234, 226);
+    constexpr std::uint32_t kCloths[] = {0xd8574a, 0xf0e6d2, 0x2c8c84, 0xe8b440, 0x3c4440, 0xe890a0, 0x8aa85c};
+    const Rect pane = Area(22, 30, 234, 226);
     paint.Box(Grown(pane, 7.f), kFrameWhite);
-    paint.Box(pane, Color::Hex(0x8c8478));
-    Glaze(paint, pane, 0.55f);
-    float x = 62.f;
-    for (const std::uint32_t cloth : {0xe8452f, 0xf6c434, 0x2cb8a0}) {
-        paint.Line({x, 30}, {x, 80}, 3, kIron);
-        paint.Polygon({{x - 24, 66}, {x - 9, 122}, {x - 16, 154}, {x + 16, 154}, {x + 9, 122}, {x + 24, 66}},
-                      Color::Hex(cloth));
-        paint.Disc({x, 168}, 10, kFrameWhite);
-        x += 66.f;
+    paint.Box(pane, Color::Hex(0x6c6258));
+    Glaze(paint, pane, 0.5f);
+    Random random(4);
+    paint.Box(Area(30, 158, 226, 161), kAluminium);
+    float x = 44.f;
+    for (const std::uint32_t cloth : kCloths) {
+        const float hem = random.Range(56.f, 108.f), flare = random.Range(11.f, 17.f);
+        paint.Polygon({{x - flare, hem}, {x - 10, 132}, {x - 16, 128}, {x - 14, 148}, {x, 156}, {x + 14, 148}, {x + 16, 128}, {x + 10, 132}, {x + flare, hem}},
+                      Brush::Linear({x - 14, 0}, Color::Hex(cloth), {x + 16, 0}, Color::Hex(cloth).Shaded(0.7f)));
+        for (int fold = random.Range(0, 4); fold > 0; --fold)
+            paint.Box({x - 11, 173.f + 6.f * float(fold), 22, 5}, Color::Hex(random.Pick(kCloths)), 2.f);
+        x += 28.f;
     }
+    paint.Box(Area(22, 174, 234, 178), kFrameWhite);
+    Glaze(paint, pane, 0.12f);
     Recess(paint, pane);
 }
 
