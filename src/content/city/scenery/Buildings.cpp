@@ -109,9 +109,9 @@ private:
     /// The ground floor of a shop, with its sign on the fascia above.
     void Shopfront(Rect area) {
         constexpr std::pair<Surface, const char*> kTrades[] = {
-            {ShopWindow, "goods"}, {ShopWindow, "goods"}, {RollerDoor, "goods"},     {Boutique, "clothes"},
-            {Cafe, "tables"},      {Cafe, "tables"},      {ShopCounter, "counters"}, {ShopCounter, "counters"}};
-        const auto [front, trade] = random_.Pick(kTrades);
+            {ShopWindow, "goods"}, {Cafe, "tables"}, {Boutique, "clothes"}, {ShopCounter, "counters"},
+            {ShopWindow, "goods"}, {Cafe, "tables"}, {RollerDoor, "goods"}, {ShopCounter, "counters"}};
+        const auto [front, trade] = kTrades[sketch_.InTurn("trades", int(std::size(kTrades)))];
         shell_.Use({front, color_, 1.f, front == RollerDoor ? 0.f : 0.12f})
             .Walls(area, 0.f, kShopHeight, open_, {4.2f, kShopHeight});
         shell_.Use({Plaster, color_}).Walls(area, kShopHeight, kGroundFloor, open_);

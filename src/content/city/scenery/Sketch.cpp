@@ -58,8 +58,11 @@ int Sketch::NextSign(std::string_view group) {
     const std::vector<SignPlan>& signs = layout.plan.signs;
     const int count = int(std::ranges::count(signs, group, &SignPlan::group));
     if (count == 0) throw DataError(fmt::format("city/signs.json: {}: expected at least one sign", group));
-    int& last = chunk_.lastSigns.try_emplace(std::string(group), random.Range(0, count)).first->second;
-    return int(std::ranges::find(signs, group, &SignPlan::group) - signs.begin()) + ++last % count;
+    return int(std::ranges::find(signs, group, &SignPlan::group) - signs.begin()) + InTurn(group, count);
+}
+
+int Sketch::InTurn(std::string_view series, int count) {
+    return ++chunk_.turns.try_emplace(std::string(series), random.Range(0, count)).first->second % count;
 }
 
 }  // namespace content::city

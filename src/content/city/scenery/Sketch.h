@@ -24,7 +24,7 @@ struct Chunk {
     CityMesh distant;  ///< stands in for all those from afar
 
     engine::SceneObject* posts = nullptr;
-    std::map<std::string, int, std::less<>> lastSigns;  ///< of each group
+    std::map<std::string, int, std::less<>> turns;  ///< how far each series has counted
 };
 
 struct Lamp {
@@ -44,7 +44,9 @@ public:
     void Post(engine::Vec2 at, float radius, float height);
     /// A light that burns at night.
     void Light(engine::Vec3 at, const Lamp& lamp = {});
-    /// One of the signs of a group in the plan, taken in turn.
+    /// Counts round from a random start, so that neighbours that ask differ.
+ int InTurn(std::string_view series, int count);
+ /// One of the signs of a group in the plan, taken in turn.
     int NextSign(std::string_view group);
 
     engine::Vec3 ToLocal(engine::Vec3 world) const {
