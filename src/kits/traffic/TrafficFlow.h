@@ -38,7 +38,7 @@ public:
     struct Obstacle {
         engine::Vec3 position;
         float radius = 1.f;
- engine::Vec3 velocity;
+        engine::Vec3 velocity;
     };
 
     TrafficFlow(std::shared_ptr<const LaneGraph> graph, engine::Random random);
@@ -46,8 +46,8 @@ public:
     /// Puts a car on a road lane and gives its number; nothing where it would be too close to others or to a junction.
     std::optional<int> Add(LanePosition position, Driver driver, float speed);
     void Remove(int car);
- /// Stops a car where it is, for this step.
- void Hold(int car) { cars_[std::size_t(car)].speed = 0.f; }
+    /// Stops a car where it is, for this step.
+    void Hold(int car) { cars_[std::size_t(car)].speed = 0.f; }
     void Step(float seconds, std::span<const Obstacle> obstacles);
 
     const Car& operator[](int car) const { return cars_[std::size_t(car)]; }

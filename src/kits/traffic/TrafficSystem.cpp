@@ -20,7 +20,8 @@ constexpr float kNeverHiddenWithin = 20.f;
 /// Whether a car could ease over to the pose as it drives off.
 bool IsNear(const Transform& car, const Pose& onLane) {
     constexpr float kMostOffset = 3.5f, kMostAngle = 50.f;
-    return Distance(car.Position(), onLane.position) < kMostOffset && Angle(car.Rotation(), onLane.rotation) < kMostAngle;
+    return Distance(car.Position(), onLane.position) < kMostOffset &&
+           Angle(car.Rotation(), onLane.rotation) < kMostAngle;
 }
 
 BlinkType BlinkerFor(Turn turn) {
@@ -37,8 +38,8 @@ void TrafficSystem::OnCreate() {
 }
 
 void TrafficSystem::SetMaxVehicles(int count) {
- maxVehicles_ = count;
- nearbyAround_ = Vec3(kInfinity);
+    maxVehicles_ = count;
+    nearbyAround_ = Vec3(kInfinity);
 }
 
 void TrafficSystem::FixedUpdate() {
@@ -69,7 +70,8 @@ void TrafficSystem::FindHazards(Vec3 around) {
         const Ref<Transform> owner = body ? body->transform() : collider->transform();
         // Its length shows along the diagonal of its bounds, however it is turned.
         const float reach = Length(Flat(collider->WorldBounds().Extents()));
-        const Hazard hazard{owner, std::min(reach, 0.95f), Clamp(reach - 1.2f, 0.f, 2.5f), body ? body->Velocity() : kZero};
+        const Hazard hazard{owner, std::min(reach, 0.95f), Clamp(reach - 1.2f, 0.f, 2.5f),
+                            body ? body->Velocity() : kZero};
         const auto known = std::ranges::find(hazards_, owner, &Hazard::transform);
         if (known == hazards_.end())
             hazards_.push_back(hazard);
@@ -84,7 +86,8 @@ void TrafficSystem::ListObstacles() {
         const Vec3 middle = hazard.transform->Position(), along = hazard.transform->Forward() * hazard.halfLength;
         obstacles_.push_back({middle, hazard.radius, hazard.velocity});
         if (hazard.halfLength > 0.f)
-            for (const Vec3 end : {middle + along, middle - along}) obstacles_.push_back({end, hazard.radius, hazard.velocity});
+            for (const Vec3 end : {middle + along, middle - along})
+                obstacles_.push_back({end, hazard.radius, hazard.velocity});
     };
     for (const Hazard& hazard : hazards_)
         if (hazard.transform) add(hazard);
@@ -98,7 +101,8 @@ void TrafficSystem::Drive(Vehicle& vehicle) {
     TrafficCar& car = *vehicle.car;
     if (car.Crashed()) {
         // After a mere bump it keeps its place, even in a junction.
-        if (vehicle.inFlow && !IsNear(car.transform(), flow_.PoseOf(*vehicle.inFlow))) flow_.Remove(*std::exchange(vehicle.inFlow, std::nullopt));
+        if (vehicle.inFlow && !IsNear(car.transform(), flow_.PoseOf(*vehicle.inFlow)))
+            flow_.Remove(*std::exchange(vehicle.inFlow, std::nullopt));
         if (vehicle.inFlow) flow_.Hold(*vehicle.inFlow);
         vehicle.crashedFor += Time::kFixedStep;
         car.Settle();

@@ -53,7 +53,7 @@ private:
     struct Hazard {
         engine::Ref<engine::Transform> transform;
         float radius = 0.f, halfLength = 0.f;
- engine::Vec3 velocity;
+        engine::Vec3 velocity;
     };
 
     void OnCreate() override;
@@ -68,8 +68,8 @@ private:
 
     bool IsHidden(engine::Vec3 position, engine::Vec3 eye) const;
     /// How many times wider than for a light traffic the area is that the cars are spread over.
- float Spread() const;
- bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
+    float Spread() const;
+    bool IsLeaving(const engine::Pose& car, engine::Vec3 focus, engine::Vec3 eye) const;
     bool IsSpent(const Vehicle& vehicle, engine::Vec3 focus, engine::Vec3 eye) const;
     std::optional<LanePosition> FindSpawn(engine::Vec3 focus, engine::Vec3 eye);
     void Spawn(LanePosition position);

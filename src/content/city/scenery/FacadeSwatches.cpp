@@ -150,7 +150,15 @@ void PaintBoutique(Painter& paint) {
     float x = 44.f;
     for (const std::uint32_t cloth : kCloths) {
         const float hem = random.Range(56.f, 108.f), flare = random.Range(11.f, 17.f);
-        paint.Polygon({{x - flare, hem}, {x - 10, 132}, {x - 16, 128}, {x - 14, 148}, {x, 156}, {x + 14, 148}, {x + 16, 128}, {x + 10, 132}, {x + flare, hem}},
+        paint.Polygon({{x - flare, hem},
+                       {x - 10, 132},
+                       {x - 16, 128},
+                       {x - 14, 148},
+                       {x, 156},
+                       {x + 14, 148},
+                       {x + 16, 128},
+                       {x + 10, 132},
+                       {x + flare, hem}},
                       Brush::Linear({x - 14, 0}, Color::Hex(cloth), {x + 16, 0}, Color::Hex(cloth).Shaded(0.7f)));
         for (int fold = random.Range(0, 4); fold > 0; --fold)
             paint.Box({x - 11, 173.f + 6.f * float(fold), 22, 5}, Color::Hex(random.Pick(kCloths)), 2.f);

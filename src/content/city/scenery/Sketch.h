@@ -45,8 +45,8 @@ public:
     /// A light that burns at night.
     void Light(engine::Vec3 at, const Lamp& lamp = {});
     /// Counts round from a random start, so that neighbours that ask differ.
- int InTurn(std::string_view series, int count);
- /// One of the signs of a group in the plan, taken in turn.
+    int InTurn(std::string_view series, int count);
+    /// One of the signs of a group in the plan, taken in turn.
     int NextSign(std::string_view group);
 
     engine::Vec3 ToLocal(engine::Vec3 world) const {
