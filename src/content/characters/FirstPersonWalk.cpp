@@ -82,11 +82,11 @@ BoxCollider& AddBlock(Vec3 center, Vec3 size, Color color, Quat rotation = kIden
 void BuildGround() {
     AddBlock({0.f, -0.52f, 0.f}, {kYardSize, 1.f, kYardSize}, kLawn).SetMaterial(Grass());
     for (int slab = -8; slab <= 8; ++slab)
-        AddBlock({0.f, -0.1f, 2.f * float(slab)}, {6.f, 0.2f, 2.f}, slab % 2 ? kPaving : kPavingDark);
+        AddBlock({0.f, -0.1f, 2.f * float(slab)}, {6.f, 0.2f, 2.04f}, slab % 2 ? kPaving : kPavingDark);
     for (int side = 0; side < 4; ++side) {
         const Quat turn = Euler(0.f, 90.f * float(side), 0.f);
         const Vec3 foot = turn * kForward * (kYardSize / 2.f);
-        AddBlock(foot + kUp * 1.2f, {kYardSize, 2.4f, 0.4f}, kPlaster, turn);
+        AddBlock(foot + kUp, {kYardSize, 2.8f, 0.4f}, kPlaster, turn);
         AddBlock(foot + kUp * 2.45f, {kYardSize + 0.7f, 0.14f, 0.7f}, kTiles, turn);
     }
 }
@@ -99,7 +99,7 @@ void BuildObstacles() {
         const float height = kRise * float(step);
         AddBlock({7.f, height / 2.f, 0.8f + 0.4f * float(step) + 0.2f}, {3.f, height, 0.4f}, kPaving);
     }
-    AddBlock({7.f, kHeight / 2.f, 6.f}, {5.f, kHeight, 4.f}, kPlaster);
+    AddBlock({7.f, kHeight / 2.f, 6.f}, {5.f, kHeight, 4.f}, kTiles);
     AddBlock({7.f, 0.68f, 10.9f}, {3.f, 0.2f, 6.1f}, kPaving, Euler(15.5f, 0.f, 0.f));
 
     for (const Vec3 place : {Vec3(1.6f, 0.35f, -3.f), Vec3(2.4f, 0.35f, -2.6f), Vec3(2.f, 1.05f, -2.8f)}) {
