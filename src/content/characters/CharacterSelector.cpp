@@ -5,6 +5,7 @@
 #include "content/ui/RootScreens.h"
 #include "content/ui/Widget.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "shell/settings/CameraObject.h"
 
@@ -87,6 +88,12 @@ void AddCharacterStage(const Showroom& showroom) {
     camera.backgroundColor = wide->backgroundColor;
     closeUp.Add<CameraObject>();
     closeUp.Add<CutFrom>().other = wide;
+
+    // The hall is lit from above, for cars. A face needs light from the front.
+    auto& fill = closeUp.AddChild("FaceLight", {-0.3f, 0.7f, 2.f}).Add<Light>();
+    fill.color = Color::Hex(0xFFEEDD);
+    fill.range = 6.f;
+    fill.intensity = 1.1f;
 
     auto& scene = stage.Add<CharacterSelectorScene>();
     scene.selectorParent = closeUp;

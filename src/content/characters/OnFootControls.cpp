@@ -76,7 +76,7 @@ Widget JumpButton(Widget hud) {
 Widget EnterButton(Widget hud) {
     const bool phone = Device::IsMobile();
     Widget button = hud.Button("enter", "Entrar", Look::Primary, "directions_car").KeyCap("F").MinSize(184.f, 64.f);
-    return (phone ? button.Pin(kBottomRight, {-48.f, 192.f}) : button.Pin(kBottom, {0.f, 96.f})).Hidden();
+    return (phone ? button.Pin(kBottomRight, {-48.f, 192.f}) : button.Pin(kBottom, {200.f, 200.f})).Hidden();
 }
 
 void KeyHints(Widget hud, std::initializer_list<KeyHint> hints) {

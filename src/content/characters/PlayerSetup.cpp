@@ -180,12 +180,6 @@ void PlacePlayer(Pose car, std::optional<Pose> walker) {
     Vantor::PlayerController::Instantiate();
     SceneObject::Create("PlayerCarManager").Add<PlayerCarManager>().initialVehiclePosition = Marker("CarStart", car);
 
-    // A car that is remembered from an earlier scene may be anywhere in town, and the walker starts beside it there.
-    const PlayerCarState& left = PlayerCarManager::playerCarState;
-    if (left.hasSavedPosition()) {
-        car = {left.lastPlayerCarPosition, Euler(0.f, EulerAngles(left.lastPlayerCarRotation).y, 0.f)};
-        walker.reset();
-    }
     constexpr Vec3 kBehindOnTheRight{2.6f, 0.2f, -4.6f};
     PlaceWalker(
         walker.value_or(Pose{car.position + car.rotation * kBehindOnTheRight, car.rotation * Euler(0.f, -24.f, 0.f)}));

@@ -21,6 +21,10 @@ constexpr Color kNight = Color::Hex(0x12161f), kGlow = Color::Hex(0xffb347), kWo
 /// Circles a point slowly, to and fro.
 class SwayingView : public Component {
 public:
+    explicit SwayingView(Camera& camera) : camera(camera) {}
+
+    Ref<Camera> camera;
+    float fieldOfView = 27.f;  ///< degrees, on a wide screen
     Vec3 focus{0.f, 0.72f, 0.f};
     float distance = 9.6f;
     float pitch = 7.5f, sway = 7.f;  ///< degrees
@@ -33,6 +37,9 @@ private:
         elapsed_ = Repeat(elapsed_ + Time::RealDelta(), period);
         const float yaw = sway * std::sin(2.f * kPi * elapsed_ / period);
         transform().SetPose(focus - Euler(pitch, yaw, 0) * kForward * distance, Euler(pitch - 1.f, yaw - aside, 0));
+        // A squarer screen sees more above and below, rather than losing the sides.
+        constexpr float kWideAspect = 16.f / 9.f;
+        camera->fieldOfView = fieldOfView * std::max(1.f, kWideAspect / camera->Aspect());
     }
 
     float elapsed_ = 0.f;
@@ -119,13 +126,12 @@ SceneObject& AddCamera() {
     SceneObject& object = SceneObject::Create("Main Camera");
     object.SetTag(Camera::kMainTag);
     auto& camera = object.Add<Camera>();
-    camera.fieldOfView = 27.f;
     camera.nearClip = 1.f;
     camera.background = Background::Color;
     camera.backgroundColor = kNight;
     camera.haze = false;
     object.Add<KorvelStudios::CameraObject>();
-    object.Add<SwayingView>();
+    object.Add<SwayingView>(camera);
     return object;
 }
 

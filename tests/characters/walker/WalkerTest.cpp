@@ -160,6 +160,19 @@ TEST_F(Walker, HisCameraKeepsOutOfWallsAndWithinItsPitch) {
     EXPECT_FALSE(Actor().object().GetInChildren<Renderer>()->Enabled());
 }
 
+TEST_F(Walker, HisCameraStaysOffWithoutAnActor) {
+    Load();
+    CharacterCamera& camera = *Manager().GetCompoent<CharacterCamera>();
+    SceneObject& statue = SceneObject::Create("Statue");
+    camera.Initialize(Ref<PlayerCharacter>(statue.Add<PlayerCharacter>()));
+    EXPECT_FALSE(camera.Enabled());
+    EXPECT_TRUE(test::Logged("actor component is null"));
+
+    // Its second look at the body comes half a second later.
+    Destroy(statue);
+    test::Play(1.f);
+}
+
 TEST_F(Walker, MissingPiecesAreLoggedAndSkipped) {
     populate = [] {
         content::PlaceWalker({});
