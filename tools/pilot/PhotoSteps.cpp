@@ -1,0 +1,41 @@
+#include "engine/core/Frame.h"
+#include "engine/render/Camera.h"
+#include "jobs_world/day_night/SkyDomeManager.h"
+#include "kits/sky/SkyDome.h"
+#include "pilot/Pilot.h"
+#include "shell/menu/GameUI.h"
+
+using namespace engine;
+using KorvelStudios::GameUI, KorvelStudios::SkyDomeManager;
+
+// The steps that set a picture up.
+
+namespace pilot {
+namespace {
+
+const Step seedHour("seed-hour HOUR", [](const Line& line) {
+    if (!SkyDomeManager::Instance) Fail("this scene has no sky");
+    SkyDomeManager::Instance->sky->SetHour(line.Number(0));
+});
+
+/// Holds the camera there from now on, with the controls faded out.
+const Step viewpoint("viewpoint X Y Z HEADING [PITCH] [FIELD]", [](const Line& line) {
+    static std::optional<Pose> pose;
+    static float field;
+    if (!pose) {
+        // Before the late update for what follows the camera, and after it for whatever moved the camera there.
+        for (const Phase phase : {Phase::Constraints, Phase::Effects})
+            Frame::AddSystem(phase, [] {
+                const Ref<Camera> camera = Camera::Main();
+                if (!camera) return;
+                camera->transform().SetPose(*pose);
+                camera->fieldOfView = field;
+            });
+    }
+    pose = {{line.Number(0), line.Number(1), line.Number(2)}, Euler(line.Number(4, 0.f), line.Number(3), 0.f)};
+    field = line.Number(5, 60.f);
+    GameUI::FadeUI(false);
+});
+
+}  // namespace
+}  // namespace pilot
