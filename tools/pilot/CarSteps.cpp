@@ -2,6 +2,7 @@
 
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
+#include "vehicle/jobs/VehicleJob.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "places/checkpoints/CheckpointJob.h"
@@ -32,7 +33,7 @@ FuelSystem& Tank() {
     return *Car().object().Get<FuelSystem>();
 }
 
-const TaxiJob& Ride() {
+TaxiJob& Ride() {
     const auto manager = TaxiJobManager::Instance();
     if (!manager || !manager->currentJob) Fail("no ride was accepted");
     return *manager->currentJob;
@@ -77,6 +78,18 @@ const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const L
     pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
     pose.position += pose.rotation * kBack * line.Number(1, 0.f);
     Place(pose);
+});
+
+const Step seedOffers("seed-offers COUNT", [](const Line& line) {
+    for (int i = 0; i < int(line.Number(0)); ++i) TaxiJobManager::Instance()->CREATE_TAXI_JOB_ROUTE();
+});
+
+const Step seedCrashes("seed-crashes COUNT", [](const Line& line) {
+    Ride().GameplayInfo.PLAYER_COLLISIONS = int(line.Number(0));
+});
+
+const Step seedBonus("seed-bonus SHARE", [](const Line& line) {
+    Car().object().Get<VehicleJob>()->vehicleBonus = {VehicleJob::VehicleBonusType::Taxi, line.Number(0)};
 });
 
 const Step seedFuel("seed-fuel SHARE", [](const Line& line) { Tank().SetFuelPercentage(line.Number(0)); });

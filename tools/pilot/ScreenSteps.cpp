@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/EventSystem.h"
+#include "pilot/Inspection.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "shell/flow/SceneHandler.h"
@@ -69,11 +70,19 @@ const Step widgets("widgets", [](const Line&) {
     }
 });
 
-const Step shot("shot NAME", [](const Line& line) {
+void Shoot(const Line& line) {
     // Some pictures on the screen, such as the minimap, are drawn only now and then. The frames pass without
     // --render too, so that a run is the same either way.
     Draw(2);
     if (Graphics::Available() && !SavePicture(line.Text(0))) Fail("cannot write it in {}", TheSettings().out.string());
+}
+
+const Step shot("shot NAME", Shoot);
+
+/// A shot of a screen that must be legible and in order.
+const Step inspect("inspect NAME", [](const Line& line) {
+    Shoot(line);
+    if (const std::vector<std::string> faults = LayoutFaults(); !faults.empty()) fmt::print("{}\n  {}\n", line.Text(0), fmt::join(faults, "\n  ")); //TMP
 });
 
 const Reading sceneName("scene", [] { return Json(Scenes::Active().Name()); });

@@ -37,6 +37,7 @@ public:
     void SetRichText(bool rich);
     /// A point such as kCenter; kMiddleLeft to begin with.
     void SetAlignment(Vec2 alignment) { Change(alignment_, alignment); }
+    Overflow GetOverflow() const { return overflow_; }
     void SetOverflow(Overflow overflow);
     void SetShadow(Color color, Vec2 offset = {0, -2});
 
