@@ -6,6 +6,7 @@
 #include "shell/profile/GameMain.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/social/SocialGame.h"
+#include "engine/platform/Preferences.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -47,6 +48,8 @@ const Step seedCloud("seed-cloud PATH VALUE", [](const Line& line) {
     Write(copy, line);
     kits::AccountService::Current().SetString(SocialGame::kCloudKey, copy.ToText());
 });
+
+const Step seedPreference("seed-preference KEY TEXT", [](const Line& line) { Preferences::SetString(line.Text(0), line.Text(1)); });
 
 const Reading player("player.PATH", [] { return GameData::player; });
 const Reading garage("garage.PATH", [] { return GameData::garage; });

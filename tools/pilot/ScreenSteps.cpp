@@ -82,7 +82,7 @@ const Step shot("shot NAME", Shoot);
 /// A shot of a screen that must be legible and in order.
 const Step inspect("inspect NAME", [](const Line& line) {
     Shoot(line);
-    if (const std::vector<std::string> faults = LayoutFaults(); !faults.empty()) fmt::print("{}\n  {}\n", line.Text(0), fmt::join(faults, "\n  ")); //TMP
+    if (const std::vector<std::string> faults = LayoutFaults(); !faults.empty()) Fail("{}", fmt::join(faults, "; "));
 });
 
 const Reading sceneName("scene", [] { return Json(Scenes::Active().Name()); });

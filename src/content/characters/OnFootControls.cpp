@@ -22,11 +22,6 @@ constexpr float kStickSize = 184.f, kKnobSize = 80.f;
 constexpr float kRunDeflection = 0.95f;
 constexpr Vec2 kJumpPlace{-48.f, 56.f}, kSecondPlace{-176.f, 40.f};
 
-struct KeyHint {
-    const char* key;
-    const char* action;
-};
-
 /// The mouse wheel over the look pad zooms the camera.
 class WheelZoom : public Component, public ui::IScrollHandler {
 public:
@@ -79,15 +74,6 @@ Widget EnterButton(Widget hud) {
     return (phone ? button.Pin(kBottomRight, {-48.f, 192.f}) : button.Pin(kBottom, {200.f, 200.f})).Hidden();
 }
 
-void KeyHints(Widget hud, std::initializer_list<KeyHint> hints) {
-    Widget bar = hud.Chip("keys").Spacing(kMargin).Pin(kBottom, {0.f, kMargin});
-    for (const auto& [key, action] : hints) {
-        Widget hint = bar.Row(action, 8.f);
-        hint.Badge("key", key, Look::Secondary);
-        hint.Label(action, Type::Caption).Tint(Colors().text);
-    }
-}
-
 }  // namespace
 
 CharacterUI& BuildWalkerControls() {
@@ -105,8 +91,7 @@ CharacterUI& BuildWalkerControls() {
         Publishes(JumpButton(hud), "Jump");
         Publishes(hud.HudButton("view", "visibility").Pin(kBottomRight, kSecondPlace), "ChangeView");
     } else {
-        KeyHints(hud,
-                 {{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}, {"C", "Câmera"}});
+        hud.KeyHints({{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}, {"C", "Câmera"}});
     }
 
     auto& panel = canvas.Add<CharacterUI>();
@@ -130,7 +115,7 @@ void BuildFirstPersonControls(BrambleInputs& inputs) {
         Held(hud.HudButton("sprint", "directions_run", 80.f).Pin(kBottomRight, kSecondPlace))
             .Connect(&bridge, &UICanvasControllerInput::VirtualSprintInput);
     } else {
-        KeyHints(hud, {{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}});
+        hud.KeyHints({{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}});
     }
 
     Widget enter = EnterButton(hud);

@@ -9,6 +9,7 @@
 #include "vehicle/touch/ControlSchemes.h"
 #include "vehicle/touch/MobileUI.h"
 #include "vehicle/touch/SteerWheelUI.h"
+#include "engine/core/Time.h"
 
 namespace content {
 
@@ -123,7 +124,7 @@ void AddGearButtons(Widget hud, MobileUI& controls, bool withLetter) {
         hud.Column("gears", 4.f).Align(kCenter).Pin(kBottomRight, {-kMargin - kGap, kMargin + kThrottleSize.y + kGap});
     controls.manualGearPanel = gears;
     controls.NextGearBtn = gears.HudButton("up", "add");
-    if (withLetter) gears.Label("N", Type::Heading).Named("gear").Shadow();
+    if (withLetter) gears.Plate(Colors().glass, kRound).Label("N", Type::Heading).Named("gear");
     controls.PrevGearBtn = gears.HudButton("down", "remove");
 }
 
@@ -144,7 +145,7 @@ void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
     panel.OpenButton = drawer.HudButton("open", "more_horiz", kTouchSize);
     panel.CloseButton = drawer.HudButton("close", "expand_more", kTouchSize).Hidden();
 
-    const Widget grid = drawer.Grid("commands", Vec2(kTouchSize), 2, 8.f).Padding({0.f, kGap, 0.f, 0.f});
+    const Widget grid = drawer.Grid("commands", Vec2(kTouchSize), 2, 8.f).Padding({0.f, kMargin, 0.f, 0.f});
     controls.SwitchLeftTurnSignalBtn = grid.HudButton("signal left", "west", kTouchSize);
     controls.SwitchRightTurnSignalBtn = grid.HudButton("signal right", "east", kTouchSize);
     controls.SwitchAlarmBtn = grid.HudButton("hazard", "warning_amber", kTouchSize);
@@ -155,7 +156,7 @@ void AddDrawer(Widget hud, MobileUI& controls, bool testTools) {
     }
     const int rows = grid.As<Transform>().ChildCount() / 2;
     panel.OpenY = kMargin;
-    panel.CloseY = kMargin - kGap - float(rows) * kCell;
+    panel.CloseY = -float(rows) * kCell;
 }
 
 void AddPhoneControls(Widget hud, MobileUI& controls, bool testTools) {
@@ -169,10 +170,24 @@ void AddPhoneControls(Widget hud, MobileUI& controls, bool testTools) {
     controls.ChangeViewBtn = row.HudButton("view", "videocam", kTouchSize);
 }
 
+/// Lets the player read the keys on getting in, then leaves the road clear.
+class FadeWhenRead : public Component {
+    static constexpr float kReadingSeconds = 15.f;
+
+    void OnCreate() override { group_ = object().Add<ui::CanvasGroup>(); }
+    void OnEnable() override { secondsLeft_ = kReadingSeconds; }
+    void Update() override { group_->SetAlpha(secondsLeft_ -= Time::Delta()); }
+
+    Ref<ui::CanvasGroup> group_;
+    float secondsLeft_ = 0.f;
+};
+
 void AddDesktopControls(Widget hud, MobileUI& controls, bool testTools) {
     const Widget row = hud.Row("commands", 8.f).Pin(kBottomLeft, {kMargin, kMargin});
     controls.RestoreCarBtn = row.HudButton("repair", "build", kTouchSize);
-    if (testTools) AddTestTools(row, controls);
+    if (testTools) return AddTestTools(row, controls);
+    hud.KeyHints({{"WASD", "Dirigir"}, {"Espaço", "Freio de mão"}, {"C", "Câmera"}, {"L", "Faróis"}, {"H", "Buzina"}})
+        .Add<FadeWhenRead>();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "vehicle/player/GameController.h"
 #include "vehicle/player/PlayerController.h"
 #include "vehicle/touch/MobileUI.h"
+#include "shell/Hooks.h"
+#include "shell/ui/UIEffects.h"
 
 namespace content {
 
@@ -56,9 +58,14 @@ CameraController& BuildCameraRig(SceneObject& rig, CarControllerInput& input) {
     return controller;
 }
 
+/// It comes and goes with the other HUDs.
 Widget AddCanvas(SceneObject& root, std::string name, int order) {
     const Widget canvas = Widget::Canvas(std::move(name), order);
     canvas.As<Transform>().SetParent(root.transform(), false);
+    const Ref<ui::CanvasGroup> group = canvas;
+    KorvelStudios::ShellHooks::SetHudsHidden.Connect(group, [group](bool hidden) { group->SetShown(!hidden); });
+    KorvelStudios::ShellHooks::FadeHuds.Connect(
+        group, [group](bool shown, float seconds) { KorvelStudios::UIEffects::Fade(group, shown, seconds, true); });
     return canvas;
 }
 

@@ -14,15 +14,14 @@ constexpr float kBezel = 16.f;
 constexpr Color kCase = Color::Hex(0x07080B), kRim = Color::Hex(0x4A505C);
 
 Widget App(Widget grid, std::string name, std::string_view title, std::string_view text, ui::Sprite symbol) {
-    const Widget app = grid.Tile(std::move(name)).Padding(kMargin).Pressable();
-    const Widget row = app.Row("row", kMargin).Grow();
-    const Widget icon = row.Panel("tile", Colors().accent, 28.f).Size(120, 120);
+    const Widget app = grid.Row(std::move(name), kMargin).Padding(kMargin).Plate(Colors().raised).Pressable();
+    const Widget icon = app.Panel("tile", Colors().accent, 28.f).Size(120, 120);
     icon.Icon(std::move(symbol), 76.f).Tint(Colors().onAccent);
-    const Widget texts = row.Column("texts", 4.f).Grow();
+    const Widget texts = app.Column("texts", 4.f).Grow();
     texts.Label(title, Type::Title);
     texts.Label(text).Tint(Colors().muted);
-    row.Icon("chevron_right", 40.f).Tint(Colors().muted);
-    app.Badge("notificationsCount", "0", Look::Danger).Pin(kTopLeft, {124.f, -14.f});
+    app.Badge("notificationsCount", "0").Height(40).MinSize(40, 0).Child("label").FontSize(22);
+    app.Icon("chevron_right", 40.f).Tint(Colors().muted);
     return app;
 }
 
@@ -89,6 +88,7 @@ void BuildTablet(Widget sheet) {
     App(apps, "taxi", "Táxi", "Leve passageiros pela cidade e ganhe por quilômetro rodado.", "local_taxi")
         .FocusFirst()
         .OnClick(tablet, &GameplayTabletApps::Taxi);
+    body.Spacer();
     HowItWorks(body);
     body.Spacer();
     tablet.blockNotificationButton = BannerSwitch(body).OnClick(tablet, &GameplayTabletApps::TurnNotificationsBlock);

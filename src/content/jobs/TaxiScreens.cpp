@@ -12,6 +12,9 @@
 #include "jobs_world/taxi/TaxiJobUIRoutePreview.h"
 #include "shell/ui/PlayerAndMoneyInfo.h"
 #include "shell/ui/UIPopupText.h"
+#include "jobs_world/taxi/TaxiJobManager.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
+#include "jobs_world/jobs/JobsManager.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -26,6 +29,39 @@ MoodFaces Faces(Widget parent, float size) {
             .emotionSad = {"sentiment_very_dissatisfied", Colors().danger},
             .emotionNormal = {"sentiment_neutral", Colors().accent},
             .emotionHappy = {"sentiment_very_satisfied", Colors().positive}};
+}
+
+// The HUD
+
+/// Says what the taxi is waiting for while the meter is off: the session's first call, or its passenger.
+class TaxiSign : public Component {
+public:
+    Ref<SceneObject> sign;
+    Ref<ui::Text> label;
+
+private:
+    std::string_view Message() const {
+        const Ref<TaxiJobManager> taxi = TaxiJobManager::Instance();
+        if (!taxi) return {};
+        if (!taxi->IsEnding() && taxi->currentJob->passengerState == PassengerState::WaitingPlayer)
+            return "Siga o GPS até o passageiro";
+        if (!called_ && PlayerCarManager::IsPlayerInVehicle()) return "Táxi livre: os chamados chegam enquanto você dirige";
+        return {};
+    }
+
+    void Update() override {
+        called_ |= !TaxiJobManager::Offers().empty() || JobsManager::IsWorking();
+        label->SetText(Message());
+        sign->SetActive(!label->GetText().empty());
+    }
+
+    bool called_ = false;
+};
+
+Widget TaxiChip(Widget hud, std::string name) {
+    const Widget chip = hud.Chip(std::move(name)).Height(kTouchSize).Pin(kTop, {0.f, -kMargin});
+    chip.Icon("local_taxi").Tint(Colors().accent);
+    return chip;
 }
 
 // The offer list
@@ -72,7 +108,7 @@ TaxiJobUIRoutePreview& BuildPreview(Widget parent) {
 
     const Widget columns = screen.Child("panel/body").Row("columns", kMargin).Grow().Stretch();
     // The camera leaves a wide margin around the route, which a frame this small cannot spare.
-    AddMapPreview(columns.Group("map").Grow(), 16.f, 1.6f);
+    AddMapPreview(columns.Group("map").Grow(), 16.f, 1.9f);
     const Widget details = columns.Column("details").Width(320);
     const Widget who = details.Row("passenger");
     who.Emblem("hail", Colors().accent, kTouchSize);
@@ -177,12 +213,16 @@ Receipt& BuildReceipt(Widget parent) {
 void BuildTaxiHud(Widget hudSheet) {
     const Widget screen = hudSheet.Hud("taxi_hud");
     auto& hud = screen.Add<TaxiJobUIGameplay>();
-    const Widget meter = screen.Chip("meter").Pin(kTop, {0.f, -kMargin});
+    const Widget meter = TaxiChip(screen, "meter");
     hud.mainPanel = meter;
-    meter.Icon("local_taxi").Tint(Colors().accent);
     hud.player_timer = meter.Label("", Type::Heading).Named("timer").Width(120);
     hud.passengerEmotion = Faces(meter, 36.f);
     hud.popupMessageText = BuildPopupText(screen);
+
+    const Widget sign = TaxiChip(screen, "sign").Hidden();
+    auto& waiting = screen.Add<TaxiSign>();
+    waiting.sign = sign;
+    waiting.label = sign.Label("", Type::Strong);
 }
 
 void BuildTaxiScreens(Widget sheet) {

@@ -6,6 +6,7 @@
 #include "places/locations/EnterLocationUI.h"
 #include "player_vehicles/fuel/FuelEmptyUI.h"
 #include "player_vehicles/fuel/FuelStationUI.h"
+#include "engine/platform/Device.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -16,16 +17,16 @@ namespace {
 constexpr const char* kHudScreen = "GameplayUI/screen";
 constexpr const char* kFuelPrompt = "fuel_prompt";
 
-/// A button that waits just below the screen's lower edge.
-Widget Prompt(Widget hud, std::string name, std::string_view text, ui::Sprite icon) {
-    return hud.Button(std::move(name), text, Look::Primary, std::move(icon))
+/// A button that waits just below its parent's lower edge.
+Widget Prompt(Widget parent, std::string name, std::string_view text, ui::Sprite icon) {
+    return parent.Button(std::move(name), text, Look::Primary, std::move(icon))
         .Size(kFit, kTouchSize)
         .Pin(kBottom, {0.f, -64.f});
 }
 
 Widget Notice(Widget parent, std::string name, ui::Sprite icon, Color color, std::string_view title,
               std::string_view text) {
-    const Widget card = parent.Card(std::move(name)).Width(520).Pin(kTop, {0.f, -164.f}).Hidden();
+    const Widget card = parent.Card(std::move(name)).Width(520).Pin(kTop, {0.f, -176.f}).Hidden();
     const Widget heading = card.Row("heading");
     heading.Emblem(std::move(icon), color, kTouchSize);
     const Widget texts = heading.Column("texts", 0.f).Grow();
@@ -75,13 +76,15 @@ void BuildGauge(Widget box, FuelStationUI& pump) {
 void BuildPlacePrompts(Widget hudSheet) {
     const Widget hud = hudSheet.Child(kHudScreen);
 
-    const Widget enter = Prompt(hud, "enter_location", "", "login");
+    // On a phone they rise from a higher edge, to stop clear of the speedometer.
+    const Widget prompts = hud.Group("prompts").Fill({0.f, 0.f, 0.f, Device::IsMobile() ? 88.f : 0.f}).Clip();
+    const Widget enter = Prompt(prompts, "enter_location", "", "login").KeyCap("E");
     auto& location = enter.Add<EnterLocationUI>();
     location.EnterLocationInterface = enter.OnClick(location, &EnterLocationUI::EnterLocation);
     location.icon = enter.Child("icon");
     location.locationName = enter.Child("label");
 
-    Prompt(hud, kFuelPrompt, "Abastecer", "local_gas_station")
+    Prompt(prompts, kFuelPrompt, "Abastecer", "local_gas_station")
         .Shortcut(Key::Return, GamepadButton::South)
         .KeyCap("Enter");
     BuildFuelAlerts(hud);

@@ -93,44 +93,6 @@ void BuildAudio(Widget page, AudioSettignsUI& ui) {
     ui.musicPlayer = AddSlider(page, "player_music", "Som do carro", kPercent);
 }
 
-void BuildControls(Widget page, GameSettignsUIManager& screen) {
-    ControlsSettingsUI& ui = screen.controlsUI;
-    AddSection(page, "DIREÇÃO");
-    const Widget scheme = AddChoice(page, "scheme", "Controle na tela");
-    ui.buttonsScheme = scheme.Tab("buttons", "Botões");
-    ui.steeringWheelScheme = scheme.Tab("wheel", "Volante");
-    ui.gyroscopeScheme = scheme.Tab("tilt", "Inclinação");
-
-    const Widget wheel = AddSensitivity(page, "wheel_sensitivity", "Sensibilidade do volante");
-    ui.SteeringWheelPanel = wheel;
-    ui.SteeringWheelSensiSlider = wheel;
-    const Widget tilt = AddSensitivity(page, "tilt_sensitivity", "Sensibilidade da inclinação");
-    ui.GyroPanel = tilt;
-    ui.GyroSensiSlider = tilt;
-    ui.CalibrateGyro = page.Button("calibrate", "Calibrar giroscópio", Look::Secondary, "screen_rotation")
-                           .OnClick(screen, &GameSettignsUIManager::CalibrateGyro);
-    ui.manualTransmission = page.SwitchRow<UITab>("manual", "Câmbio manual", "Você troca as marchas.");
-
-    AddSection(page, "SENSIBILIDADE DA CÂMERA");
-    ui.cameras.firstPerson_Character = AddSensitivity(page, "on_foot", "A pé");
-    ui.cameras.thirdPerson_Vehicle = AddSensitivity(page, "outside", "Fora do carro");
-    ui.cameras.firstPerson_Vehicle = AddSensitivity(page, "inside", "Dentro do carro");
-}
-
-void BuildGameplay(Widget page, GameSettingsUIManager& ui) {
-    ui.HandsOnFirstPerson = page.SwitchRow<ui::Toggle>("hands", "Mãos no volante", "Mostra as mãos na câmera interna.");
-    ui.CameraOnSteer =
-        page.SwitchRow<ui::Toggle>("camera_on_steer", "Olhar para a curva", "A câmera interna acompanha o volante.");
-    ui.DinamicCamera =
-        page.SwitchRow<ui::Toggle>("dynamic_camera", "Câmera dinâmica", "A câmera reage ao movimento do carro.");
-}
-
-void AddLink(Widget parent, std::string name, std::string_view text, std::string ServiceSettings::*address) {
-    const Widget button = parent.Button(std::move(name), text, Look::Secondary, "open_in_new").Grow();
-    button.OnClick(button.Add<OpenWebsiteLink>(),
-                   [address](OpenWebsiteLink& link) { link.OpenLink(ServiceSettings::Current().*address); });
-}
-
 void AddKeyGuide(Widget page) {
     constexpr std::pair<const char*, const char*> kKeys[] = {
         {"WASD", "Dirigir e andar"},
@@ -147,12 +109,55 @@ void AddKeyGuide(Widget page) {
         {"Esc", "Pausa"},
     };
     AddSection(page, "TECLADO");
-    const Widget grid = page.Grid("keys", {kFit, 36.f}, 3, 12.f).Padding(kMargin).Plate(Colors().raised, 14.f);
+    const Widget grid = page.Grid("keys", {kFit, 32.f}, 4, 8.f).Padding(kGap).Plate(Colors().raised, 14.f);
     for (const auto& [key, action] : kKeys) {
-        const Widget row = grid.Row("key", 12.f);
-        row.Badge("cap", key, Look::Secondary).Size(80.f, 36.f).As<ui::Image>().SetCornerRadius(8.f);
-        row.Label(action).OneLine();
+        const Widget row = grid.Row("key", 8.f);
+        row.Badge("cap", key, Look::Secondary).Size(76.f, 32.f).As<ui::Image>().SetCornerRadius(8.f);
+        row.Label(action, Type::Caption).Tint(Colors().text).OneLine();
     }
+}
+
+void BuildControls(Widget page, GameSettignsUIManager& screen) {
+    ControlsSettingsUI& ui = screen.controlsUI;
+    AddSection(page, "DIREÇÃO");
+    const Widget touch = page.Column("touch", 8.f);
+    const Widget scheme = AddChoice(touch, "scheme", "Controle na tela");
+    ui.buttonsScheme = scheme.Tab("buttons", "Botões");
+    ui.steeringWheelScheme = scheme.Tab("wheel", "Volante");
+    ui.gyroscopeScheme = scheme.Tab("tilt", "Inclinação");
+
+    const Widget wheel = AddSensitivity(touch, "wheel_sensitivity", "Sensibilidade do volante");
+    ui.SteeringWheelPanel = wheel;
+    ui.SteeringWheelSensiSlider = wheel;
+    const Widget tilt = AddSensitivity(touch, "tilt_sensitivity", "Sensibilidade da inclinação");
+    ui.GyroPanel = tilt;
+    ui.GyroSensiSlider = tilt;
+    ui.CalibrateGyro = touch.Button("calibrate", "Calibrar giroscópio", Look::Secondary, "screen_rotation")
+                           .OnClick(screen, &GameSettignsUIManager::CalibrateGyro);
+    ui.manualTransmission = page.SwitchRow<UITab>("manual", "Câmbio manual", "Você troca as marchas.");
+
+    AddSection(page, "SENSIBILIDADE DA CÂMERA");
+    ui.cameras.firstPerson_Character = AddSensitivity(page, "on_foot", "A pé");
+    ui.cameras.thirdPerson_Vehicle = AddSensitivity(page, "outside", "Fora do carro");
+    ui.cameras.firstPerson_Vehicle = AddSensitivity(page, "inside", "Dentro do carro");
+
+    if (Device::IsMobile()) return;
+    touch.Hidden();
+    AddKeyGuide(page);
+}
+
+void BuildGameplay(Widget page, GameSettingsUIManager& ui) {
+    ui.HandsOnFirstPerson = page.SwitchRow<ui::Toggle>("hands", "Mãos no volante", "Mostra as mãos na câmera interna.");
+    ui.CameraOnSteer =
+        page.SwitchRow<ui::Toggle>("camera_on_steer", "Olhar para a curva", "A câmera interna acompanha o volante.");
+    ui.DinamicCamera =
+        page.SwitchRow<ui::Toggle>("dynamic_camera", "Câmera dinâmica", "A câmera reage ao movimento do carro.");
+}
+
+void AddLink(Widget parent, std::string name, std::string_view text, std::string ServiceSettings::*address) {
+    const Widget button = parent.Button(std::move(name), text, Look::Secondary, "open_in_new").Grow();
+    button.OnClick(button.Add<OpenWebsiteLink>(),
+                   [address](OpenWebsiteLink& link) { link.OpenLink(ServiceSettings::Current().*address); });
 }
 
 void BuildAbout(Widget page, GameSettignsUIManager& screen) {
@@ -170,7 +175,6 @@ void BuildAbout(Widget page, GameSettignsUIManager& screen) {
     const Widget links = page.Row("links", 8.f);
     AddLink(links, "privacy", "Política de privacidade", &ServiceSettings::privacyPolicyUrl);
     AddLink(links, "terms", "Termos de uso", &ServiceSettings::eulaUrl);
-    if (!Device::IsMobile()) AddKeyGuide(page);
 }
 
 }  // namespace

@@ -31,6 +31,23 @@ using namespace KorvelStudios;
 
 namespace {
 
+/// A plate that swells and fades with the text in front of it, which could not be read against the sky alone.
+class Backing : public Component {
+public:
+    Ref<ui::Text> text;
+
+private:
+    void LateUpdate() override {
+        constexpr float kLead = 2.f, kMostOpaque = 0.85f;
+        const float alpha = text->GetText().empty() ? 0.f : std::min(kLead * text->Alpha(), kMostOpaque);
+        plate_->SetAlpha(alpha);
+        if (alpha > 0.f) transform().SetLocalScale(text->transform().LocalScale());
+    }
+    void OnCreate() override { plate_ = object().Get<ui::Image>(); }
+
+    Ref<ui::Image> plate_;
+};
+
 SoundManager MakeSounds() {
     SoundManager sounds;
     sounds.uiSfx.clips = {
@@ -101,7 +118,7 @@ void BuildPauseScreen(Widget sheet) {
 }
 
 void BuildBanners(Widget sheet) {
-    const Widget stack = sheet.Column("stack", 8.f).Pin(kTop, {0.f, -kTopBarHeight - 4.f}).Width(440.f);
+    const Widget stack = sheet.Column("stack", 8.f).Pin(kTop, {0.f, -kTopBarHeight - kGap}).Width(440.f);
     const Widget banner =
         stack.Row("banner").Padding({20.f, 14.f}).MinSize(0.f, 64.f).Plate(Colors().card, 18.f).Shadow();
     banner.As<ui::Image>().SetOutline(1.f, Colors().accent.WithAlpha(0.6f));
@@ -206,8 +223,11 @@ Widget BuildMoneyToast(Widget hud) {
 }
 
 Widget BuildPopupText(Widget hud) {
-    const Widget text = hud.Label("", Type::Title).Named("popup_text").Pin(kCenter, {0.f, 140.f}).Width(640.f);
-    text.Align(kCenter).Shadow().Add<UIPopupText>();
+    const Widget popup = hud.Row("popup").Padding({kMargin, 8.f}).Pin(kCenter, {0.f, 88.f});
+    const Widget plate = popup.Panel("plate", Colors().page.WithAlpha(0.f), kRound).Fill();
+    const Widget text = popup.Label("", Type::Title).Named("popup_text").FontSize(26.f).Align(kCenter);
+    plate.Add<Backing>().text = text;
+    text.Add<UIPopupText>();
     return text;
 }
 

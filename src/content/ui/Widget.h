@@ -18,6 +18,11 @@ using engine::ui::kCenter, engine::ui::kMiddleLeft, engine::ui::kMiddleRight;
 using engine::ui::kFit, engine::ui::kRound;
 using engine::ui::kTop, engine::ui::kTopLeft, engine::ui::kTopRight;
 
+struct KeyHint {
+    const char* key;
+    const char* action;
+};
+
 /// A handle for building screens. Nouns add a child and return it; the rest adjust this widget and return it again.
 /// It converts to a Ref of any component on it or, failing that, below it, and throws if there is none.
 ///
@@ -90,6 +95,8 @@ public:
     Widget Emblem(engine::ui::Sprite icon, engine::Color color, float size = 64.f) const;
     /// An engine::ui::Slider, 0..1, that takes no input.
     Widget ProgressBar(std::string name, engine::Color color = Colors().accent, float height = 10.f) const;
+    /// A strip at the foot of a HUD that says what the keys do.
+    Widget KeyHints(std::initializer_list<KeyHint> hints) const;
     /// A row with a caption at the left and a value at the right. Returns the value's label.
     Widget Stat(std::string name, std::string_view caption, engine::ui::Sprite icon = {}) const;
 

@@ -188,6 +188,16 @@ Widget Widget::ProgressBar(std::string name, Color color, float height) const {
     return bar;
 }
 
+Widget Widget::KeyHints(std::initializer_list<KeyHint> hints) const {
+    const Widget strip = Chip("keys").Spacing(kMargin).Pin(kBottom, {0.f, kMargin});
+    for (const auto& [key, action] : hints) {
+        const Widget hint = strip.Row(action, 8.f);
+        hint.Badge("key", key, Look::Secondary);
+        hint.Label(action, Type::Caption).Tint(Colors().text);
+    }
+    return strip;
+}
+
 Widget Widget::Stat(std::string name, std::string_view caption, ui::Sprite icon) const {
     const Widget row = Row(std::move(name), 12.f).MinSize(0.f, 32.f);
     if (icon) row.Icon(std::move(icon), 24.f).Tint(Colors().muted);

@@ -18,6 +18,7 @@ using Nodes = std::vector<Stage::Node>;
 Ref<Selectable> selected;
 std::vector<Ref<Selectable>> covered;  ///< earlier selections, to go back to when what covers them closes
 bool navigating = false;
+bool untouched = false;  ///< the selection is where its menu started it, and the player has pressed nothing since
 Int2 heldDirection;
 double nextRepeat = 0;
 std::optional<std::uint64_t> lastUsedFrame;
@@ -166,6 +167,10 @@ void Obey(const Intent& intent, const Nodes& nodes, int scope) {
     SetNavigating(true);
     const bool wasUsable = IsReachable(nodes, IndexOf(nodes, selected));
     if (!wasUsable) EventSystem::SetSelected(Reselected(nodes, scope));
+    if (!wasUsable) untouched = selected == StartOf(nodes, scope);
+    // A better place to start may turn up later, such as the first row of a list that was empty.
+    if (untouched && !intent.Any()) EventSystem::SetSelected(StartOf(nodes, scope));
+    if (wasUsable && intent.Any()) untouched = false;
     if (!selected) return;
     // The first press only shows where the selection is, unless the menu has an obvious answer.
     const bool seen = wasShown && wasUsable;
@@ -187,6 +192,7 @@ void Navigation::Update() {
 
 void Navigation::OnPointerPress(const Ref<SceneObject>& pressed) {
     SetNavigating(false);
+    untouched = false;
     covered.clear();
     if (selected && pressed != &selected->object()) EventSystem::SetSelected(nullptr);
 }

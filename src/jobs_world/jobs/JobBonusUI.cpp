@@ -23,7 +23,7 @@ void JobBonusUI::ShowBonusUI() {
 void JobBonusUI::ShowVehicleBonus(VehicleJob::VehicleBonus target_vehicleBonus) {
     const float share = vehicleMultiplier_ = target_vehicleBonus.multiplier;
     vehicleBonus->SetActive(target_vehicleBonus.HasBonus());
-    vehicleBonus->GetInChildren<ui::Text>()->SetText(share >= 1.f ? "+ X" + FormatNumber(share + 1.f)
+    vehicleBonus->GetInChildren<ui::Text>(Inactive::Include)->SetText(share >= 1.f ? "+ X" + FormatNumber(share + 1.f)
                                                                   : fmt::format("+{}%", RoundToInt(share * 100.f)));
 }
 

@@ -22,6 +22,9 @@ namespace {
 
 using Game::Map::GameMap, Game::Map::MapCamera;
 
+// Metres. The map camera's range grows with the distance between the two stops, up to the longest.
+constexpr float kLongestFramed = 2000.f, kClosestRange = 300.f, kAddedRange = 2200.f;
+
 void Mark(Ref<CheckpointJob> checkpoint, std::string_view icon, bool lit) {
     if (!checkpoint) return;
     if (lit) checkpoint->SpawnMinimapIcon(icon);
@@ -52,7 +55,7 @@ void TaxiJobUIRoutePreview::SetMapPreview() {
 
     const Vec3 from = Flat(preview_job->PASSENGER_checkpoint->WorldPosition());
     const Vec3 to = Flat(preview_job->DESTINY_checkpoint->WorldPosition());
-    const float range = std::min(Distance(from, to) / 2000.f, 1.f) * 2200.f + 300.f;
+    const float range = std::min(Distance(from, to) / kLongestFramed, 1.f) * kAddedRange + kClosestRange;
     camera->SetEnabled(true);
     camera->SetPositionFromWorld((from + to) / 2.f);
     camera->SetCameraRange(range);

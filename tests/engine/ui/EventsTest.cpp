@@ -160,6 +160,18 @@ TEST_F(UiEvents, KeysWorkOnlyMenusAndComeBackFromOneThatCoveredThem) {
     EXPECT_THAT(heard, ElementsAre("hud", "bottom", "ok", "cancel modal", "bottom"));
 }
 
+TEST_F(UiEvents, TheSelectionMovesToAListsFirstRowWhenOneArrivesUnlessThePlayerHasChosen) {
+    SceneObject& menu = AddMenu("menu");
+    AddButton(menu, "back", {100, 600, 100, 50});
+    SceneObject& list = AddPlate(menu, "list", {100, 100, 400, 400});
+    list.Add<Mask>();
+    Press({Key::Down});
+    AddButton(list, "row", {0, 300, 400, 50});
+    PlayFrames(2);
+    Press({Key::Return, Key::Up, Key::Return});
+    EXPECT_THAT(heard, ElementsAre("row", "back"));
+}
+
 TEST_F(UiEvents, AShortcutWorksOnlyWhileItsButtonCouldBePressed) {
     AddButton(canvas, "tablet", {0, 0, 50, 50}).object().Add<Shortcut>().key = Key::Tab;
     Press({Key::Tab});

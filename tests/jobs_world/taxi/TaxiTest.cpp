@@ -237,6 +237,14 @@ TEST_F(Taxi, OfflineAndWithoutAJobProfileTheBareFareIsPaid) {
     EXPECT_FALSE(TextVisible("%"));
 }
 
+TEST_F(Taxi, ABonusOfNothingShowsNoBadgeAndStillPays) {
+    Car().object().Get<VehicleJob>()->vehicleBonus = {VehicleJob::VehicleBonusType::Taxi, 0.f};
+    PickUp();
+    ReachDestination();
+    EXPECT_TRUE(TextAppears("+ $ 420"));
+    EXPECT_FALSE(WidgetVisible("bonuses/vehicle"));
+}
+
 TEST_F(Taxi, TheTenthCrashLosesThePassenger) {
     PickUp();
     const int money = GameMain::PlayerMoney();

@@ -13,6 +13,9 @@
 #include "shell/ui/UITab.h"
 #include "support/Play.h"
 #include "support/Ui.h"
+#include "engine/render/Camera.h"
+#include "shell/ui/ObjectWorldPositionOnScreen.h"
+#include "shell/ui/UIMessage.h"
 
 namespace KorvelStudios {
 namespace {
@@ -42,6 +45,37 @@ TEST_F(Toolkit, ADelayedHideWaitsForGameTimeAndIsCancelledByOpening) {
     test::Play(1.1f);
     EXPECT_FALSE(panel.object().ActiveSelf());
     EXPECT_TRUE(panel.isOpen);
+}
+
+TEST_F(Toolkit, AMessageSwellsAndIsGoneInASecondAndAHalfEvenWhilePaused) {
+    const Widget box = canvas.Row("message");
+    box.Add<ui::CanvasGroup>();
+    auto& message = box.Add<UIMessage>();
+    message.label = box.Label("");
+    Time::SetScale(0.f);
+    for (const char* text : {"Boa!", "De novo!"}) {
+        message.ShowMessage(text);
+        test::Play(0.9f);
+        EXPECT_TRUE(test::TextVisible(text));
+        EXPECT_GT(message.label->transform().LocalScale().x, 1.1f);
+        test::Play(0.7f);
+        EXPECT_FALSE(box.object().ActiveSelf());
+    }
+}
+
+TEST_F(Toolkit, AWidgetStaysOverItsObjectOfTheWorld) {
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.SetTag(Camera::kMainTag);
+    eye.Add<Camera>().fieldOfView = 90.f;
+    Transform& target = SceneObject::Create("target").transform();
+    const Widget marker = canvas.Icon("place");
+    marker.Add<ObjectWorldPositionOnScreen>().target = target;
+    Screen::SetSize({1920, 1080});
+    for (const float x : {0.f, 5.f}) {
+        target.SetPosition({x, 5.f, 10.f});
+        test::PlayFrames(2);
+        EXPECT_LT(Distance(marker.rect().ScreenRect().Center(), Vec2(960.f + 54.f * x, 810.f)), 1.f);
+    }
 }
 
 TEST_F(Toolkit, AListReportsTheRowThatWasClickedAndForgetsItsRowsOnClosing) {
