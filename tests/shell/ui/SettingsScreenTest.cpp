@@ -72,7 +72,12 @@ TEST_F(SettingsScreen, ChoicesWaitForTheCloseAndSlidersApplyOnRelease) {
     EXPECT_EQ(applied, 0);
 }
 
-TEST_F(SettingsScreen, TiltSteeringNeedsAnAccelerometer) {
+struct OnAPhone {
+    OnAPhone() { Device::Current() = DeviceDescription::Phone(); }
+};
+class PhoneSettingsScreen : OnAPhone, public SettingsScreen {};
+
+TEST_F(PhoneSettingsScreen, TiltSteeringNeedsAnAccelerometer) {
     document.Set("veh_squeme", 2);
     Open();
     Click("Controles");
