@@ -2,7 +2,6 @@
 
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
-#include "vehicle/jobs/VehicleJob.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "places/checkpoints/CheckpointJob.h"
@@ -12,6 +11,7 @@
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/LevelManager.h"
 #include "vehicle/body/CarController.h"
+#include "vehicle/jobs/VehicleJob.h"
 #include "vehicle/player/PlayerController.h"
 
 using namespace engine;
@@ -84,9 +84,8 @@ const Step seedOffers("seed-offers COUNT", [](const Line& line) {
     for (int i = 0; i < int(line.Number(0)); ++i) TaxiJobManager::Instance()->CREATE_TAXI_JOB_ROUTE();
 });
 
-const Step seedCrashes("seed-crashes COUNT", [](const Line& line) {
-    Ride().GameplayInfo.PLAYER_COLLISIONS = int(line.Number(0));
-});
+const Step seedCrashes("seed-crashes COUNT",
+                       [](const Line& line) { Ride().GameplayInfo.PLAYER_COLLISIONS = int(line.Number(0)); });
 
 const Step seedBonus("seed-bonus SHARE", [](const Line& line) {
     Car().object().Get<VehicleJob>()->vehicleBonus = {VehicleJob::VehicleBonusType::Taxi, line.Number(0)};

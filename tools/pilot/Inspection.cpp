@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using ui::VisibleWidget;
@@ -50,7 +50,8 @@ bool IsPressable(const VisibleWidget& widget) {
 bool Matters(const VisibleWidget& widget, const std::vector<VisibleWidget>& all) {
     if (FillsTheScreen(widget) || widget.object->Get<ui::ScrollView>()) return false;
     return std::ranges::any_of(all, [&](const VisibleWidget& other) {
-        return (IsPressable(other) || !other.text.empty()) && other.object->transform().IsChildOf(widget.object->transform());
+        return (IsPressable(other) || !other.text.empty()) &&
+               other.object->transform().IsChildOf(widget.object->transform());
     });
 }
 
@@ -73,7 +74,8 @@ std::string_view FaultOf(const VisibleWidget& widget) {
 /// Its rectangle on the screen, without the air above and below a text.
 Rect Ink(const VisibleWidget& widget) {
     if (widget.text.empty()) return widget.screenRect;
-    const float em = widget.object->Get<ui::Text>()->Style().size * widget.object->GetInParent<ui::Canvas>()->ScaleFactor();
+    const float em =
+        widget.object->Get<ui::Text>()->Style().size * widget.object->GetInParent<ui::Canvas>()->ScaleFactor();
     const Vec2 air(0.f, kLineAir * em / 2.f);
     return Rect::Between(widget.screenRect.Min() + air, widget.screenRect.Max() - air);
 }

@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "kits/account/AccountService.h"
 #include "pilot/Pilot.h"
 #include "shell/profile/DataLoader.h"
@@ -6,7 +7,6 @@
 #include "shell/profile/GameMain.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/social/SocialGame.h"
-#include "engine/platform/Preferences.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -49,7 +49,8 @@ const Step seedCloud("seed-cloud PATH VALUE", [](const Line& line) {
     kits::AccountService::Current().SetString(SocialGame::kCloudKey, copy.ToText());
 });
 
-const Step seedPreference("seed-preference KEY TEXT", [](const Line& line) { Preferences::SetString(line.Text(0), line.Text(1)); });
+const Step seedPreference("seed-preference KEY TEXT",
+                          [](const Line& line) { Preferences::SetString(line.Text(0), line.Text(1)); });
 
 const Reading player("player.PATH", [] { return GameData::player; });
 const Reading garage("garage.PATH", [] { return GameData::garage; });

@@ -91,7 +91,8 @@ CharacterUI& BuildWalkerControls() {
         Publishes(JumpButton(hud), "Jump");
         Publishes(hud.HudButton("view", "visibility").Pin(kBottomRight, kSecondPlace), "ChangeView");
     } else {
-        hud.KeyHints({{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}, {"C", "Câmera"}});
+        hud.KeyHints(
+            {{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}, {"C", "Câmera"}});
     }
 
     auto& panel = canvas.Add<CharacterUI>();

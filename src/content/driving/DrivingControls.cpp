@@ -1,5 +1,6 @@
 #include "content/driving/DrivingControls.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/OnScreenControls.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/hud/MobileButtonsPanel.h"
@@ -9,7 +10,6 @@
 #include "vehicle/touch/ControlSchemes.h"
 #include "vehicle/touch/MobileUI.h"
 #include "vehicle/touch/SteerWheelUI.h"
-#include "engine/core/Time.h"
 
 namespace content {
 

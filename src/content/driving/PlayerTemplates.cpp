@@ -8,16 +8,16 @@
 #include "engine/render/Camera.h"
 #include "jobs_world/traffic/TrafficCamera.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "shell/Hooks.h"
 #include "shell/Layers.h"
 #include "shell/settings/CameraObject.h"
+#include "shell/ui/UIEffects.h"
 #include "vehicle/camera/CameraController.h"
 #include "vehicle/common/Settings.h"
 #include "vehicle/input/CarControllerInput.h"
 #include "vehicle/player/GameController.h"
 #include "vehicle/player/PlayerController.h"
 #include "vehicle/touch/MobileUI.h"
-#include "shell/Hooks.h"
-#include "shell/ui/UIEffects.h"
 
 namespace content {
 

@@ -4,17 +4,17 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
 #include "jobs_world/jobs/JobBonusUI.h"
+#include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
+#include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIFinishPanel.h"
 #include "jobs_world/taxi/TaxiJobUIGameplay.h"
 #include "jobs_world/taxi/TaxiJobUIList.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
 #include "jobs_world/taxi/TaxiJobUIRoutePreview.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
 #include "shell/ui/PlayerAndMoneyInfo.h"
 #include "shell/ui/UIPopupText.h"
-#include "jobs_world/taxi/TaxiJobManager.h"
-#include "player_vehicles/player_car/PlayerCarManager.h"
-#include "jobs_world/jobs/JobsManager.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -45,7 +45,8 @@ private:
         if (!taxi) return {};
         if (!taxi->IsEnding() && taxi->currentJob->passengerState == PassengerState::WaitingPlayer)
             return "Siga o GPS até o passageiro";
-        if (!called_ && PlayerCarManager::IsPlayerInVehicle()) return "Táxi livre: os chamados chegam enquanto você dirige";
+        if (!called_ && PlayerCarManager::IsPlayerInVehicle())
+            return "Táxi livre: os chamados chegam enquanto você dirige";
         return {};
     }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
 #include "places/locations/EnterLocationUI.h"
 #include "player_vehicles/fuel/FuelEmptyUI.h"
 #include "player_vehicles/fuel/FuelStationUI.h"
-#include "engine/platform/Device.h"
 
 using namespace engine;
 using namespace KorvelStudios;

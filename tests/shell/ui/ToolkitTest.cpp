@@ -2,20 +2,20 @@
 #include "engine/input/InputEvents.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
+#include "shell/ui/ObjectWorldPositionOnScreen.h"
 #include "shell/ui/SafeAreaHorizontal.h"
 #include "shell/ui/UIButton.h"
 #include "shell/ui/UIButtonHold.h"
 #include "shell/ui/UIComponent.h"
 #include "shell/ui/UIFormatStringHelper.h"
 #include "shell/ui/UIList.h"
+#include "shell/ui/UIMessage.h"
 #include "shell/ui/UISlider.h"
 #include "shell/ui/UITab.h"
 #include "support/Play.h"
 #include "support/Ui.h"
-#include "engine/render/Camera.h"
-#include "shell/ui/ObjectWorldPositionOnScreen.h"
-#include "shell/ui/UIMessage.h"
 
 namespace KorvelStudios {
 namespace {
