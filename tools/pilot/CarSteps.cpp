@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
@@ -89,6 +90,10 @@ const Step seedCrashes("seed-crashes COUNT",
 
 const Step seedBonus("seed-bonus SHARE", [](const Line& line) {
     Car().object().Get<VehicleJob>()->vehicleBonus = {VehicleJob::VehicleBonusType::Taxi, line.Number(0)};
+});
+
+const Step launchCar("launch-car KMH", [](const Line& line) {
+    Car().RB().SetVelocity(Car().transform().Forward() * (line.Number(0) / 3.6f));
 });
 
 const Step seedFuel("seed-fuel SHARE", [](const Line& line) { Tank().SetFuelPercentage(line.Number(0)); });

@@ -5,7 +5,9 @@
 #include "player_vehicles/equipment/VehicleDoors.h"
 #include "player_vehicles/equipment/VehicleLightsManager.h"
 #include "vehicle/body/CarController.h"
+#include "vehicle/body/Wheel.h"
 #include "vehicle/camera/CameraController.h"
+#include "vehicle/damage/DetachableObject.h"
 #include "vehicle/player/PlayerController.h"
 
 using namespace engine;
@@ -45,6 +47,13 @@ const Reading heading("car.heading", [] { return DrivenCar().transform().EulerAn
 const Reading steer("car.steer", [] { return DrivenCar().HorizontalControl(); });
 const Reading handBrake("car.handbrake", [] { return DrivenCar().InHandBrake(); });
 const Reading health("car.health", [] { return DrivenCar().EngineHealth(); });
+const Reading loosePanels("car.loose-panels", [] {
+    const auto panels = DrivenCar().object().GetAllInChildren<DetachableObject>();
+    return int(std::ranges::count_if(panels, [](const auto& panel) { return panel->IsLoose(); }));
+});
+const Reading wheels("car.wheels", [] {
+    return int(std::ranges::count_if(DrivenCar().Wheels, [](const auto& wheel) { return !wheel->IsDead(); }));
+});
 const Reading beam("car.beam", [] { return DrivenCar().object().Get<VehicleLightsManager>()->head_index; });
 const Reading trunk("car.trunk", [] { return DrivenCar().object().Get<VehicleDoors>()->trunkOpen; });
 const Reading signal("car.signal", [] {

@@ -15,6 +15,9 @@ namespace {
 /// The hull starts this high whatever the bodywork does, so that it clears a kerb with the nose diving.
 constexpr float kHullClearance = 0.27f;
 constexpr float kCabinWidthShare = 0.8f;
+/// Nose and tail are narrower and lower than the flanks. A crash dents around the corners that touch, and those of one
+/// box around the whole body would stand in the air beside its rounded ends.
+constexpr float kNoseWidthShare = 0.6f, kNoseHeightShare = 0.6f, kCornerCut = 0.28f;
 constexpr float kHitchHeight = 0.45f, kHitchOverhang = 0.15f;
 /// Of the inertia of a solid box the car's size. A car carries its mass nearer the middle, and turns in the keener for
 /// it.
@@ -28,7 +31,9 @@ void AddBody(SceneObject& root, const ChassisLayout& layout, const Handling& han
         .mass = handling.mass, .drag = handling.drag, .angularDrag = 0.3f, .inertia = solid * kInertiaShare});
 
     const float side = layout.width / 2, end = layout.length / 2, cabinSide = side * kCabinWidthShare;
-    AddHullBox(root, {{-side, kHullClearance, -end}, {side, layout.beltHeight, end}});
+    const float noseSide = side * kNoseWidthShare, noseTop = Lerp(kHullClearance, layout.beltHeight, kNoseHeightShare);
+    AddHullBox(root, {{-side, kHullClearance, kCornerCut - end}, {side, layout.beltHeight, end - kCornerCut}});
+    AddHullBox(root, {{-noseSide, kHullClearance, -end}, {noseSide, noseTop, end}});
     AddHullBox(root, {{-cabinSide, layout.beltHeight, layout.roofRear}, {cabinSide, layout.height, layout.roofFront}});
 }
 
@@ -73,6 +78,7 @@ void FitWheel(Wheel& wheel, float radius, float load, const Handling& handling, 
     collider.mass = handling.wheelMass;
     collider.wheelDampingRate = handling.wheelDamping;
     collider.rollingResistance = handling.rollingResistance;
+    collider.standingResistance = handling.standingResistance;
     collider.forceAppPointDistance = handling.rollCenter;
     collider.forwardFriction = handling.forwardFriction;
     collider.sidewaysFriction = handling.sidewaysFriction;

@@ -104,6 +104,7 @@ Handling ReadHandling(const DataNode& block) {
         .wheelMass = data["wheelMass"].Positive(),
         .wheelDamping = NotNegative(data["wheelDamping"]),
         .rollingResistance = NotNegative(data["rollingResistance"]),
+        .standingResistance = NotNegative(data["standingResistance"]),
         .brakeSpeed = data["brakeSpeed"].Positive(),
         .forwardFriction = ReadFriction(data["forwardFriction"]),
         .sidewaysFriction = ReadFriction(data["sidewaysFriction"]),

@@ -28,7 +28,7 @@ struct Handling {
     float rideDamping = 0;    ///< share of critical damping
     float rollCenter = 0;     ///< metres above the ground
 
-    float wheelMass = 0, wheelDamping = 0, rollingResistance = 0;
+    float wheelMass = 0, wheelDamping = 0, rollingResistance = 0, standingResistance = 0;
     float brakeSpeed = 0;
     engine::WheelFrictionCurve forwardFriction, sidewaysFriction;
     Axle front, rear;

@@ -59,17 +59,29 @@ void ReadCameras(DrivingData& into) {
                           "a list that begins with a view from outside");
 }
 
+DrivingData::Part ReadPart(const DataNode& data) {
+    return {data["health"].Positive(), data["worstBlow"].Float(0.f, 1.f)};
+}
+
+DrivingData::Panel ReadPanel(const DataNode& data) {
+    return {data["health"].Positive(),        data["mass"].Positive(),       data["swing"].Float(0.f, 90.f),
+            data["hingeStrength"].Positive(), data["blownOffAt"].Positive(), data["blownOffIn"].Positive()};
+}
+
 void ReadDamage(DrivingData& into) {
     const DataNode file = DataFile::Load("driving/damage.json");
     into.damage.MaxCollisionMagnitude = file["hardest"].Positive();
+    into.damage.MaxImpulseMagnitude = file["hardestCrush"].Positive();
     into.damage.MaxDeformRadiusInMaxMag = file["radiusAtHardest"].Positive();
     into.damage.DeformMultiplier = file["dentDepth"].Positive();
     file.Read("falloff", into.damage.DamageDistanceCurve);
     file.Read("crumpleFrequency", into.damage.NoiseSize);
-    into.engineHealth = file["engineHealth"].Positive();
-    into.wheelHealth = file["wheelHealth"].Positive();
+    into.motor = ReadPart(file["engine"]);
+    into.wheel = ReadPart(file["wheel"]);
+    into.bumper = ReadPanel(file["bumper"]);
+    into.bonnet = ReadPanel(file["bonnet"]);
+    into.glassHealth = file["glassHealth"].Positive();
     into.letteringHealth = file["letteringHealth"].Positive();
-    into.worstBlow = file["worstBlow"].Float(0.f, 1.f);
 }
 
 /// A soft disc with a ragged edge and billows in it.

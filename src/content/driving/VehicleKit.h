@@ -47,6 +47,12 @@ void AddGroundParticles(engine::SceneObject& holder, Vantor::GroundConfig& groun
 Vantor::VehicleDamageController& AddVehicleDamage(Vantor::VehicleController& vehicle);
 /// The same, and gives the car an engine that crashes wear out.
 Vantor::VehicleDamageController& AddCarDamage(Vantor::CarController& car, engine::Vec3 engineBay);
+/// Each is for an object with a mesh. A crash leaves the panel hanging; the next one, or the wind, tears it off.
+void HingeAsBumper(engine::SceneObject& panel);
+/// It hinges about its origin.
+void HingeAsBonnet(engine::SceneObject& panel);
+/// For a pane whose origin is in its middle.
+void MakeBreakable(engine::SceneObject& pane);
 /// For lettering, which cannot bend with the panel under it: hides it from the first dent there until the repair.
 void HideWhenDented(engine::Renderer& lettering);
 

@@ -4,9 +4,7 @@
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/VehicleCustoms.h"
 #include "content/vehicles/VehicleMaterials.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
 #include "kits/mesh_combiner/MeshCombiner.h"
 #include "places/triggers/DetectTrigger.h"
 #include "player_vehicles/components/VehicleComponentsManager.h"
@@ -18,8 +16,6 @@
 #include "player_vehicles/garage/VehicleData.h"
 #include "shell/Layers.h"
 #include "vehicle/body/CarController.h"
-#include "vehicle/damage/DetachableObject.h"
-#include "vehicle/damage/GlassDO.h"
 #include "vehicle/damage/VehicleDamageController.h"
 #include "vehicle/jobs/NPC_Vehicle_Seat.h"
 
@@ -32,7 +28,6 @@ namespace {
 
 constexpr float kSteeringWheelLock = 200.f;  ///< degrees to either side
 constexpr VehicleHeadlightPreset kLowBeam{55.f, 4.f, {35.f, 95.f}, 7.f}, kHighBeam{110.f, 6.f, {25.f, 75.f}, 1.f};
-constexpr float kGlassHealth = 0.1f;
 
 void AddOwnership(SceneObject& root, const VehicleDesign& design) {
     root.Add<VehicleData>().uid = design.uid;
@@ -90,49 +85,10 @@ void AddCombiners(SceneObject& root, const VehicleLooks& looks) {
     lid.portaMalasMesh = {looks.lidSkin};
 }
 
-/// Lets a hard blow leave the panel hanging from `joints`, and a harder one tear it off.
-void Hinge(SceneObject& panel, float looseForce, std::vector<Vantor::PartJoint> joints) {
-    const Bounds bounds = panel.Get<MeshRenderer>()->mesh->bounds;
-    SceneObject& solid = panel.AddChild("LooseCollider");
-    solid.SetLayer(Layers::kVehicleParts);
-    solid.Add<BoxCollider>(bounds.Size() * Vec3(0.95f, 0.6f, 0.8f), bounds.Center()).SetEnabled(false);
-
-    auto& part = panel.Add<Vantor::DetachableObject>();
-    part.Mass = 8.f;
-    part.LooseForce = looseForce;
-    part.BreakForce = 9000.f;
-    part.DisableCollidersBeetwenLoseAndDetach = true;
-    part.DamageCheckPoints = {bounds.Center(), bounds.Center() + kRight * bounds.Extents().x,
-                              bounds.Center() + kLeft * bounds.Extents().x};
-    part.Joints = std::move(joints);
-}
-
-void AddBreakables(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks, Vec3 engineBay) {
-    constexpr float kBumperStrength = 24.f, kBonnetStrength = 16.f, kSag = 7.f, kBonnetGape = 14.f;
-    const float corner = design.shape.body.halfWidth * 0.8f;
-    const auto hangingFrom = [](float x) {
-        return Vantor::PartJoint{.hingeAnchor = {x, 0.f, 0.f},
-                                 .hingeAxis = kForward,
-                                 .useLimits = true,
-                                 .minLimit = -kSag,
-                                 .maxLimit = kSag};
-    };
-    for (const auto& bumper : {looks.frontBumper, looks.rearBumper})
-        Hinge(*bumper, kBumperStrength, {hangingFrom(corner), hangingFrom(-corner)});
-    const Vantor::PartJoint ajar{.useLimits = true,
-                                 .minLimit = -kBonnetGape,
-                                 .useSpring = true,
-                                 .springTargetPosition = -kBonnetGape * 0.5f,
-                                 .springForce = 300.f,
-                                 .springDamper = 5.f};
-    if (looks.bonnet) Hinge(*looks.bonnet, kBonnetStrength, {ajar});
-
-    for (const Ref<SceneObject>& pane : looks.panes) {
-        auto& glass = pane->Add<Vantor::GlassDO>();
-        glass.Health = kGlassHealth;
-        glass.SoundShardsType = Vantor::GlassShardsType::Medium;
-        glass.ShardsParticles = AddGlassShards(*pane, kZero);
-    }
+void AddBreakables(Vantor::CarController& car, const VehicleLooks& looks, Vec3 engineBay) {
+    for (const auto& bumper : {looks.frontBumper, looks.rearBumper}) HingeAsBumper(*bumper);
+    if (looks.bonnet) HingeAsBonnet(*looks.bonnet);
+    for (const Ref<SceneObject>& pane : looks.panes) MakeBreakable(*pane);
     AddCarDamage(car, engineBay).IgnoreFindInChildsMeshesAndColliders.emplace_back(looks.cabin->transform());
 }
 
@@ -157,7 +113,7 @@ void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     const Vec3 engineBay{0.f, design.chassis.beltHeight - 0.2f, design.chassis.frontAxle + 0.1f};
     AddCarSound(car, design.engineVoice);
     AddCarEffects(car, {VehicleModel::Of(design)->exhaust}, engineBay);
-    AddBreakables(car, design, looks, engineBay);
+    AddBreakables(car, looks, engineBay);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ContactPoint {
 struct Collision {
     Ref<Collider> collider;              ///< the other side's; may be gone by the time of the exit
     Ref<Rigidbody> rigidbody;            ///< the other side's; empty when that is static
-    Vec3 relativeVelocity;               ///< of the other side as the receiver sees it, before the impact
+    Vec3 relativeVelocity;               ///< of the other side at the hardest contact, before the impact
     Vec3 impulse;                        ///< N·s given to the receiver in this step
     std::vector<ContactPoint> contacts;  ///< hardest first; empty on exit
 

@@ -47,6 +47,7 @@ public:
     float mass = 25.f;                ///< kg; gives the spin its inertia
     float wheelDampingRate = 0.25f;   ///< N·m per rad/s
     float rollingResistance = 0.f;    ///< share of the load that holds a rolling wheel back
+    float standingResistance = 0.f;   ///< the same once it has all but stopped, while no wheel of the body is driven
     float suspensionDistance = 0.2f;  ///< metres of travel down from the centre
     /// The tyre's forces act this far above the ground. Higher leans the body less.
     float forceAppPointDistance = 0.f;

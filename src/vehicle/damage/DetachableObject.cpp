@@ -4,6 +4,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/Gizmos.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/body/VehicleController.h"
 #include "vehicle/common/Extentions.h"
 #include "vehicle/damage/DamageableObject.h"
@@ -53,6 +54,8 @@ void DetachableObject::SetAsLoose() {
     body_->SetMass(Mass);
     body_->SetDrag(Drag);
     body_->SetAngularDrag(AngularDrag);
+    // A panel whose colliders are off would otherwise have all its weight at its origin, which may be the hinge.
+    if (const auto view = object().Get<MeshRenderer>(); view && view->mesh) body_->SetCenterOfMass(view->mesh->bounds.Center());
     if (DisableCollidersBeetwenLoseAndDetach) SwitchColliders(false);
 
     if (parentBody_) {

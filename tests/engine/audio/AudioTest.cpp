@@ -1,3 +1,5 @@
+#include <sndfile.h>
+
 #include <fstream>
 
 #include "engine/audio/AudioOutput.h"
@@ -34,15 +36,13 @@ AudioSource& Hum(float hertz, float volume = 1.f) {
     return source;
 }
 
-void WriteWav(const std::filesystem::path& path, const std::vector<float>& samples) {
-    const auto bytes = std::uint32_t(samples.size() * sizeof(float));
-    const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16,
-                                    0x00010003,  // RIFF WAVE fmt: mono floats
-                                    kRate,      kRate * 4,  0x00200004, 0x61746164, bytes};
+void Encode(const std::filesystem::path& path, int format, const std::vector<float>& samples) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(header), sizeof header);
-    file.write(reinterpret_cast<const char*>(samples.data()), bytes);
+    SF_INFO info{.samplerate = kRate, .channels = 1, .format = format};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_TRUE(file) << sf_strerror(nullptr);
+    EXPECT_EQ(sf_write_float(file, samples.data(), std::ssize(samples)), std::ssize(samples));
+    sf_close(file);
 }
 
 TEST(Audio, WithoutADeviceSourcesKeepTimeAndNothingIsGenerated) {
@@ -140,21 +140,27 @@ TEST(Audio, TheQuietestSoundLosesItsVoiceUntilThereIsRoom) {
     EXPECT_GT(Listen(0.2f).Strength(1500.f), 1.5e-3f);
 }
 
-TEST(Audio, AFileStreamsSeeksAndEnds) {
+TEST(Audio, AFileOfAnyFormatStreamsSeeksAndEnds) {
+    constexpr std::pair<const char*, int> kSongs[] = {{"song.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                                                      {"song.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                                      {"song.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                                      {"song.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}};
     std::vector<float> samples = Sine(300.f, 2.f);
     std::ranges::copy(Sine(800.f, 2.f), std::back_inserter(samples));
-    WriteWav(Paths::Data() / "song.wav", samples);
-
     AudioSource& source = SceneObject::Create("radio").Add<AudioSource>();
-    source.clip = AudioClip::FromFile(Paths::Data() / "song.wav");
-    ASSERT_TRUE(source.clip);
-    EXPECT_FLOAT_EQ(source.clip->Length(), 4.f);
-    source.Play();
-    EXPECT_GT(Listen(1.2f).Strength(300.f), 0.15f);
-    source.SetPlayTime(3.f);
-    EXPECT_GT(Listen(0.5f).Strength(800.f), 0.15f);
-    Play(0.7f);
-    EXPECT_FALSE(source.IsPlaying());
+    for (const auto& [name, format] : kSongs) {
+        SCOPED_TRACE(name);
+        Encode(Paths::Data() / name, format, samples);
+        source.clip = AudioClip::FromFile(Paths::Data() / name);
+        ASSERT_TRUE(source.clip);
+        EXPECT_NEAR(source.clip->Length(), 4.f, 1e-3f);
+        source.Play();
+        EXPECT_GT(Listen(1.2f).Strength(300.f), 0.15f);
+        source.SetPlayTime(3.f);
+        EXPECT_GT(Listen(0.5f).Strength(800.f), 0.15f);
+        Play(0.7f);
+        EXPECT_FALSE(source.IsPlaying());
+    }
 }
 
 TEST(Audio, AFileThatIsNotSoundIsRefused) {

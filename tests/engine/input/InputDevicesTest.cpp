@@ -35,6 +35,14 @@ TEST_F(InputDevices, KeysAndClicksArriveTheRightWayUpAndGoWithTheFocus) {
     EXPECT_FALSE(Input::KeyHeld(Key::W) || Input::MouseHeld());
 }
 
+TEST_F(InputDevices, APhoneHeldSidewaysAndTurnedRightLeansToPositiveX) {
+    // Upright axes: with the top of the phone to the left, x points up, and a turn to the right lifts the top.
+    Push({.sensor = {.type = SDL_SENSORUPDATE,
+                     .data = {0.8f * SDL_STANDARD_GRAVITY, 0.6f * SDL_STANDARD_GRAVITY, 0.f}}});
+    PlayFrames(1);
+    EXPECT_TRUE(test::Near(Input::Acceleration(), {0.6f, -0.8f, 0.f}));
+}
+
 TEST_F(InputDevices, AGamepadIsPluggedInPlayedAndPulledOut) {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);

@@ -1,5 +1,5 @@
 #include "content/vehicles/VehicleDesign.h"
-#include "support/TestCar.h"
+#include "support/Fleet.h"
 #include "vehicle/body/Wheel.h"
 
 using namespace engine;
@@ -20,10 +20,11 @@ constexpr Figures kFleet[] = {
     {"tatu", 10, 15, 140, 45},   {"sertao", 9, 14, 150, 45}, {"capivara", 13, 20, 120, 50}, {"anta", 18, 35, 105, 55},
 };
 
-class Handling : public testing::TestWithParam<Figures> {
+/// Each car as it leaves the garage, with everything on it.
+class Handling : public OnAnEmptyLot, public testing::WithParamInterface<Figures> {
 protected:
     Handling() {
-        AddFloor();
+        car.StartEngine();
         Simulate(1.f);
     }
 
@@ -41,7 +42,7 @@ protected:
         return peak;
     }
 
-    CarController& car = AddBareCar({}, {}, Design().chassis, Design().handling);
+    CarController& car = *ShowCar(GarageEntry({}, GetParam().id)).Get<CarController>();
     Pedals& pedals = TakeTheWheel(car);
 };
 
@@ -132,15 +133,25 @@ TEST_P(Handling, BacksAwayFromAWallAndDrivesOnWithThePedalsAlone) {
     }
 }
 
-TEST_P(Handling, StandsStillWhenParked) {
-    Launch(car, 3.f);
+TEST_P(Handling, StandsStillWhenParkedOnTheLevelAndOnAHill) {
     car.CarControl = nullptr;
     car.IsPlayerVehicle = false;
     car.StopEngine();
-    Simulate(5.f);
-    const Vec3 parked = Position();
-    Simulate(30.f);
-    EXPECT_TRUE(Near(Position(), parked));
+    const Vec3 hillside{0.f, 100.f, 0.f};
+    for (const float slope : {0.f, 11.f}) {
+        const Quat tilt = Euler(-slope, 0.f, 0.f);
+        SceneObject& ground = AddBlock(hillside + tilt * kDown, {100.f, 2.f, 100.f}, tilt).object();
+        for (const float heading : {0.f, 60.f, 180.f}) {
+            SCOPED_TRACE(fmt::format("{} degrees steep, heading {}", slope, heading));
+            car.transform().SetPose(hillside, tilt * Euler(0.f, heading, 0.f));
+            car.RB().SetVelocity(car.transform().Forward() * 3.f);
+            Simulate(8.f);
+            const Vec3 parked = Position();
+            Simulate(20.f);
+            EXPECT_TRUE(Near(Position(), parked, 0.005f));
+        }
+        ground.SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleet, Handling, testing::ValuesIn(kFleet), [](const auto& info) { return info.param.id; });

@@ -89,6 +89,26 @@ TEST_F(VehicleCamera, ADraggedLookIsHeldUntilTheCarHasDrivenForAWhile) {
     EXPECT_NEAR(LookYaw(), 0.f, 3.f);
 }
 
+TEST_F(VehicleCamera, StandsByWithoutACarAndLetsGoOfOneThatIsGone) {
+    CarController& car = AddCar();
+    Player();
+    Rig().Uninitialize();  // before it has ever had a car or a camera
+    Player().EnterInCar(car);
+    Simulate(0.1f);
+    Rig().Uninitialize();
+    Rig().object().SetActive(true);
+    Simulate(0.1f);
+
+    Player().EnterInCar(car);
+    Destroy(car.object());
+    Destroy(Camera::Main()->object());
+    Simulate(0.1f);
+    Player().ExitFromCar();
+    Player().EnterInCar(AddCar({10, 0, 0}));
+    Simulate(0.1f);
+    EXPECT_NEAR(Eye().x, 10.f, 0.1f);
+}
+
 TEST_F(VehicleCamera, OnlyASolidStaticWallPushesItForward) {
     GetIn();
     const float free = Eye().z;

@@ -51,9 +51,13 @@ TEST_F(VehicleEffects, LockedWheelsSmokeAndLeaveMarksThatStayThenAreReused) {
 
 TEST_F(VehicleEffects, AResetInMidSkidNeverGivesTwoWheelsOneMark) {
     Skid(1.f);
+    const std::size_t marksOfOneSkid = MarksShowing();
     car.ResetVehicle();
     Play(effects.TrailRef->time + 2.f);
     Skid(1.f);
+    Play(2.f);
+    Skid(1.f);
+    EXPECT_GE(MarksShowing(), marksOfOneSkid + 2) << "a mark that is in the pool twice is taken while it shows";
     for (const int rear : {2, 3}) EXPECT_TRUE(car.Wheels[rear]->object().GetInChildren<TrailRenderer>());
 }
 

@@ -3,6 +3,7 @@
 #include "shell/settings/Parameters.h"
 #include "support/PlayerAtTheWheel.h"
 #include "support/Ui.h"
+#include "vehicle/player/GameController.h"
 #include "vehicle/touch/ControlSchemes.h"
 #include "vehicle/touch/SteerWheelUI.h"
 
@@ -110,6 +111,23 @@ TEST_F(TouchControls, TheBoostButtonComesWithACarThatHasBoost) {
     Player().EnterInCar(AddCar({10, 0, 0}, [](CarController& car) { car.Engine.EnableBoost = true; }));
     Touch(1, "Botões/boost");
     EXPECT_TRUE(Driver().Boost());
+}
+
+TEST_F(TouchControls, TheTestDriversButtonsDoNothingOnceTheGameControllerIsGone) {
+    const Ref<CarController> car = Player().Car();
+    Destroy(Player().object());
+    PlayFrames(1);
+    GameController& game = SceneObject::Create("Game").Add<GameController>();
+    AddCar({10, 0, 0});
+    PlayFrames(3);
+    Destroy(game.object());
+    Click("drawer/open");
+    Play(0.5f);
+    Click("nextCar");
+    Click("restart");
+    Play(0.5f);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(Player().Car(), car);
 }
 
 TEST_F(TouchControls, TheDrawerStaysAsThePlayerLeftIt) {

@@ -185,7 +185,13 @@ void Body::BeginStep(btScalar seconds) {
     if (!Dynamic()) return;
     rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(1 - owner.Drag() * seconds, 0.0));
     rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(1 - owner.AngularDrag() * seconds, 0.0));
-    velocityBeforeStep_ = rigid.getLinearVelocity();
+    motionBeforeStep_ = {rigid.getLinearVelocity(), rigid.getAngularVelocity()};
+}
+
+btVector3 Body::VelocityBeforeStep(const btVector3& point) const {
+    const btVector3 arm = point - rigid.getCenterOfMassPosition();
+    return Dynamic() ? motionBeforeStep_.linear + motionBeforeStep_.angular.cross(arm)
+                     : rigid.getVelocityInLocalPoint(arm);
 }
 
 Motion Body::FreeMotion() const {

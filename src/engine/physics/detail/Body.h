@@ -52,7 +52,8 @@ public:
     /// What contacts and joints have lately been adding to its velocities in each step.
     const Motion& Support() const { return support_; }
     const btTransform& PoseBeforeStep() const { return poseBeforeStep_; }
-    const btVector3& VelocityBeforeStep() const { return Dynamic() ? velocityBeforeStep_ : rigid.getLinearVelocity(); }
+    /// Of the point of the body that is now there.
+    btVector3 VelocityBeforeStep(const btVector3& point) const;
     /// Writes the transform, `fraction` of the way through the last step.
     void Show(float fraction);
 
@@ -76,8 +77,7 @@ private:
     Vec3 scale_;
     std::optional<btTransform> destination_;
     btTransform poseBeforeStep_;
-    btVector3 velocityBeforeStep_ = kNothing;
-    Motion expected_, support_;
+    Motion motionBeforeStep_, expected_, support_;
     Pose previous_, current_, shown_;
     bool queued_ = false, teleported_ = true, settingsChanged_ = true;
 };

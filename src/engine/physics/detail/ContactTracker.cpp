@@ -12,8 +12,8 @@ Party PartyOf(const Fixture& fixture) {
     return {fixture.collider, fixture.body ? &fixture.body->owner : nullptr};
 }
 
-btVector3 VelocityOf(const Fixture& fixture) {
-    return fixture.body ? fixture.body->VelocityBeforeStep() : kNothing;
+btVector3 VelocityOf(const Fixture& fixture, const btManifoldPoint& point) {
+    return fixture.body ? fixture.body->VelocityBeforeStep(point.m_positionWorldOnB) : kNothing;
 }
 
 void ChangeSides(Collision& collision) {
@@ -60,7 +60,7 @@ void ContactTracker::Add(const btPersistentManifold& manifold, const btManifoldP
     pair.hardest = point.m_appliedImpulse;
     pair.first = PartyOf(*first);
     pair.second = PartyOf(*second);
-    pair.felt.relativeVelocity = ToEngine(VelocityOf(*second) - VelocityOf(*first));
+    pair.felt.relativeVelocity = ToEngine(VelocityOf(*second, point) - VelocityOf(*first, point));
     pair.awake = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr btScalar kStep = Time::kFixedStep;
 constexpr int kIterations = 6;
-constexpr btScalar kRestingSpeed = 0.2;  ///< m/s
+constexpr btScalar kRestingSpeed = 0.2, kStandingSpeed = 0.1;  ///< m/s
 /// A wheel rolls through loose things lighter than this share of its vehicle, instead of riding over them.
 constexpr btScalar kDebrisShare = 0.05;
 /// A wheel that is pressed past its travel comes out by this share a step, and gently enough not to throw the body.
@@ -61,6 +61,7 @@ public:
         const bool resting = rigid_.getLinearVelocity().length() < kRestingSpeed;
         linear_ = resting ? free.linear + support.linear : free.linear;
         angular_ = resting ? free.angular + support.angular : free.angular;
+        driven_ = std::ranges::any_of(body.wheels, [](const WheelCollider* wheel) { return wheel->motorTorque != 0; });
         contacts_.clear();
     }
 
@@ -208,7 +209,9 @@ private:
     void Roll(Contact& contact) {
         const WheelCollider& wheel = *contact.wheel;
         const btScalar inertia = SpinInertia(wheel), radius = wheel.radius;
-        const btScalar brake = wheel.brakeTorque * kStep + wheel.rollingResistance * contact.springImpulse * radius;
+        const bool standing = !driven_ && std::abs(contact.rolling) < kStandingSpeed;
+        const btScalar resistance = std::max(wheel.rollingResistance, standing ? wheel.standingResistance : 0.f);
+        const btScalar brake = wheel.brakeTorque * kStep + resistance * contact.springImpulse * radius;
         const btScalar speed = SpeedWithout(contact.forward);
 
         btScalar impulse = contact.along.Impulse(-speed, contact.forward.mobility);
@@ -263,6 +266,7 @@ private:
     btRigidBody& rigid_;
     std::vector<Contact>& contacts_;
     btVector3 linear_, angular_;
+    bool driven_;
 };
 
 void WheelSolver::Step(World& world) {
