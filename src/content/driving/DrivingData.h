@@ -17,10 +17,10 @@ struct DrivingData {
         float worstBlow = 0.f;  ///< the largest share of it that one blow takes
     };
     struct Panel {
-        float health = 0.f;                         ///< before it comes loose
-        float mass = 0.f;                           ///< kg
-        float swing = 0.f;                          ///< degrees, once it is loose
-        float hingeStrength = 0.f;                  ///< N
+        float health = 0.f;                        ///< before it comes loose
+        float mass = 0.f;                          ///< kg
+        float swing = 0.f;                         ///< degrees, once it is loose
+        float hingeStrength = 0.f;                 ///< N
         float blownOffAt = 0.f, blownOffIn = 0.f;  ///< m/s, and seconds at that speed
     };
 

@@ -28,7 +28,8 @@ const Bounds& BoundsOf(SceneObject& panel) {
 }
 
 PartJoint JointOf(const DrivingData::Panel& data) {
-    return {.useLimits = true, .UseDetachSpeed = true, .maxDetachSpeed = data.blownOffAt, .DetachTime = data.blownOffIn};
+    return {
+        .useLimits = true, .UseDetachSpeed = true, .maxDetachSpeed = data.blownOffAt, .DetachTime = data.blownOffIn};
 }
 
 void Hinge(SceneObject& panel, const DrivingData::Panel& data, std::vector<PartJoint> joints) {

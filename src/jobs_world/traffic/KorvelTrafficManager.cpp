@@ -57,7 +57,8 @@ void KorvelTrafficManager::SetTrafficLimit(int limit) {
 
 void KorvelTrafficManager::RefreshTrafficDensity() {
     const Ref<TrafficSystem> traffic = TrafficSystem::Instance;
-    if (!traffic) return;
+    // A scene that is being unloaded switches its traffic off, and may then still end a visit to a density trigger.
+    if (!traffic || !traffic->ActiveAndEnabled()) return;
     traffic->SetMaxVehicles(TrafficLimit >= 0 ? Clamp(TrafficNumber, 0, TrafficLimit) : TrafficNumber);
     if (const Ref<Camera> camera = Camera::Main()) {
         const Transform& eye = camera->transform();

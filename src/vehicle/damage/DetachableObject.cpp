@@ -55,7 +55,8 @@ void DetachableObject::SetAsLoose() {
     body_->SetDrag(Drag);
     body_->SetAngularDrag(AngularDrag);
     // A panel whose colliders are off would otherwise have all its weight at its origin, which may be the hinge.
-    if (const auto view = object().Get<MeshRenderer>(); view && view->mesh) body_->SetCenterOfMass(view->mesh->bounds.Center());
+    if (const auto view = object().Get<MeshRenderer>(); view && view->mesh)
+        body_->SetCenterOfMass(view->mesh->bounds.Center());
     if (DisableCollidersBeetwenLoseAndDetach) SwitchColliders(false);
 
     if (parentBody_) {

@@ -56,7 +56,7 @@ TEST_F(StarterCarCrash, AScrapeOnlyDents) {
 }
 
 TEST_F(StarterCarCrash, CrashesTearThingsOffAndOneRepairBringsThemBack) {
-    Hit(kForward, kForward * 90.f * kKmh);
+    Hit(kForward, kForward * 65.f * kKmh);
     EXPECT_GT(Count(panels, &DetachableObject::IsLoose), 0);
     EXPECT_EQ(Count(car->Wheels, &Wheel::IsDead), 0);
     Hit(kRight, kRight * 70.f * kKmh);

@@ -33,7 +33,8 @@ struct Crash : OnAnEmptyLot {
     }
     float DeepestDent() const {
         float deepest = 0.f;
-        for (std::size_t i = 0; i < asNew.size(); ++i) deepest = std::max(deepest, Distance(asNew[i], body.positions[i]));
+        for (std::size_t i = 0; i < asNew.size(); ++i)
+            deepest = std::max(deepest, Distance(asNew[i], body.positions[i]));
         return deepest;
     }
     bool LostAWheel() const {
