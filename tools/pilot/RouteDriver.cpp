@@ -221,7 +221,7 @@ private:
     float waitedFor_ = 0.f, pushedFor_ = 0.f, backOut_ = 0.f, sincePlan_ = 0.f;
 };
 
-const Step driveRoute("drive-route [S]", [](const Line& line) { DriveRoute(line.Number(0, 600.f)); });
+const Step driveRoute("drive-route [S]", [](const Line& line) { DriveRoute(line.Number(0, 900.f)); });
 
 /// Holds the wheel for a while without needing to get anywhere.
 const Step driveFor("drive-for S", [](const Line& line) {
