@@ -26,17 +26,16 @@
 #include "vehicle/Hooks.h"
 #include "vehicle/body/CarController.h"
 
+using namespace KorvelStudios;
+
 namespace app {
 namespace {
 
-/// The shell's own services.
-void ConnectShell() {}
+const engine::Owner forever = engine::Owner::Forever();
 
 /// The vehicle simulation and what follows a car.
 void ConnectVehicles() {
     using namespace Vantor;
-    using KorvelStudios::VehicleDoors, KorvelStudios::VehicleLightsManager;
-    const engine::Owner forever = engine::Owner::Forever();
     VehicleHooks::OnTurnsCommand.Connect(forever, [](CarController& car, TurnsStates state) {
         if (const auto lights = car.object().Get<VehicleLightsManager>()) lights->TurnsEnable(state);
     });
@@ -50,24 +49,18 @@ void ConnectVehicles() {
 
 /// The garage and the player's car.
 void ConnectPlayerVehicles() {
-    using namespace KorvelStudios;
     ShellHooks::AddVehicleToGarage.Connect(VehicleManager::AddNewVehicleToData);
     ShellHooks::SpawnShowcaseVehicle.Connect([] {
         if (MainMenuVehicleSpawner::Instance) MainMenuVehicleSpawner::Instance->SpawnVehicle();
     });
-    ShellHooks::ForgetPlayerPoses.Connect(engine::Owner::Forever(), [] { PlayerCarManager::playerCarState.Reset(); });
-    ShellHooks::RecordPlayerPoses.Connect(engine::Owner::Forever(), PlayerCarManager::Save);
+    ShellHooks::ForgetPlayerPoses.Connect(forever, [] { PlayerCarManager::playerCarState.Reset(); });
+    ShellHooks::RecordPlayerPoses.Connect(forever, PlayerCarManager::Save);
     ShellHooks::ResetPlayerVehicle.Connect(PlayerCarManager::ResetPlayerVehiclePosition);
     PlacesHooks::IsPlayerInVehicle.Connect(PlayerCarManager::IsPlayerInVehicle);
 }
 
-/// Lamps, doors and the rest of a car's equipment.
-void ConnectCarEquipment() {}
-
 /// The walkers.
 void ConnectCharacters() {
-    using namespace KorvelStudios;
-    const engine::Owner forever = engine::Owner::Forever();
     ShellHooks::ForgetPlayerPoses.Connect(forever, [] { CharacterManager::playerState.Reset(); });
     ShellHooks::RecordPlayerPoses.Connect(forever, CharacterManager::Save);
     ShellHooks::SetHudsHidden.Connect(forever,
@@ -81,7 +74,6 @@ void ConnectCharacters() {
 
 /// The map and the GPS.
 void ConnectMap() {
-    using namespace KorvelStudios;
     using Game::Map::GameMap, Game::Map::MapUI;
     ShellHooks::HasMap.Connect([] { return GameMap::instance && MapUI::instance; });
     ShellHooks::OpenMap.Connect([] {
@@ -90,22 +82,20 @@ void ConnectMap() {
     ShellHooks::StartMapPreview.Connect([] { MapUI::OnPreviewMap(true); });
     ShellHooks::StopMapCamera.Connect([] { GameMap::SetCameraMapEnabled(false); });
     ShellHooks::IsFullScreenPanelOpen.Connect([] { return MapUI::instance && MapUI::instance->isOpen; });
-    ShellHooks::CloseTopBarScreens.Connect(engine::Owner::Forever(), [] {
+    ShellHooks::CloseTopBarScreens.Connect(forever, [] {
         if (MapUI::instance) MapUI::instance->Close();
     });
 }
 
 /// Traffic, day and night, and the world's limits.
 void ConnectWorld() {
-    KorvelStudios::SkyDomeManager::SetTrafficLights.Connect(engine::Owner::Forever(), [](bool night) {
+    SkyDomeManager::SetTrafficLights.Connect(forever, [](bool night) {
         if (kits::TrafficSystem::Instance) kits::TrafficSystem::Instance->SetNight(night);
     });
 }
 
 /// The in-car buttons and the fuel screens.
 void ConnectCarScreens() {
-    using namespace KorvelStudios;
-    const engine::Owner forever = engine::Owner::Forever();
     ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) {
         if (VehicleUI::Instance) hidden ? VehicleUI::Instance->Hide() : VehicleUI::Instance->UnHide();
     });
@@ -128,8 +118,6 @@ void ConnectCarScreens() {
 
 /// The job loop, its checkpoints and its screens.
 void ConnectJobs() {
-    using namespace KorvelStudios;
-    const engine::Owner forever = engine::Owner::Forever();
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
     PlacesHooks::CancelCurrentJob.Connect(JobsManager::CancelCurrentJob);
     PlacesHooks::OnCheckpoint.Connect([](CheckpointJob& checkpoint) {
@@ -153,11 +141,10 @@ void ConnectJobs() {
 }  // namespace
 
 void ConnectHooks() {
-    ConnectShell();
+    // The listeners of a hook run in this order.
     ConnectVehicles();
-    ConnectPlayerVehicles();
-    ConnectCarEquipment();
     ConnectCharacters();
+    ConnectPlayerVehicles();
     ConnectMap();
     ConnectWorld();
     ConnectCarScreens();
