@@ -73,7 +73,6 @@ void BuildMainMenuScene() {
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
     AddCharacterStage(showroom);
-    BuildPatchNotes();
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = GameSounds::MenuMusic();

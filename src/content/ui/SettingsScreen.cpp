@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Toggle.h"
 #include "shell/network/ServiceSettings.h"
+#include "shell/settings/SettingsData.h"
 #include "shell/ui/GameSettignsUIManager.h"
 #include "shell/ui/OpenWebsiteLink.h"
 #include "shell/ui/UISlider.h"
@@ -49,7 +50,7 @@ Widget AddSlider(Widget page, std::string name, std::string_view caption, Unit u
 }
 
 Widget AddSensitivity(Widget page, std::string name, std::string_view caption) {
-    return AddSlider(page, std::move(name), caption, kTimes, 0.2f, 3.f);
+    return AddSlider(page, std::move(name), caption, kTimes, 0.2f, ControlsData::kHighestSensitivity);
 }
 
 /// Returns the strip for the choices.
@@ -90,7 +91,7 @@ void BuildAudio(Widget page, AudioSettignsUI& ui) {
     ui.vehicle = AddSlider(page, "vehicle", "Veículos", kPercent);
     ui.sfx = AddSlider(page, "sfx", "Sons da interface", kPercent);
     ui.musicMenu = AddSlider(page, "menu_music", "Música do menu", kPercent);
-    ui.musicPlayer = AddSlider(page, "player_music", "Som do carro", kPercent);
+    ui.musicPlayer = AddSlider(page, "player_music", "Música no carro", kPercent);
 }
 
 void AddKeyGuide(Widget page) {

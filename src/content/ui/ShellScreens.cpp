@@ -163,6 +163,19 @@ void BuildDialog(Widget sheet) {
     dialog.offerWatchAd = addAnswers("advert", "Agora não", "Assistir", "smart_display").Hidden();
 }
 
+void BuildPatchNotes(Widget sheet) {
+    const Widget holder = sheet.Group("PatchNotes").Fill();
+    auto& notes = holder.Add<PatchNotesUI>();
+    const Widget screen = holder.Modal("patch_notes", 680.f).OnCancel(notes, &PatchNotesUI::Close);
+    notes.panel = screen;
+    const Widget box = screen.Child("panel").MaxSize(kInfinity, 640.f);
+    const Widget header = box.Row("header");
+    header.Emblem("campaign", Colors().accent);
+    header.Label("Novidades", Type::Title);
+    notes.noteText = box.Scroll("notes").Label("");
+    box.Button("close", "Entendi", Look::Primary).OnClick(notes, &PatchNotesUI::Close).FocusFirst();
+}
+
 /// On a canvas of its own, so that it also covers the popups that scenes put above the root UI.
 void BuildConsent() {
     const Widget canvas = Widget::Canvas("Consent", kRootCanvasOrder + 2);
@@ -208,6 +221,8 @@ void RegisterShellScreens() {
     AddRootScreen(Sheet::Banners, BuildBanners);
     AddRootScreen(Sheet::Fade, BuildFade);
     AddRootScreen(Sheet::Dialog, BuildDialog);
+    // The first of the popups, so that it waits behind the welcome screen and a choice between two profiles.
+    AddRootScreen(Sheet::Popups, BuildPatchNotes);
     AddRootScreen(Sheet::Popups, [](Widget) { BuildConsent(); });
 }
 
@@ -229,19 +244,6 @@ Widget BuildPopupText(Widget hud) {
     plate.Add<Backing>().text = text;
     text.Add<UIPopupText>();
     return text;
-}
-
-void BuildPatchNotes() {
-    const Widget canvas = Widget::Canvas("PatchNotes", kRootCanvasOrder + 1);
-    auto& notes = canvas.Add<PatchNotesUI>();
-    const Widget screen = canvas.Modal("patch_notes", 680.f).OnCancel(notes, &PatchNotesUI::Close);
-    notes.panel = screen;
-    const Widget box = screen.Child("panel").MaxSize(kInfinity, 640.f);
-    const Widget header = box.Row("header");
-    header.Emblem("campaign", Colors().accent);
-    header.Label("Novidades", Type::Title);
-    notes.noteText = box.Scroll("notes").Label("");
-    box.Button("close", "Entendi", Look::Primary).OnClick(notes, &PatchNotesUI::Close).FocusFirst();
 }
 
 }  // namespace content

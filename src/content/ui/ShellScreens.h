@@ -15,7 +15,5 @@ Widget BuildPlayerAndMoneyInfo(Widget parent);
 Widget BuildMoneyToast(Widget hud);
 /// A UIPopupText above the middle of the screen.
 Widget BuildPopupText(Widget hud);
-/// The PatchNotesUI popup, on a canvas of its own, for the main menu's scene.
-void BuildPatchNotes();
 
 }  // namespace content

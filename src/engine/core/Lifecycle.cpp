@@ -348,6 +348,9 @@ void Lifecycle::Retire(Component& component) {
 void Lifecycle::DestroyDoomed() {
     State& state = TheState();
     state.destroying = true;
+    // A destructor in the last round may have doomed something that was deleted straight afterwards.
+    std::erase(state.doomedObjects, nullptr);
+    std::erase(state.doomedComponents, nullptr);
     // Every hook runs before anything is deleted. Hooks may doom more, hence the indices.
     for (std::size_t objects = 0, components = 0;
          objects < state.doomedObjects.size() || components < state.doomedComponents.size();) {

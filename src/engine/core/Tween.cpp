@@ -27,7 +27,7 @@ struct detail::TweenState {
     double elapsed = 0;
     double shownAt = 0;  ///< within the current loop
     int loopsDone = 0;
-    bool begun = false, finished = false, killed = false, paused = false, nested = false;
+    bool begun = false, finished = false, killed = false, paused = false, nested = false, completing = false;
 
     bool Usable() const { return !killed && target.Alive(); }
     bool Active() const { return !finished && Usable(); }
@@ -92,11 +92,12 @@ void Advance(State& tween, double time, const State& root) {
         Show(tween, loopEnds ? tween.duration : std::max(at, 0.0), root);
         if (!root.Usable() || !tween.Active()) return;
         Call(tween, tween.onUpdate);
-        if (!loopEnds) return;
+        if (!loopEnds || !tween.Active()) return;
 
-        tween.finished = ++tween.loopsDone == tween.loops;
+        const bool wasLast = tween.finished = ++tween.loopsDone == tween.loops;
         Call(tween, tween.onStep);
-        if (tween.finished) return Call(tween, tween.onComplete);
+        if (wasLast) return Call(tween, tween.onComplete);
+        if (!tween.Active()) return;
         if (tween.loopType == LoopType::Restart && !tween.members.empty()) Rewind(tween, 0);
         if (tween.duration <= 0 && tween.loops < 0) return;
     }
@@ -241,8 +242,11 @@ void Tween::Resume() const {
 void Tween::Complete() const {
     const auto tween = state_.lock();
     if (!tween || !tween->Active() || tween->loops < 0) return;
+    // The callbacks on the way may ask for the same again.
+    if (std::exchange(tween->completing, true)) return;
     tween->elapsed = tween->Length();
     Play(*tween);
+    tween->completing = false;
 }
 
 bool Tween::IsTweening(Owner target) {

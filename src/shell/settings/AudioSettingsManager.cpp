@@ -30,7 +30,7 @@ float AudioSettingsManager::DB(float value) {
 }
 
 void AudioSettingsManager::UpdateMixers() {
-    const float master = AdManager::isAdRunning ? 0.f : std::max(AudioData::master(), 0.f);
+    const float master = AdManager::isAdRunning ? 0.f : AudioData::master();
     const float vehicle = PauseGameManager::isGamePausedOrFreezed() ? 0.f : AudioData::vehicle();
     vehicleMixer->SetFloat("Volume", DB(master * vehicle));
     gameMixer->SetFloat("UiSfxVolume", DB(master * AudioData::uisfx()));

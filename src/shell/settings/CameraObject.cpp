@@ -17,8 +17,7 @@ void CameraObject::OnApplySettigns() {
     m_Camera->renderPostProcessing = GraphicsData::post_process() > 0;
     m_Camera->allowHdr = GraphicsData::post_process() == 1;
     m_Camera->renderShadows = GraphicsData::shadows();
-    // A damaged setting must not turn the view inside out.
-    m_Camera->farClip = std::max(GraphicsData::render_distance(), m_Camera->nearClip + 1.f);
+    m_Camera->farClip = GraphicsData::render_distance();
 }
 
 }  // namespace KorvelStudios

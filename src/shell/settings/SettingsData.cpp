@@ -17,6 +17,18 @@ Json& Document() {
     return Settings::GameSettings::settingsData;
 }
 
+float Share(std::string_view key, float fallback = 0.f) {
+    return Clamp01(Document()[key].AsFloat(fallback));
+}
+
+float Sensitivity(std::string_view key) {
+    return Clamp(Document()[key].AsFloat(), 0.f, ControlsData::kHighestSensitivity);
+}
+
+int OneOfThree(std::string_view key) {
+    return Clamp(Document()[key].AsInt(), 0, 2);
+}
+
 void SetGyroCalibration(Vec3 level) {
     Document().Set("gyro_calibration", Json::Object({{"x", level.x}, {"y", level.y}, {"z", level.z}}));
 }
@@ -28,7 +40,7 @@ int GraphicsData::quality() {
 }
 
 float GraphicsData::resolution() {
-    return Document()["resolution"].AsFloat();
+    return Share("resolution");
 }
 
 bool GraphicsData::frame_limiter() {
@@ -36,11 +48,11 @@ bool GraphicsData::frame_limiter() {
 }
 
 float GraphicsData::render_distance() {
-    return Document()["render_distance"].AsFloat(200.f);
+    return Clamp(Document()["render_distance"].AsFloat(200.f), kShortestRenderDistance, kLongestRenderDistance);
 }
 
 int GraphicsData::post_process() {
-    return Document()["post_process"].AsInt();
+    return OneOfThree("post_process");
 }
 
 bool GraphicsData::shadows() {
@@ -48,7 +60,7 @@ bool GraphicsData::shadows() {
 }
 
 float GraphicsData::trafficDensity() {
-    return Document()["traffic_density"].AsFloat(0.5f);
+    return Share("traffic_density", 0.5f);
 }
 
 bool GraphicsData::speedEffects() {
@@ -60,27 +72,27 @@ int GraphicsData::dustParticles() {
 }
 
 float ControlsData::cam_fp_char() {
-    return Document()["fp_char"].AsFloat();
+    return Sensitivity("fp_char");
 }
 
 float ControlsData::cam_tp_vehicle() {
-    return Document()["tp_car"].AsFloat();
+    return Sensitivity("tp_car");
 }
 
 float ControlsData::cam_fp_vehicle() {
-    return Document()["fp_car"].AsFloat();
+    return Sensitivity("fp_car");
 }
 
 int ControlsData::control_scheme_vehicle() {
-    return Document()["veh_squeme"].AsInt();
+    return OneOfThree("veh_squeme");
 }
 
 float ControlsData::steer_sensi() {
-    return Document()["steer_sensi"].AsFloat();
+    return Sensitivity("steer_sensi");
 }
 
 float ControlsData::gyro_sensi() {
-    return Document()["gyro_sensi"].AsFloat();
+    return Sensitivity("gyro_sensi");
 }
 
 bool ControlsData::manual_transmission() {
@@ -103,7 +115,7 @@ void ControlsData::SetNewData() {
 
 void ControlsData::CheckSettingsData() {
     for (const char* key : kCameraSensitivities)
-        if (Document()[key].AsFloat() == 0.f) Document().Set(key, 1);
+        if (Sensitivity(key) == 0.f) Document().Set(key, 1);
 }
 
 void ControlsData::SaveCurrentGyroCalibration() {
@@ -111,23 +123,23 @@ void ControlsData::SaveCurrentGyroCalibration() {
 }
 
 float AudioData::master() {
-    return Document()["MasterVolume"].AsFloat();
+    return Share("MasterVolume");
 }
 
 float AudioData::vehicle() {
-    return Document()["VehicleVolume"].AsFloat();
+    return Share("VehicleVolume");
 }
 
 float AudioData::uisfx() {
-    return Document()["UiSfxVolume"].AsFloat();
+    return Share("UiSfxVolume");
 }
 
 float AudioData::menu_music() {
-    return Document()["MenuMusicVolume"].AsFloat();
+    return Share("MenuMusicVolume");
 }
 
 float AudioData::player_music() {
-    return Document()["PlayerMusicVolume"].AsFloat();
+    return Share("PlayerMusicVolume");
 }
 
 void AudioData::SetNewData() {

@@ -2,10 +2,13 @@
 
 #include "engine/math/Math.h"
 
-/// Typed views of the settings document. A value of the wrong type reads as a missing one.
+/// Typed views of the settings document. A value of the wrong type reads as a missing one, and a number is held within
+/// what the settings screen can choose.
 namespace KorvelStudios {
 
 namespace GraphicsData {
+inline constexpr float kShortestRenderDistance = 130.f, kLongestRenderDistance = 600.f;  ///< metres
+
 int quality();  ///< 0 low, 1 medium, 2 high
 float resolution();
 bool frame_limiter();
@@ -18,10 +21,12 @@ int dustParticles();
 }  // namespace GraphicsData
 
 namespace ControlsData {
+inline constexpr float kHighestSensitivity = 3.f;
+
 float cam_fp_char();
 float cam_tp_vehicle();
 float cam_fp_vehicle();
-int control_scheme_vehicle();
+int control_scheme_vehicle();  ///< 0 buttons, 1 steering wheel, 2 tilt
 float steer_sensi();
 float gyro_sensi();
 bool manual_transmission();

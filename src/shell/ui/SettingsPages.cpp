@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kShortestRenderDistance = 130.f, kLongestRenderDistance = 600.f;
 constexpr int kDustOn = 2;
 
 using Choices = std::array<Ref<UITab>, 3>;
@@ -66,7 +65,7 @@ void GraphicsSettignsUI::Initialize() {
 
 void GraphicsSettignsUI::Load() {
     resolution->SetValueWithoutNotify(GraphicsData::resolution());
-    renderDistance->SetRange(kShortestRenderDistance, kLongestRenderDistance);
+    renderDistance->SetRange(GraphicsData::kShortestRenderDistance, GraphicsData::kLongestRenderDistance);
     renderDistance->SetValueWithoutNotify(GraphicsData::render_distance());
     trafficDensity->SetValueWithoutNotify(GraphicsData::trafficDensity());
     batterySaver->SetIsOnWithoutNotify(GraphicsData::frame_limiter());

@@ -1,3 +1,4 @@
+#include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -130,6 +131,52 @@ TEST(Lifecycle, RefsHoldUntilTheFrameEndsAndNeverNameALaterObject) {
     EXPECT_THROW(doomed->Note("used"), std::logic_error);
 }
 
+TEST(Lifecycle, AComponentCanGoAloneAndAnObjectAfterAWhileOfGameTime) {
+    const Ref<Diarist> diarist = AddDiarist("a");
+    const Ref<SceneObject> object = diarist->object();
+    TakeDiary();
+    Destroy(Ref<Component>(diarist));
+    Destroy(object, 0.5f);
+    Time::SetScale(0.5f);
+    Play(0.9f);
+    EXPECT_THAT(TakeDiary(), ElementsAre("a disable", "a destroy"));
+    EXPECT_TRUE(object && !diarist);
+    Play(0.2f);
+    EXPECT_FALSE(object);
+}
+
+TEST(Lifecycle, ADestructorMayDestroyWhatIsAlreadyOnItsWayOut) {
+    struct Holder : Component {
+        Ref<SceneObject> held;
+        ~Holder() override {
+            Destroy(held->Get<Component>());
+            Destroy(held);
+        }
+    };
+    SceneObject& first = SceneObject::Create("first");
+    SceneObject& second = SceneObject::Create("second");
+    first.Add<Holder>().held = second.AddChild("held").Add<Component>().object();
+    Destroy(first);
+    Destroy(second);
+    PlayFrames(2);
+    EXPECT_THAT(Scenes::Active().Roots(), IsEmpty());
+}
+
+TEST(Lifecycle, AnExceptionInACallbackSparesTheOnesAfterIt) {
+    const auto fail = [] { throw std::runtime_error("stalled"); };
+    const auto note = [] { diary.push_back("next"); };
+    Signal<> signal;
+    for (const std::function<void()> callback : {+fail, +note}) {
+        signal.Connect(Owner::Forever(), callback);
+        Tween::Delay(Owner::Forever(), 0.f, callback);
+        Workers::PostToMain(Owner::Forever(), callback);
+    }
+    signal();
+    PlayFrames(1);
+    EXPECT_EQ(diary.size(), 3u);
+    EXPECT_EQ(Faults::Take().size(), 3u);
+}
+
 TEST(Lifecycle, AnExceptionInAHookIsReportedAndTheFrameGoesOn) {
     AddDiarist("faulty").whenUpdated = [] { Ref<Transform>()->SetPosition(kZero); };
     AddDiarist("sound");
@@ -226,6 +273,22 @@ TEST(Scenes, AnAsynchronousLoadWaitsAtNineTenthsAndEveryLoadIsAnnounced) {
     EXPECT_FALSE(Scenes::FindByName("Menu") || Scenes::FindByName("Extra"));
     EXPECT_THAT(TakeDiary(), ElementsAre("Menu", "Extra", "Town"));
     EXPECT_THROW(Scenes::Load("Nowhere"), std::runtime_error);
+}
+
+TEST(Assets, AreFoundByTypeAndNameAndMadeOnceOnFirstUse) {
+    int made = 0;
+    Assets::Register<Template>("cone", [&] {
+        ++made;
+        return Template{"cone", [](SceneObject& root) { root.SetTag("Obstacle"); }};
+    });
+    EXPECT_EQ(made, 0);
+    SceneObject& road = SceneObject::Create("road");
+    road.SetLayer(9);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Assets::Load<Template>("cone")->Instantiate(road.transform()).Layer(), 9);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Scenes::FindAllByTag("Obstacle").size(), 2u);
+    EXPECT_FALSE(Assets::Find<std::string>("cone"));
+    EXPECT_THROW(Assets::Load<Template>("barrel"), std::runtime_error);
 }
 
 TEST(Transforms, KeepTheirWorldPoseUnderANewParentAndFollowItAfterwards) {

@@ -192,6 +192,17 @@ TEST_F(Timing, TweensArePausedCompletedAndKilledByTheirTarget) {
     EXPECT_THAT(notes, ElementsAre("arrived"));
 }
 
+TEST_F(Timing, ATweenThatIsCompletedFromItsOwnCallbackEndsOnce) {
+    for (const auto callback : {&Tween::OnStart, &Tween::OnUpdate, &Tween::OnStepComplete}) {
+        body.SetLocalPosition(kZero);
+        const Tween slide = Tween::LocalMoveX(body, 3.f, 1.f).SetLoops(3).OnComplete(Note("done"));
+        (slide.*callback)([slide] { slide.Complete(); });
+        Play(1.1f);
+        EXPECT_EQ(body.LocalPosition().x, 3.f);
+        EXPECT_THAT(std::exchange(notes, {}), ElementsAre("done"));
+    }
+}
+
 TEST(Eases, AreContinuousFromZeroToOne) {
     for (int ease = 0; ease <= int(Ease::InOutBounce); ++ease) {
         float last = 0.f;

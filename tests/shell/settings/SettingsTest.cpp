@@ -1,5 +1,8 @@
+#include "content/shell/ShellScenes.h"
 #include "content/sound/Mixers.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -79,6 +82,33 @@ TEST(Settings, DamagedValuesReadAsMissingOrAreHeldInRange) {
     EXPECT_TRUE(GameplaySettingsParameters::fp_hands && !GameplaySettingsParameters::cam_dinamic);
     EXPECT_EQ(GraphicsParameters::trafficDensity, 0.5f);
     EXPECT_EQ(VehicleLevel(), -90.f);
+}
+
+TEST(Settings, AbsurdNumbersAreHeldWithinWhatTheScreenOffers) {
+    Change({{"traffic_density", 1e30},
+            {"render_distance", -7},
+            {"veh_squeme", 99},
+            {"fp_car", 1e30},
+            {"MasterVolume", 12}});
+    EXPECT_EQ(GraphicsParameters::trafficDensity, 1.f);
+    EXPECT_EQ(GraphicsData::render_distance(), 130.f);
+    EXPECT_EQ(ControlsParameters::control_scheme, 2);
+    EXPECT_EQ(ControlsParameters::fp_cam_veh_sensi, 3.f);
+    EXPECT_EQ(AudioData::master(), 1.f);
+}
+
+TEST(Settings, EveryViewAndEverySoundOfTheCityObeys) {
+    test::StartGameIn(content::kCityScene);
+    test::Play(1.f);
+    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>(Inactive::Include)) {
+        const SceneObject& object = camera->object();
+        EXPECT_TRUE(object.Tag() != Camera::kMainTag || object.Get<CameraObject>()) << object.Path();
+    }
+    for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>(Inactive::Include)) {
+        EXPECT_TRUE(source->group) << source->object().Path();
+    }
+    Change({{"render_distance", 333}});
+    EXPECT_EQ(Camera::Main()->farClip, 333.f);
 }
 
 TEST(Settings, GraphicsChangesReachTheScreenTheCamerasAndTheVolume) {

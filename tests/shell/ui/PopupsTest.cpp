@@ -149,11 +149,14 @@ TEST_F(Popups, RefusingTheConsentQuitsAndAcceptingIsRemembered) {
 TEST(PatchNotes, TheNewestNoteShowsUntilItIsClosedWhateverWasStored) {
     const auto publish = [](std::vector<PatchNotesData::PatchNoteInfo> notes) {
         Assets::Register<PatchNotesData>("Patch Notes Data", [notes] { return PatchNotesData{notes}; });
-        Scenes::Load("MainMenu");
+        PatchNotesUI::instance->Load();
+        PatchNotesUI::instance->CheckShow();
         Play(0.5f);
     };
     test::SeedProfile();
     test::StartGameIn("MainMenu");
+    ASSERT_TRUE(test::TextAppears("Começar"));
+    test::Click("Começar");
     Preferences::SetString("VerPatchNotes", "{damaged");
     publish({});
     EXPECT_FALSE(TextVisible("Novidades"));
