@@ -138,7 +138,7 @@ void BuildControls(Widget page, GameSettignsUIManager& screen) {
     ui.manualTransmission = page.SwitchRow<UITab>("manual", "Câmbio manual", "Você troca as marchas.");
 
     AddSection(page, "SENSIBILIDADE DA CÂMERA");
-    ui.cameras.firstPerson_Character = AddSensitivity(page, "on_foot", "A pé");
+    ui.cameras.firstPerson_Character = AddSensitivity(page, "on_foot", "A pé, em 1ª pessoa");
     ui.cameras.thirdPerson_Vehicle = AddSensitivity(page, "outside", "Fora do carro");
     ui.cameras.firstPerson_Vehicle = AddSensitivity(page, "inside", "Dentro do carro");
 

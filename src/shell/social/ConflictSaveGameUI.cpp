@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/Format.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
@@ -54,6 +55,11 @@ void ConflictSaveGameUI::ShowConflict(Json cloudSaveGame) {
     cloudData_ = std::move(cloudSaveGame);
     FillSlot(*localSaveItem, GameData::player, GameData::garage);
     FillSlot(*cloudSaveItem, cloudData_["player"], cloudData_["garage"]);
+    // The other profile is lost for good, so one key press too many must fall on the one that has come further.
+    const bool localIsAhead =
+        GameDataHandle::XP() > cloudData_["player"]["xp"].AsInt() && !GameDataHandle::PlayerNoName();
+    panel->GetInChildren<ui::FocusScope>()->first =
+        (localIsAhead ? localSaveItem : cloudSaveItem)->GetInChildren<ui::Selectable>();
     Open();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "kits/account/AccountService.h"
+#include "shell/flow/GameState.h"
 #include "shell/flow/SequenceEvent.h"
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
@@ -86,6 +87,8 @@ void SocialGame::OnSynchronized(bool success) {
 
     const Json copy = Json::Parse(Account().GetString(kCloudKey));
     if (copy["player"]["player_name"].AsText().empty() || ConflictSaveGameUI::CheckConflicAndShow(copy)) return;
+    // Out in the world the car holds its entry of the garage, and would go on writing to one that is never saved.
+    if (GameState::GameplayState()) return;
     // A copy that has lost its garage must not take the player's cars unasked.
     if (copy["garage"].IsObject()) GameDataHandle::instance->LoadFromCloud(copy);
 }

@@ -1,4 +1,6 @@
 #include "engine/core/Frame.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputEvents.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -40,6 +42,17 @@ TEST(CloudSave, ACopyWithTheSameTimeMoneyAndExperienceIsTakenSilently) {
     EXPECT_TRUE(test::TextAppears("Começar"));
 }
 
+TEST(CloudSave, AProfileThatIsBeingPlayedIsNotSwappedForItsCopy) {
+    test::SeedProfile();
+    SeedCloud(test::Profile().ToText());
+    Json garageInUse;
+    Scenes::OnLoaded.Connect(Owner::Forever(), [&](Scene&, LoadMode mode) {
+        if (mode == LoadMode::Single) garageInUse = GameData::garage;
+    });
+    test::StartGameIn(test::kEmptyLot);
+    EXPECT_TRUE(SocialGame::syncData && garageInUse.SameNode(GameData::garage));
+}
+
 TEST(CloudSave, AFreshInstallCannotOverwriteTheCloudBeforeThePlayerHasChosen) {
     SeedCloud(test::Profile("Bia", 12'345, 1300).ToText());
     test::StartGameIn("MainMenu");
@@ -57,6 +70,23 @@ TEST(CloudSave, AFreshInstallCannotOverwriteTheCloudBeforeThePlayerHasChosen) {
     EXPECT_TRUE(test::WidgetVisible("Jogar") && !test::WidgetVisible("Confirmar"));
 }
 
+TEST(CloudSave, AHastyKeyKeepsTheProfileThatHasComeFurther) {
+    test::SeedProfile(test::Profile("Ana", 1000, 600));
+    test::StartGameIn("MainMenu");
+    ASSERT_TRUE(test::TextAppears("Começar"));
+    for (const auto& [cloudXp, kept] : {std::pair{500, "Ana"}, {700, "Bia"}}) {
+        ConflictSaveGameUI::CheckConflicAndShow(test::Profile("Bia", 5, cloudXp));
+        EXPECT_TRUE(test::PlayUntil(
+            [] {
+                if (!ConflictSaveGameUI::IsChoicePending()) return true;
+                InputEvents::PressKey(Key::Return);
+                return false;
+            },
+            2.f));
+        EXPECT_EQ(GameDataHandle::PlayerName(), kept);
+    }
+}
+
 TEST(CloudSave, AConflictThatComesAfterTheWelcomeLetsTheLocalProfileWin) {
     test::SeedProfile();
     test::StartGameIn("MainMenu");
@@ -72,7 +102,7 @@ TEST(CloudSave, ADamagedCopyNeverReplacesTheProfile) {
     Json local = test::Profile();
     local["garage"]["vehicles"].Set("car", Json::Object());
     test::SeedProfile(local);
-    test::StartGameIn(test::kEmptyLot);
+    test::StartGameIn("MainMenu");
 
     const std::string withoutGarage = Json::Object({{"player", local["player"]}, {"garage", 3}}).ToText();
     for (const std::string& text : {std::string(), std::string("<html>"), std::string(50'000, '{'), std::string("[1]"),

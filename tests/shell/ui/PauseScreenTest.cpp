@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Device.h"
 #include "shell/Hooks.h"
+#include "shell/adverts/RewardAd.h"
 #include "shell/flow/PauseGameManager.h"
 #include "shell/profile/GameMain.h"
 #include "shell/ui/PauseGameScreen.h"
@@ -110,6 +112,49 @@ TEST_F(PauseScreen, CleaningCostsMoneyOnlyWhenThereIsADirtyCarAndEnoughOfIt) {
     Answer("Confirmar");
     EXPECT_EQ(dust, 0.f);
     EXPECT_EQ(GameMain::PlayerMoney(), 0);
+}
+
+TEST_F(PauseScreen, AnAdvertCleansTheCarOnlyWhenItIsWatchedToItsEnd) {
+    float dust = 1.f;
+    ShellHooks::PlayerVehicleDust.Connect([&] { return dust; });
+    ShellHooks::CleanPlayerVehicle.Connect([&] { dust = 0.f; });
+    Device::Current().platform = Platform::Android;
+    RewardAd::InitializeReward();
+    Open();
+    PauseGameScreen::Instance->CleanVehicleNow();
+    Answer("Assistir");
+    Answer("Fechar");
+    EXPECT_EQ(dust, 1.f);
+
+    PauseGameScreen::Instance->CleanVehicleNow();
+    Answer("Assistir");
+    EXPECT_TRUE(test::TextAppears("limpo com sucesso"));
+    EXPECT_EQ(dust, 0.f);
+    EXPECT_EQ(GameMain::PlayerMoney(), 499);
+    EXPECT_EQ(Time::Scale(), 0.f);
+}
+
+TEST_F(PauseScreen, ThePlaylistKeepsThePauseAndPhotoModeEndsIt) {
+    Open();
+    PauseGameScreen::Instance->OpenMusicPlaylist();
+    PauseGameScreen::Instance->OpenNow();  // the playlist was closed at once
+    Play(1.f);
+    EXPECT_TRUE(TextVisible("Continuar") && Time::Scale() == 0.f);
+    PauseGameScreen::Instance->OpenModoPhoto();
+    Play(0.4f);
+    EXPECT_TRUE(!TextVisible("Continuar") && Time::Scale() == 1.f);
+}
+
+TEST_F(PauseScreen, ADialogIsPaidForOnceHoweverOftenItIsConfirmed) {
+    int paid = 0;
+    Open();
+    UIDialog::RequestShowDialog("Aviso", "Pagar?", true, [&] { ++paid; });
+    Play(0.6f);
+    for (int frame = 0; frame < 20; ++frame) {
+        InputEvents::PressKey(Key::Return);
+        test::PlayFrames(1);
+    }
+    EXPECT_EQ(paid, 1);
 }
 
 }  // namespace
