@@ -1,7 +1,6 @@
 // A vehicle's body. Mesh::extras: gloss, lamp channel / 15, metal, and 0 for paint. The vertex alpha is how much dirt
 // settles there. With TRAFFIC it draws the lamps too, and has no inside.
-#define _GLOSSY
-#include "lighting.glsl"
+#include "car_coat.glsl"
 #include "car_dirt.glsl"
 #include "car_channels.glsl"
 
@@ -11,9 +10,9 @@ uniform float _UseVehicleSkin;
 uniform float _DirtLevel;
 uniform float Mudness;
 
-const float kPaintFlake = 0.22;
-const float kBounce = 0.45;
-const vec3 kLining = vec3(0.33, 0.34, 0.37);
+const float kPaintFlake = 0.5;
+const float kBounce = 0.6;
+const vec3 kLining = vec3(0.36, 0.37, 0.4), kHeadlining = vec3(0.66, 0.65, 0.62);
 
 #ifdef TRAFFIC
 uniform float _FrontLights;
@@ -29,14 +28,6 @@ vec3 TrafficLamps() {
            kAmber * (1.8 * (Is(kBlinkLeft) * _BlinkLeft + Is(kBlinkRight) * _BlinkRight));
 }
 #endif
-
-// What makes paint look deep: it darkens towards the sills, and where it mirrors the street instead of the sky.
-float Depth(vec3 normal) {
-    vec3 mirrored = reflect(normalize(vWorld - uEye), normal);
-    float skyline = 0.06 + 0.16 * mirrored.x * mirrored.z;
-    float sky = clamp((mirrored.y - skyline) * 14.0 + 0.5, 0.0, 1.0);
-    return mix(0.84 - 0.12 * mirrored.y, 1.02 - 0.1 * mirrored.y, sky) * (1.0 - 0.3 * vColor.a * vColor.a);
-}
 
 // Outside traffic, extras.y runs from 0 to 1 across a strip with the gap between two panels down its middle.
 float ShutLine() {
@@ -55,7 +46,8 @@ void main() {
     s.albedo = vColor.rgb * mix(paint, vec3(1.0), vExtras.w);
     s.gloss = vExtras.x;
     s.metal = vExtras.z + kPaintFlake * (1.0 - vExtras.w);
-    s.albedo *= mix(Depth(s.normal), 1.0, vExtras.w);
+    // Paint darkens towards the sills.
+    s.albedo *= 1.0 - 0.3 * vColor.a * vColor.a * (1.0 - vExtras.w);
 #ifdef TRAFFIC
     s.emission = TrafficLamps();
 #else
@@ -64,11 +56,11 @@ void main() {
     Soil(s, _DirtLevel, Mudness, vColor.a);
     // The back of the skin is the lining of the cabin and of every panel.
     float outside = float(gl_FrontFacing);
-    s.albedo = mix(kLining, s.albedo, outside);
+    s.albedo = mix(mix(kHeadlining, kLining, min(vColor.a * 5.0, 1.0)), s.albedo, outside);
     s.gloss *= outside;
     s.metal *= outside;
 #endif
-    // The street throws light back, which keeps paint in the shade from going dull.
-    s.emission += s.albedo * (kBounce * sqrt(uAmbientMean.g) * (1.0 - vExtras.w));
+    // The street throws light back, which keeps paint and chrome in the shade from going dull.
+    s.emission += s.albedo * (kBounce * sqrt(uAmbientMean.g) * max(1.0 - vExtras.w, vExtras.z));
     Shade(s);
 }

@@ -94,6 +94,11 @@ float Highlight(vec3 normal, vec3 view, float gloss) {
     return min(0.25 * rough / (spread * spread), 80.0);
 }
 
+#ifdef COATED
+// Defined by a shader that reflects in its own way. `matte` is what the surface gives off without any reflection.
+vec3 Coated(inout Surface s, vec3 matte, vec3 view, vec3 sun, vec3 lamps);
+#endif
+
 void Shade(Surface s) {
 #ifndef SHADOW_PASS
     vec3 view = vWorld - uEye;
@@ -114,7 +119,9 @@ void Shade(Surface s) {
     vec3 ambient = (uAmbientMean + uAmbientSlope * s.normal.y) * (1.0 + 0.18 * dot(s.normal.xz, uLightDirection.xz));
     vec3 light = albedo * (sun + ambient + lamps);
 
-#ifdef _GLOSSY
+#if defined(COATED)
+    light = Coated(s, light, view, sun, lamps);
+#elif defined(_GLOSSY)
     float facing = -dot(view, s.normal);
     float grazing = 1.0 - clamp(facing, 0.0, 1.0);
     float fresnel = grazing * grazing;

@@ -81,7 +81,6 @@ void ReadDamage(DrivingData& into) {
     into.bumper = ReadPanel(file["bumper"]);
     into.bonnet = ReadPanel(file["bonnet"]);
     into.glassHealth = file["glassHealth"].Positive();
-    into.letteringHealth = file["letteringHealth"].Positive();
 }
 
 /// A soft disc with a ragged edge and billows in it.

@@ -30,7 +30,7 @@ struct DrivingData {
     Vantor::VehicleDamageController::Settings damage;
     Part motor, wheel;
     Panel bumper, bonnet;
-    float glassHealth = 0.f, letteringHealth = 0.f;
+    float glassHealth = 0.f;
 
     std::map<std::string, engine::ParticleSystem::Settings> particles;
 

@@ -7,7 +7,6 @@
 
 namespace engine {
 class ParticleSystem;
-class Renderer;
 }  // namespace engine
 
 namespace Vantor {
@@ -27,8 +26,7 @@ enum class EngineNote {
     Layered,      ///< plain loops that follow the revs only
 };
 
-/// `voice` names an engine of assets/driving/engines.json: "three", "four", "sport", "boxer", "six", "v8", "diesel",
-/// "truck" or "bike".
+/// `voice` names an engine of assets/driving/engines.json.
 Vantor::CarSFX& AddCarSound(Vantor::CarController& car, std::string_view voice,
                             EngineNote note = EngineNote::Synthesized);
 /// For a vehicle without an engine.
@@ -53,7 +51,5 @@ void HingeAsBumper(engine::SceneObject& panel);
 void HingeAsBonnet(engine::SceneObject& panel);
 /// For a pane whose origin is in its middle.
 void MakeBreakable(engine::SceneObject& pane);
-/// For lettering, which cannot bend with the panel under it: hides it from the first dent there until the repair.
-void HideWhenDented(engine::Renderer& lettering);
 
 }  // namespace content

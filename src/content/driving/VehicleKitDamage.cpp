@@ -102,10 +102,4 @@ void MakeBreakable(SceneObject& pane) {
     glass.ShardsParticles = AddGlassShards(pane, kZero);
 }
 
-void HideWhenDented(Renderer& lettering) {
-    const Ref<DamageableObject> part = lettering.object().Add<DamageableObject>();
-    part->Health = DrivingData::Get().letteringHealth;
-    part->OnChangeHealthAction.Connect(lettering, [part, &lettering](float) { lettering.SetEnabled(!part->IsDead()); });
-}
-
 }  // namespace content

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kEyeHeight = 0.7f;  ///< metres above the cushion
 constexpr float kBackrestLean = 16.f;
-constexpr Finish kSoftTrim{Color::Hex(0x55575e)};
-constexpr Finish kLeather{Color::Hex(0x212226)};
+constexpr Finish kSoftTrim{Color::Hex(0x7d7f86)};
+constexpr Finish kLeather{Color::Hex(0x2e3035)};
 
 void DrawHeadrest(MeshBuilder& mesh, float x, float height) {
     mesh.RoundedBox({x, height, 0.f}, {0.23f, 0.16f, 0.09f}, 0.035f, 1);

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleDesign.h"
 
+#include "content/sound/EngineVoice.h"
 #include "engine/data/DataFile.h"
 
 namespace content {
@@ -78,7 +79,7 @@ VehicleDesign ReadDesign(const std::string& id) {
     ReadWork(file["work"], design);
     design.tank = file["fuel"]["tank"].Positive();
     design.economy = file["fuel"]["economy"].Float(0.f, 1.f);
-    file.Read("engineVoice", design.engineVoice);
+    design.engineVoice = EngineVoice::Named(file["engineVoice"].Text()).name;
     file.Read("paint", design.paint);
     design.rim = ReadRim(file["rim"]);
     file.ReadOptional("rimSize", design.rimSize);

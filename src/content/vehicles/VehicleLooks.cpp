@@ -1,8 +1,8 @@
 #include "content/vehicles/VehicleLooks.h"
 
-#include "content/driving/VehicleKit.h"
 #include "content/vehicles/ContactShadow.h"
 #include "content/vehicles/Instruments.h"
+#include "content/vehicles/RideOnPanel.h"
 #include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
@@ -30,14 +30,14 @@ SceneObject& AddPane(SceneObject& parent, std::string name, const VehicleModel::
     return object;
 }
 
-WorldText& AddPlate(SceneObject& parent, std::string name, const VehicleModel& model, const Pose& pose, Vec3 origin) {
-    SceneObject& plate = parent.AddChild(std::move(name), pose.position - origin, pose.rotation);
+WorldText& AddPlate(SceneObject& panel, std::string name, const VehicleModel& model, const Pose& pose, Vec3 origin) {
+    SceneObject& plate = panel.AddChild(std::move(name), pose.position - origin, pose.rotation);
+    plate.Add<RideOnPanel>(*panel.GetInChildren<MeshRenderer>());
     AddShadowless(plate, model.plate, {VehicleMaterials::Shared().body});
     auto& label = plate.AddChild("Label", {0.f, -0.015f, -0.003f}).Add<WorldText>("TRV2024", 0.078f);
     label.tint = Color::Hex(0x101114);
     label.shadows = ShadowCasting::Off;
     label.maxDistance = kLegibleWithin;
-    HideWhenDented(label);
     return label;
 }
 

@@ -11,7 +11,7 @@ struct VehicleMaterials {
     static const VehicleMaterials& Shared();
 };
 
-inline constexpr engine::Color kFactoryGlass{0.05f, 0.08f, 0.1f, 0.62f};
+inline constexpr engine::Color kFactoryGlass{0.04f, 0.08f, 0.1f, 0.5f};
 inline constexpr engine::Color kFactoryBrakes = engine::Color::Hex(0x55585c);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/vehicles/body/Fittings.h"
 #include "content/vehicles/body/SkinLayout.h"
 #include "engine/core/Assets.h"
+#include "engine/render/MeshTools.h"
 
 namespace content {
 
@@ -14,6 +15,13 @@ namespace {
 constexpr float kGlassInset = 0.004f;  ///< metres behind its surround
 
 using Drawing = std::function<void(MeshBuilder&)>;
+
+/// Every cut leaves splinters that add nothing to the shape.
+MeshPtr WithoutSlivers(const Mesh& panel) {
+    constexpr float kTolerance = 0.0005f;  // metres: less than half the gap between two layers on the skin
+    const Vec3 size = panel.bounds.Size();
+    return MeshTools::Simplified(panel, 0.f, kTolerance / std::max({size.x, size.y, size.z}));
+}
 
 Bounds ExtentOf(const BodyDesign& design) {
     const HullShape& tallest = design.cargo ? *design.cargo : design.cabin;
@@ -71,13 +79,16 @@ std::map<std::string, Drawing> OptionDrawings(const Coachwork& body) {
 VehicleModel MakeModel(const VehicleDesign& design) {
     const BodyDesign& shape = design.shape;
     const Coachwork body(shape, Detail::Player);
-    const SkinLayout layout(ExtentOf(shape));
+    const bool separateCab = shape.trunk.kind == TrunkDesign::Kind::Tailgate;
+    SkinLayout layout(ExtentOf(shape), separateCab ? std::optional(shape.cabin.rear) : std::nullopt);
     const auto panel = [&](const Surface& surface, Vec3 pivot = kZero,
                            const Drawing& solids = {}) -> VehicleModel::Panel {
         MeshBuilder mesh;
         if (solids) solids(mesh);
+        const std::size_t solidVertices = mesh.VertexCount();
         DrawBothHalves(mesh, surface, 1);
-        return {mesh.Empty() ? nullptr : layout.Apply(*mesh.Build(), pivot), pivot};
+        if (mesh.Empty()) return {nullptr, pivot};
+        return {WithoutSlivers(*layout.Apply(*mesh.Build(), pivot, solidVertices)), pivot};
     };
     const auto pane = [&](const Surface& surface) {
         VehicleModel::Panel glass = panel(Raised(Refinished(surface, {kWhite, 0.f, 0.f, true}), -kGlassInset));

@@ -2,9 +2,11 @@
 
 #include "content/driving/VehicleKit.h"
 #include "content/vehicles/Instruments.h"
+#include "content/vehicles/LampGlow.h"
 #include "content/vehicles/VehicleCustoms.h"
 #include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/Light.h"
+#include "engine/render/WorldText.h"
 #include "kits/mesh_combiner/MeshCombiner.h"
 #include "places/triggers/DetectTrigger.h"
 #include "player_vehicles/components/VehicleComponentsManager.h"
@@ -52,7 +54,8 @@ void AddPassengerSeats(SceneObject& root, const CabinDesign& cabin) {
     for (const Vec3 place : places) seats.emplace_back(root.AddChild("PassengerSeat", place).transform());
 }
 
-void AddLights(SceneObject& root, const BodyDesign& shape) {
+void AddLights(SceneObject& root, const VehicleDesign& design) {
+    const BodyDesign& shape = design.shape;
     SceneObject& lamp =
         root.AddChild("HeadLight", {0.f, shape.body.top.Evaluate(shape.body.front), shape.body.front + 0.05f});
     auto& light = lamp.Add<Light>();
@@ -66,6 +69,7 @@ void AddLights(SceneObject& root, const BodyDesign& shape) {
     lights.bodyLightMaterial = VehicleMaterials::Shared().lamps;
     lights.InteriorMaterials = {InstrumentMaterial()};
     lights.FindMeshRenderers();
+    AddLampGlow(lights, *VehicleModel::Of(design));
 }
 
 void AddTrunk(SceneObject& root, const VehicleDesign& design, const VehicleLooks& looks) {
@@ -89,7 +93,10 @@ void AddBreakables(Vantor::CarController& car, const VehicleLooks& looks, Vec3 e
     for (const auto& bumper : {looks.frontBumper, looks.rearBumper}) HingeAsBumper(*bumper);
     if (looks.bonnet) HingeAsBonnet(*looks.bonnet);
     for (const Ref<SceneObject>& pane : looks.panes) MakeBreakable(*pane);
-    AddCarDamage(car, engineBay).IgnoreFindInChildsMeshesAndColliders.emplace_back(looks.cabin->transform());
+    Vantor::VehicleDamageController& damage = AddCarDamage(car, engineBay);
+    damage.IgnoreFindInChildsMeshesAndColliders.emplace_back(looks.cabin->transform());
+    for (const auto& label : {looks.frontPlate, looks.rearPlate})
+        damage.IgnoreDeformMeshes.push_back(label->object().GetInParent<MeshRenderer>());
 }
 
 void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
@@ -106,7 +113,7 @@ void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     AddOwnership(root, design);
     AddPassengerSeats(root, design.shape.interior);
     AddVehicleCustoms(car, design, looks);
-    AddLights(root, design.shape);
+    AddLights(root, design);
     AddTrunk(root, design, looks);
     AddCombiners(root, looks);
 

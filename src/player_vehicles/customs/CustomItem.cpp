@@ -6,33 +6,30 @@ namespace KorvelStudios::Vehicles::Customs {
 
 using namespace engine;
 
-namespace {
-
-/// Whether `stored` has the type of `model`, and so has every member that both have.
-bool SameShape(const Json& stored, const Json& model) {
-    return stored.Type() == model.Type() && std::ranges::all_of(model.Keys(), [&](const std::string& key) {
-               return !stored.Has(key) || SameShape(stored[key], model[key]);
-           });
-}
-
-}  // namespace
-
 void CustomItem::Load(Json data, std::function<void()> adopt) {
     data_ = std::move(data);
     factory_ = NewData();
     adopt_ = std::move(adopt);
     for (const std::string& key : factory_.Keys())
-        if (HasWrongType(key)) ReportUnknown(key, data_[key]);
+        if (IsDamaged(key)) ReportUnknown(key, data_[key]);
     Prepare();
     Reload();
 }
 
-bool CustomItem::HasWrongType(std::string_view key) const {
-    return data_.Has(key) && factory_.Has(key) && !SameShape(data_[key], factory_[key]);
+bool CustomItem::IsDamaged(std::string_view key) const {
+    return factory_.Has(key) && !IsSound(data_, factory_, key);
+}
+
+bool CustomItem::IsSound(const Json& stored, const Json& factory, std::string_view key) const {
+    if (!stored.Has(key)) return true;
+    const Json value = stored[key], model = factory[key];
+    if (value.Type() != model.Type()) return false;
+    if (value.IsNumber()) return CanShow(key, value.AsFloat());
+    return std::ranges::all_of(model.Keys(), [&](const std::string& member) { return IsSound(value, model, member); });
 }
 
 Json CustomItem::Stored(std::string_view key) const {
-    return HasWrongType(key) ? factory_[key] : data_[key];
+    return IsDamaged(key) ? factory_[key] : data_[key];
 }
 
 Color CustomItem::StoredColor(std::string_view key) const {

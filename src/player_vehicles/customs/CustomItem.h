@@ -28,7 +28,7 @@ public:
     virtual void Destroy() {}
 
 protected:
-    /// The stored value, or the factory's where the stored one has the wrong type.
+    /// The stored value, or the factory's where the stored one has the wrong type or cannot be shown.
     engine::Json Stored(std::string_view key) const;
     engine::Color StoredColor(std::string_view key) const;
     /// The object, to store into.
@@ -39,7 +39,11 @@ protected:
 private:
     /// Runs before the first Reload of each Load.
     virtual void Prepare() {}
-    bool HasWrongType(std::string_view key) const;
+    /// Whether a number stored under that key, at any depth, is one that a car can have.
+    virtual bool CanShow(std::string_view /*key*/, float /*number*/) const { return true; }
+    bool IsDamaged(std::string_view key) const;
+    /// Whether that member, and everything in it that the factory's has too, is absent or of the right type and range.
+    bool IsSound(const engine::Json& stored, const engine::Json& factory, std::string_view key) const;
 
     engine::Json data_, factory_;
     std::function<void()> adopt_;

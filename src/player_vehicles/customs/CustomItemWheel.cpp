@@ -15,6 +15,11 @@ void CustomItemWheel::Prepare() {
         ReportUnknown("current_wheel", Stored("current_wheel"));
 }
 
+bool CustomItemWheel::CanShow(std::string_view key, float number) const {
+    constexpr float kSmallest = 1.f, kLargest = 3.f;  // tens of inches
+    return key != "wheel_size" || (number >= kSmallest && number <= kLargest);
+}
+
 void CustomItemWheel::Reload() {
     const Choice installed = GetInstalled();
     SelectSize(installed.size);

@@ -17,6 +17,11 @@ void CustomMaterial::Reload() {
     SetMaterialColor(GetRGBA());
 }
 
+bool CustomMaterial::CanShow(std::string_view member, float number) const {
+    const bool channel = member == "r" || member == "g" || member == "b" || member == "a";
+    return !channel || number == Clamp01(number);
+}
+
 void CustomMaterial::ReloadSkin() {
     ++skinChanges_;
     if (!Saved_Skin_is_empty()) {

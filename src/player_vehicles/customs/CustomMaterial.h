@@ -39,6 +39,7 @@ public:
     void SetSkinTexture(engine::TexturePtr texture);
 
 private:
+    bool CanShow(std::string_view key, float number) const override;
     void ReloadSkin();
 
     int skinChanges_ = 0;

@@ -12,6 +12,8 @@ constexpr float kSmallStep = 0.05f;
 constexpr float kEaseSeconds = 1.f;
 /// This much negative camber pushes a wheel out by kCamberShift metres, clear of the arch.
 constexpr float kFullCamber = 10.f, kCamberShift = 0.02f;
+/// Degrees and metres, well beyond what any car is set to.
+constexpr float kMostCamber = 30.f, kMostOffset = 0.3f;
 
 }  // namespace
 
@@ -73,6 +75,12 @@ Json CustomSuspension::NewData() const {
 void CustomSuspension::Prepare() {
     frontWheels.Init();
     rearWheels.Init();
+}
+
+bool CustomSuspension::CanShow(std::string_view key, float number) const {
+    if (key.ends_with("_camber")) return std::abs(number) <= kMostCamber;
+    if (key.ends_with("_offset")) return std::abs(number) <= kMostOffset;
+    return number <= 1.f;
 }
 
 void CustomSuspension::Reload() {

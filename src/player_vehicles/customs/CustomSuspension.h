@@ -58,6 +58,7 @@ public:
 
 private:
     void Prepare() override;
+    bool CanShow(std::string_view key, float number) const override;
 };
 
 }  // namespace KorvelStudios::Vehicles::Customs

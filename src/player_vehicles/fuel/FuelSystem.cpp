@@ -11,16 +11,7 @@ namespace KorvelStudios {
 namespace {
 
 constexpr std::string_view kLevelKey = "fuel_level";
-constexpr float kCheckInterval = 0.2f, kWriteInterval = 1.f;  // game seconds
 constexpr float kStandingSpeed = 0.1f, kCrawlingSpeed = 1.f;  // m/s
-
-/// Adds this frame to the timer, and restarts it when it is due.
-bool Due(float& timer, float interval) {
-    timer += Time::Delta();
-    if (timer < interval) return false;
-    timer = 0.f;
-    return true;
-}
 
 void Alert() {
     if (FuelEmptyUI::instance) FuelEmptyUI::instance->ShowEmptyFuelAlert();
@@ -42,8 +33,8 @@ void FuelSystem::Update() {
 
     const float rate = 3.f * Lerp(0.01f, 0.002f, economyLevel);
     currentFuel = std::max(0.f, currentFuel - rate * car->EngineRPM() / 1000.f * Time::Delta());
-    if (Due(fuel_timer_frame, kCheckInterval) && !onFuelStation) CheckEmpty();
-    if (Due(save_timer_frame, kWriteInterval) && !onFuelStation) SaveData();
+    if (check_.Due() && !onFuelStation) CheckEmpty();
+    if (write_.Due() && !onFuelStation) SaveData();
 }
 
 void FuelSystem::CheckEmpty() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "player_vehicles/equipment/Cadence.h"
 
 namespace Vantor {
 class CarController;
@@ -34,7 +35,7 @@ private:
 
     engine::Ref<Vantor::CarController> car;
     engine::Ref<VehicleData> vehicleData;
-    float save_timer_frame = 0.f, fuel_timer_frame = 0.f;
+    Cadence check_{0.2f}, write_{1.f};
     bool loaded_ = false;
 };
 

@@ -30,19 +30,23 @@ std::map<Lamp, Bounds> LampsOf(const std::vector<MeshPtr>& meshes) {
     std::map<Lamp, Bounds> lamps;
     for (const MeshPtr& mesh : meshes) {
         for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
-            const bool painted = mesh->extras[i].w == 0.f;
-            if (const auto lamp = Lamp(RoundToInt(mesh->extras[i].y * 15.f)); !painted && lamp != Lamp::None)
+            if (const Lamp lamp = Finish::LampOf(mesh->extras[i]); lamp != Lamp::None)
                 lamps[lamp].Add(mesh->positions[i]);
         }
     }
     return lamps;
 }
 
-TEST_F(Fleet, TheCatalogueHasEveryKindOfVehicleUnderItsOwnUid) {
-    std::set<std::string> uids;
+TEST_F(Fleet, TheCatalogueHasEveryKindOfVehicleWithItsOwnUidAndEngine) {
+    std::set<std::string> uids, engines;
     std::set<VehicleJob::VehicleJobType> kinds;
-    for (const VehicleDesign& design : FleetDesigns()) uids.insert(design.uid), kinds.insert(design.jobType);
+    for (const VehicleDesign& design : FleetDesigns()) {
+ uids.insert(design.uid);
+ engines.insert(design.engineVoice);
+ kinds.insert(design.jobType);
+}
     EXPECT_EQ(uids.size(), 8u);
+    EXPECT_EQ(engines.size(), 8u);
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_TRUE(VehicleDatabase::instance()->GetData("fe1f99ec-3cae-4cb8-9ee0-b4d4dbbaa244")->canShowOnStore);
     EXPECT_FALSE(VehicleDatabase::instance()->GetData("f5fb6522-88bf-4aec-8914-0d183c98b737")->canShowOnStore);
@@ -59,7 +63,7 @@ TEST_F(Fleet, EveryCarStandsOnItsWheelsWithinItsBudgetAndHasRoomForPeople) {
         int triangles = 0;
         for (const auto& renderer : car.GetAllInChildren<MeshRenderer>())
             triangles += renderer->Enabled() ? renderer->mesh->TriangleCount() : 0;
-        EXPECT_LT(triangles, 9500);
+        EXPECT_LT(triangles, 8800);
 
         const Coachwork body(design.shape, Detail::Far);
         for (const auto& seat : car.Get<NPC_Vehicle_Seat>()->seats) {
@@ -82,6 +86,38 @@ TEST(FleetModels, EveryCarHasEveryLampWithItsIndicatorsOnTheirOwnSides) {
         EXPECT_EQ(lamps.size(), 9u);
         EXPECT_LT(lamps[Lamp::BlinkLeft].max.x, 0.f);
         EXPECT_GT(lamps[Lamp::BlinkRight].min.x, 0.f);
+    }
+}
+
+TEST(FleetModels, NoTexelOfTheSkinShowsInTwoPlaces) {
+    constexpr float kTexels = 256.f, kOnePlace = 0.1f;  // a lip lies a little above the paint that it covers
+    for (const VehicleDesign& design : FleetDesigns()) {
+        const auto model = VehicleModel::Of(design);
+        std::vector panels{model->body, model->bonnet, model->frontBumper, model->rearBumper, model->lid};
+        for (const auto& [key, option] : model->options) panels.push_back(option);
+
+        std::map<std::pair<int, int>, Vec3> places;
+        int shared = 0;
+        for (const auto& [mesh, pivot] : panels) {
+            for (std::size_t first = 0; mesh && first < mesh->indices.size(); first += 3) {
+                const std::uint32_t a = mesh->indices[first], b = mesh->indices[first + 1], c = mesh->indices[first + 2];
+                if (!Finish::IsPainted(mesh->extras[a])) continue;
+                const Vec2 origin = mesh->uvs[a] * kTexels, u = mesh->uvs[b] * kTexels - origin, v = mesh->uvs[c] * kTexels - origin;
+                const Int2 from(origin + glm::min(glm::min(u, v), 0.f)), to(origin + glm::max(glm::max(u, v), 0.f));
+                for (int y = from.y; y <= to.y; ++y) {
+                    for (int x = from.x; x <= to.x; ++x) {
+                        const Vec2 texel = Vec2(x, y) + 0.5f - origin;
+                        const Vec2 share = Vec2(Cross2(texel, v), Cross2(u, texel)) / Cross2(u, v);
+                        if (!(share.x > 0.f && share.y > 0.f && share.x + share.y < 1.f)) continue;
+                        const std::vector<Vec3>& at = mesh->positions;
+                        const Vec3 place = pivot + at[a] + (at[b] - at[a]) * share.x + (at[c] - at[a]) * share.y;
+                        shared += Distance(places.try_emplace({x, y}, place).first->second, place) > kOnePlace;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(places.size(), 10000u) << design.id;
+        EXPECT_EQ(shared, 0) << design.id;
     }
 }
 
@@ -113,6 +149,8 @@ TEST_F(Fleet, ANudgeLeavesTheBumperOnACrashLoosensItAndARepairPutsItBack) {
     const Ref<Vantor::DetachableObject> bumper = PartOf(car, "FrontBumper").Get<Vantor::DetachableObject>();
     const Ref<MeshRenderer> skin = bumper->object().Get<MeshRenderer>();
     const std::vector<Vec3> undamaged = skin->mesh->positions;
+    SceneObject& plate = PartOf(car, "FrontPlate");
+    const float plateZ = plate.transform().LocalPosition().z;
     AddBlock({0, 1, 4}, {10, 2, 1});
 
     Launch(controller, 20.f * kKmh);
@@ -126,6 +164,9 @@ TEST_F(Fleet, ANudgeLeavesTheBumperOnACrashLoosensItAndARepairPutsItBack) {
     EXPECT_NE(skin->mesh->positions, undamaged);
     EXPECT_EQ(VehicleModel::Of(FleetDesigns().front())->frontBumper.mesh->positions, undamaged);
     EXPECT_GT(car.transform().Up().y, 0.9f);
+    // The plate goes in with the bumper, flat and legible.
+    EXPECT_LT(plate.transform().LocalPosition().z, plateZ - 0.02f);
+    EXPECT_EQ(plate.Get<MeshRenderer>()->mesh->positions, VehicleModel::Of(FleetDesigns().front())->plate->positions);
 
     controller.RestoreVehicle();
     Play(3.f);

@@ -9,6 +9,7 @@
 #include "player_vehicles/customs/VehicleCustomsStore.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
+#include "player_vehicles/garage/VehicleData.h"
 #include "player_vehicles/garage/VehicleManager.h"
 #include "support/Fleet.h"
 #include "support/Shell.h"
@@ -55,6 +56,9 @@ void ExpectFactoryLooks(SceneObject& car) {
         EXPECT_FALSE(PartOf(car, hidden).ActiveInHierarchy()) << hidden;
     EXPECT_FLOAT_EQ(MaterialOn(car, "Tyre").GetFloat("_Radius"), 1.6f);
     EXPECT_NEAR(car.transform().Position().y, 0.f, 0.02f);
+    Vantor::Wheel& wheel = *car.Get<Vantor::CarController>()->Wheels[0];
+    EXPECT_EQ(wheel.camber, 0.f);
+    EXPECT_EQ(wheel.WheelCollider().center.x, 0.f);
 }
 
 TEST_F(StoredCustoms, ANewCarGetsFactoryValuesAfterWhatItsEntryHas) {
@@ -136,6 +140,8 @@ TEST_F(StoredCustoms, DamagedDataShowsFactoryValuesAndStaysAsItWas) {
         R"({"wheels": {"current_wheel": 99, "wheel_size": 1.6}, "AudioSystem": {"installed": 40}, "Escape": {"installed": "gone"}})",
         R"({"wheels": {"current_wheel": "x", "wheel_size": "big", "saved": 1}, "plate": {"text": 5}, "BodyPaint": {"color": {"r": "full"}},
             "suspensions": {"front_value": "low", "rear_value": {}}, "AudioSystem": {"installed": true, "soms": 2}})",
+        R"({"wheels": {"current_wheel": -1, "wheel_size": 900}, "BodyPaint": {"color": {"r": 70, "a": 1}},
+            "suspensions": {"front_value": 1e30, "rear_value": -1, "front_camber": 400, "front_offset": -25}})",
     };
     float x = 0.f;
     for (const char* customs : cases) {
@@ -151,7 +157,7 @@ TEST_F(StoredCustoms, DamagedDataShowsFactoryValuesAndStaysAsItWas) {
         for (const std::string& key : before.Keys()) EXPECT_EQ(entry["customs"][key], before[key]) << key;
     }
     for (const char* line : {"\"customs\" is not an object", "\"BodyPaint\" is not an object", "cannot be 99",
-                             "cannot be \"gone\"", "cannot be \"big\""})
+                             "cannot be \"gone\"", "cannot be \"big\"", "cannot be 400"})
         EXPECT_TRUE(Logged(line)) << line;
 }
 
@@ -318,6 +324,19 @@ TEST_F(StoredCustoms, DirtReachesBodyAndWheelsAndACarWithoutWheelsToPaintIgnores
     for (const char* key : {"wheel", "brake", "bod"}) materials.SetMaterialColor(key, kBlack);
     EXPECT_EQ(MaterialOn(car, "Body").GetColor("_Color"), kBlack);
     EXPECT_EQ(MaterialOn(car, "Tyre").GetFloat("_DirtLevel"), 0.3f);
+}
+
+TEST_F(StoredCustoms, ACarWithoutAWheelsManagerLoadsEverythingButRims) {
+    Json entry = GarageEntry();
+    const Template plain = VehicleDatabase::Find(entry["uid"].AsText())->vehicleTemplate;
+    const auto build = [&](SceneObject& root) {
+        plain.build(root);
+        root.Get<VehicleCustomsManager>()->wheels.vehicleWheels = nullptr;
+    };
+    Template{"Plain", build}.Instantiate().Get<VehicleData>()->Load(entry);
+    Play(0.5f);
+    EXPECT_TRUE(entry["customs"].Has("brakePaint"));
+    EXPECT_FALSE(entry["customs"].Has("wheels"));
 }
 
 TEST_F(StoredCustoms, ADamagedDebugPreferenceIsKeptUntilSomethingIsInstalled) {

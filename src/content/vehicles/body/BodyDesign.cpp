@@ -110,6 +110,7 @@ void ReadFeatures(const DataNode& list, const Feature* parent, std::vector<Featu
                                                        {"both", kBodyWall | kCabinWall}});
         feature.outline = ReadOutline(node);
         feature.finish = OptionalFinish(node["finish"]);
+        if (feature.finish && feature.finish->lamp != Lamp::None) feature.finish->roundLens = node.Has("oval");
         feature.distant = OptionalFinish(node["distant"]);
         feature.border = OptionalFinish(node["border"]);
         node.ReadOptional("round", feature.round);

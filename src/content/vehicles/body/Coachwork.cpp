@@ -47,16 +47,31 @@ void FlattenShading(Surface& surface) {
     }
 }
 
-Region RegionOf(const Feature& feature, int cornerSteps) {
-    const Outline outline = Rounded(feature.outline, feature.round, cornerSteps);
-    Region region{feature.zones};
-    switch (feature.view) {
-        case Feature::View::Front: return region.Within(kFromFront, kY, outline);
-        case Feature::View::Rear: return region.Within(kFromRear, kY, outline);
-        case Feature::View::Side: return region.Within(kZ, kY, outline);
+/// The measures across and up a view.
+std::pair<Measure, Measure> AxesOf(Feature::View view) {
+    switch (view) {
+        case Feature::View::Front: return {kFromFront, kY};
+        case Feature::View::Rear: return {kFromRear, kY};
+        case Feature::View::Side: return {kZ, kY};
         case Feature::View::Top: break;
     }
-    return region.Within(kX, kZ, outline);
+    return {kX, kZ};
+}
+
+Region RegionOf(const Feature& feature, int cornerSteps) {
+    const auto [across, up] = AxesOf(feature.view);
+    return Region{feature.zones}.Within(across, up, Rounded(feature.outline, feature.round, cornerSteps));
+}
+
+/// A piece of skin as the face of a feature: in its finish, and with its place on the lens if it is one.
+Surface FaceOf(const Feature& feature, Surface piece) {
+    const auto [across, up] = AxesOf(feature.view);
+    Bounds extent;
+    for (const Vec2 corner : feature.outline) extent.Add({corner, 0.f});
+    for (Facet& facet : piece)
+        for (SurfacePoint& point : facet.corners)
+            point.onLens = (Vec2(across.Of(point), up.Of(point)) - Vec2(extent.Center())) / Vec2(extent.Extents());
+    return Refinished(std::move(piece), feature.finish.value_or(finishes::kPaint));
 }
 
 }  // namespace
@@ -75,6 +90,7 @@ Coachwork::Coachwork(const BodyDesign& design, Detail detail)
     if (design.trunk.kind == TrunkDesign::Kind::Tailgate && !design.cargo) HollowBed();
     if (!Open()) return;
     HollowCabin();
+    if (design.cargo) LineUnderBox();
     SplitPanels();
 }
 
@@ -117,7 +133,7 @@ void Coachwork::AddFeature(const Feature& feature) {
         const float aboveDetails = lift + LayerGap() * float(feature.details.size() + 1) * 0.5f;
         Append(shell, Border(piece, region, feature.borderWidth, aboveDetails, *feature.border));
     }
-    if (feature.finish) Append(shell, Raised(Refinished(piece, *feature.finish), lift));
+    if (feature.finish) Append(shell, Raised(FaceOf(feature, piece), lift));
     AddDetails(feature, piece, lift);
 }
 
@@ -146,7 +162,7 @@ void Coachwork::AddDetails(const Feature& feature, const Surface& ground, float 
     for (const Feature& detail : feature.details) {
         lift += LayerGap() * 0.5f;
         Append(shell,
-               Raised(Refinished(CopyOf(ground, RegionOf(detail, 1)), detail.finish.value_or(finishes::kPaint)), lift));
+               Raised(FaceOf(detail, CopyOf(ground, RegionOf(detail, 1))), lift));
     }
 }
 
@@ -284,14 +300,19 @@ void Coachwork::HollowCabin() {
     Append(shell, deck);
 }
 
+void Coachwork::LineUnderBox() {
+    const Region deck = Region{kBody}.Below(kZ, design.cabin.rear + 0.2f).Above(kUpWall, lower.WallHeight() * 0.96f);
+    Append(shell, Raised(Refinished(CutOut(shell, deck), finishes::kPlastic), 0.f));
+}
+
 void Coachwork::HollowBed() {
     const TrunkDesign& trunk = design.trunk;
     // Just behind the cut that frees the tailgate, which so takes its inner wall with it.
     const float rear = trunk.front - 0.02f;
     const Region bed = Region{kBodyTop}.Below(kX, trunk.halfWidth - 0.01f).Below(kZ, trunk.bulkhead).Above(kZ, rear);
-    if (!Open()) return Append(shell, Raised(Refinished(CopyOf(shell, bed), finishes::kPlastic), 2.f * LayerGap()));
+    if (!Open()) return Append(shell, Raised(Refinished(CopyOf(shell, bed), finishes::kBedLiner), 2.f * LayerGap()));
     const Surface opening = CutOut(shell, bed);
-    Append(shell, WallDownTo(opening, bed, trunk.floor, finishes::kPlastic));
+    Append(shell, WallDownTo(opening, bed, trunk.floor, finishes::kBedLiner));
 }
 
 Surface Coachwork::SplitPanel(const Region& region) {

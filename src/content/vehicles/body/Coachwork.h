@@ -49,6 +49,7 @@ private:
     void AddArchLip(float axle, float radius);
     void HollowCabin();
     void HollowBed();
+    void LineUnderBox();
     void SplitPanels();
     Surface SplitPanel(const Region& region);
 

@@ -137,6 +137,7 @@ void DrawUnderpinnings(MeshBuilder& mesh, const Coachwork& body) {
         return slab(trunk.halfWidth + 0.02f, trunk.floor, ceiling, tail + 0.1f, trunk.bulkhead,
                     MeshBuilder::kAll & ~MeshBuilder::kTop & ~MeshBuilder::kBack);
     }
+    kBedLiner.Dip(mesh);
     slab(trunk.halfWidth, trunk.floor - 0.02f, trunk.floor, tail, trunk.bulkhead, MeshBuilder::kTop);
     for (int rib = -3; rib <= 3; ++rib)
         mesh.Beam({0.14f * float(rib), trunk.floor, tail}, {0.14f * float(rib), trunk.floor, trunk.bulkhead}, 0.035f);
@@ -217,6 +218,11 @@ void DrawLipSpoiler(MeshBuilder& mesh, const Coachwork& body) {
                {-0.17f + rise, rise},
                {-0.16f + rise, rise - 0.018f},
                {-0.03f, -0.05f}});
+    if (rise > 0.f) return;
+    // It hides the top of the rear window, so it carries the third brake lamp.
+    kBrakeLens.Dip(mesh);
+    mesh.pen.subMesh = kLampSubMesh;
+    mesh.Box(TrailingEdge(body).front() + Vec3(0.f, -0.008f, -0.15f), {0.42f, 0.024f, 0.05f});
 }
 
 void DrawWing(MeshBuilder& mesh, const Coachwork& body) {

@@ -17,7 +17,7 @@ Measure Blend(const Measure& a, float weightA, const Measure& b, float weightB, 
 
 SurfacePoint Between(const SurfacePoint& a, const SurfacePoint& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t), Lerp(a.chart, b.chart, t),
-            Lerp(a.acrossSeam, b.acrossSeam, t)};
+            Lerp(a.acrossSeam, b.acrossSeam, t), Lerp(a.onLens, b.onLens, t)};
 }
 
 bool Reaches(const Corners& polygon, const Measure& limit, float side) {
@@ -199,7 +199,7 @@ void DrawBothHalves(MeshBuilder& mesh, const Surface& surface, int lampSubMesh) 
             const MeshBuilder::Index first = mesh.VertexCount();
             for (const SurfacePoint& corner : facet.corners) {
                 if (facet.finish.painted) mesh.pen.extras.y = corner.acrossSeam;
-                mesh.Vertex(corner.position, Normalized(corner.normal));
+                mesh.Vertex(corner.position, Normalized(corner.normal), corner.onLens);
             }
             for (MeshBuilder::Index i = 2; i < facet.corners.size(); ++i) mesh.Face(first, first + i - 1, first + i);
         }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace content {
+
+/// Keeps something rigid, such as a plate with its lettering, on top of a panel that dents. Its face is its own -z, and
+/// its parent is unrotated against the panel.
+class RideOnPanel : public engine::Component {
+public:
+    explicit RideOnPanel(engine::MeshRenderer& panel);
+
+private:
+    struct Foot {
+        std::size_t vertex;
+        engine::Vec3 rest;
+    };
+
+    void Start() override;
+    void LateUpdate() override;
+
+    engine::Ref<engine::MeshRenderer> panel_;
+    std::vector<Foot> feet_;
+    engine::Vec3 rest_;
+};
+
+}  // namespace content
