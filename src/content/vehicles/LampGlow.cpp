@@ -66,8 +66,7 @@ Bounds LensesOf(const Mesh& body, Lamp lamp, Vec3 quarter) {
     Bounds lenses;
     for (std::size_t i = 0; i < body.positions.size(); ++i) {
         const Vec3 at = body.positions[i] * quarter;
-        if (Finish::LampOf(body.extras[i]) == lamp && at.x > beyond.x && at.z > beyond.z)
-            lenses.Add(body.positions[i]);
+        if (Finish::LampOf(body.extras[i]) == lamp && at.x > beyond.x && at.z > beyond.z) lenses.Add(body.positions[i]);
     }
     return lenses;
 }

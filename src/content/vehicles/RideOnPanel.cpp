@@ -27,8 +27,10 @@ void RideOnPanel::LateUpdate() {
     const std::vector<Vec3>& vertices = panel_->mesh->positions;
     const Vec3 inwards = transform().LocalRotation() * kForward;
     const auto shift = [&](const Foot& foot) { return vertices[foot.vertex] - foot.rest; };
-    const Foot& proudest = *std::ranges::min_element(feet_, {}, [&](const Foot& foot) { return Dot(shift(foot), inwards); });
-    if (const Vec3 place = rest_ + shift(proudest); place != transform().LocalPosition()) transform().SetLocalPosition(place);
+    const Foot& proudest =
+        *std::ranges::min_element(feet_, {}, [&](const Foot& foot) { return Dot(shift(foot), inwards); });
+    if (const Vec3 place = rest_ + shift(proudest); place != transform().LocalPosition())
+        transform().SetLocalPosition(place);
 }
 
 }  // namespace content

@@ -41,10 +41,10 @@ TEST_F(Fleet, TheCatalogueHasEveryKindOfVehicleWithItsOwnUidAndEngine) {
     std::set<std::string> uids, engines;
     std::set<VehicleJob::VehicleJobType> kinds;
     for (const VehicleDesign& design : FleetDesigns()) {
- uids.insert(design.uid);
- engines.insert(design.engineVoice);
- kinds.insert(design.jobType);
-}
+        uids.insert(design.uid);
+        engines.insert(design.engineVoice);
+        kinds.insert(design.jobType);
+    }
     EXPECT_EQ(uids.size(), 8u);
     EXPECT_EQ(engines.size(), 8u);
     EXPECT_EQ(kinds.size(), 6u);
@@ -100,9 +100,11 @@ TEST(FleetModels, NoTexelOfTheSkinShowsInTwoPlaces) {
         int shared = 0;
         for (const auto& [mesh, pivot] : panels) {
             for (std::size_t first = 0; mesh && first < mesh->indices.size(); first += 3) {
-                const std::uint32_t a = mesh->indices[first], b = mesh->indices[first + 1], c = mesh->indices[first + 2];
+                const std::uint32_t a = mesh->indices[first], b = mesh->indices[first + 1],
+                                    c = mesh->indices[first + 2];
                 if (!Finish::IsPainted(mesh->extras[a])) continue;
-                const Vec2 origin = mesh->uvs[a] * kTexels, u = mesh->uvs[b] * kTexels - origin, v = mesh->uvs[c] * kTexels - origin;
+                const Vec2 origin = mesh->uvs[a] * kTexels, u = mesh->uvs[b] * kTexels - origin,
+                           v = mesh->uvs[c] * kTexels - origin;
                 const Int2 from(origin + glm::min(glm::min(u, v), 0.f)), to(origin + glm::max(glm::max(u, v), 0.f));
                 for (int y = from.y; y <= to.y; ++y) {
                     for (int x = from.x; x <= to.x; ++x) {

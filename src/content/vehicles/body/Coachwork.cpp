@@ -161,8 +161,7 @@ void Coachwork::AddDistantFeature(const Feature& feature) {
 void Coachwork::AddDetails(const Feature& feature, const Surface& ground, float lift) {
     for (const Feature& detail : feature.details) {
         lift += LayerGap() * 0.5f;
-        Append(shell,
-               Raised(FaceOf(detail, CopyOf(ground, RegionOf(detail, 1))), lift));
+        Append(shell, Raised(FaceOf(detail, CopyOf(ground, RegionOf(detail, 1))), lift));
     }
 }
 

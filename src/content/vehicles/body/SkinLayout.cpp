@@ -16,7 +16,9 @@ constexpr float kDirtReach = 1.15f;
 using View = SkinLayout::View;
 
 /// By View.
-constexpr Rect kBodyAreas[] = {{0.f, 0.f, 1.f, 0.24f}, {0.f, 0.24f, 1.f, 0.24f}, {0.f, 0.48f, 1.f, 0.26f}, {0.f, 0.74f, 0.375f, 0.2f}, {0.375f, 0.74f, 0.375f, 0.2f}, {}, {0.75f, 0.74f, 0.125f, 0.2f}, {0.875f, 0.74f, 0.125f, 0.2f}};
+constexpr Rect kBodyAreas[] = {{0.f, 0.f, 1.f, 0.24f},       {0.f, 0.24f, 1.f, 0.24f},      {0.f, 0.48f, 1.f, 0.26f},
+                               {0.f, 0.74f, 0.375f, 0.2f},   {0.375f, 0.74f, 0.375f, 0.2f}, {},
+                               {0.75f, 0.74f, 0.125f, 0.2f}, {0.875f, 0.74f, 0.125f, 0.2f}};
 constexpr Rect kCellRow{0.f, 0.94f, 1.f, 0.06f};
 constexpr int kCells = 12;
 
@@ -30,7 +32,8 @@ View ViewOf(Vec3 normal, bool hasBottom) {
 /// Where a point of the box is seen in a view of it that fills `area`.
 Vec2 Project(const Bounds& box, View view, Vec3 point, Rect area) {
     const Vec3 at = glm::clamp((point - box.min) / glm::max(box.Size(), 1e-4f), 0.f, 1.f);
-    const Vec2 byView[] = {{at.z, at.y}, {1.f - at.z, at.y}, {at.z, 1.f - at.x}, {1.f - at.x, at.y}, {at.x, at.y}, {at.z, at.x}, {1.f - at.x, at.y}, {at.x, at.y}};
+    const Vec2 byView[] = {{at.z, at.y}, {1.f - at.z, at.y}, {at.z, 1.f - at.x}, {1.f - at.x, at.y},
+                           {at.x, at.y}, {at.z, at.x},       {1.f - at.x, at.y}, {at.x, at.y}};
     return area.Min() + area.Size() * byView[int(view)];
 }
 
@@ -100,7 +103,8 @@ MeshPtr SkinLayout::Apply(const Mesh& mesh, Vec3 pivot, std::size_t solidVertice
     const std::vector<Cell> cells = TakeCells(mesh, solidVertices);
     const auto uvOf = [&](std::uint32_t i, Vec3 place, Vec3 facing) {
         const Vec3 position = mesh.positions[i];
-        if (!Finish::IsPainted(mesh.extras[i])) return Finish::LampOf(mesh.extras[i]) == Lamp::None ? Vec2(0.f) : mesh.uvs[i];
+        if (!Finish::IsPainted(mesh.extras[i]))
+            return Finish::LampOf(mesh.extras[i]) == Lamp::None ? Vec2(0.f) : mesh.uvs[i];
         if (i >= solidVertices) return Uv(BodyView(place, facing), position);
         const Cell& cell = *std::ranges::find_if(cells, [&](const Cell& one) { return one.solid.Contains(position); });
         const View view = ViewOf(facing, true);

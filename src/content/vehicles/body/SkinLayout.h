@@ -14,7 +14,8 @@ public:
     enum class View { Right, Left, Top, Front, Rear, Bottom, BoxFront, CabRear };
 
     /// `cabRear` is the z of the wall between a cab and the bed or box behind it.
-    explicit SkinLayout(const engine::Bounds& vehicle, std::optional<float> cabRear = {}) : bounds_(vehicle), cabRear_(cabRear) {}
+    explicit SkinLayout(const engine::Bounds& vehicle, std::optional<float> cabRear = {})
+        : bounds_(vehicle), cabRear_(cabRear) {}
 
     /// The body has no view from the bottom.
     engine::Vec2 Uv(View view, engine::Vec3 point) const;

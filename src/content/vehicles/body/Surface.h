@@ -15,7 +15,7 @@ struct SurfacePoint {
     /// it.
     engine::Vec3 chart;
     float acrossSeam = 0.f;  ///< 0..1 over the strip that a shut line is drawn on
-    engine::Vec2 onLens;  ///< -1..1 across a lamp's lens
+    engine::Vec2 onLens;     ///< -1..1 across a lamp's lens
 
     SurfacePoint Raised(float metres) const { return {position + normal * metres, normal, chart, acrossSeam, onLens}; }
 };
