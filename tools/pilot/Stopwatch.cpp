@@ -22,6 +22,7 @@ struct Lap {
     std::vector<double> frames;  ///< seconds
     int mostDrawCalls = 0, mostTriangles = 0;
     double trafficSum = 0;
+    double processorSeconds = 0, mainThreadSeconds = 0;
     double memoryAtStart = 0;
 
     double Total() const { return std::accumulate(frames.begin(), frames.end(), 0.0); }
@@ -41,10 +42,19 @@ double MemoryMib(std::string_view field) {
     Fail("the system does not report {}", field);
 }
 
+double SecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
+
 void RunTimedFrame() {
+    const double processor = SecondsOn(CLOCK_PROCESS_CPUTIME_ID), mainThread = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
     const auto start = std::chrono::steady_clock::now();
     Frame::Run(kFrameSeconds);
     lap.frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    lap.mainThreadSeconds += SecondsOn(CLOCK_THREAD_CPUTIME_ID) - mainThread;
+    lap.processorSeconds += SecondsOn(CLOCK_PROCESS_CPUTIME_ID) - processor;
     lap.mostDrawCalls = std::max(lap.mostDrawCalls, Graphics::LastFrame().drawCalls);
     lap.mostTriangles = std::max(lap.mostTriangles, Graphics::LastFrame().triangles);
     if (kits::TrafficSystem::Instance) lap.trafficSum += double(kits::TrafficSystem::Instance->ActiveCars().size());
@@ -62,6 +72,10 @@ const Step stopwatch("stopwatch [drawing]", [](const Line& line) {
     lap = {.memoryAtStart = MemoryMib("VmRSS:")};
     TheSettings().runFrame = RunTimedFrame;
 });
+
+/// Processor time for each frame, of all threads and of the main one. Unlike lap.fps they hold on a busy machine.
+const Reading processorTime("lap.cpu_ms", [] { return Rounded(1000 * lap.processorSeconds / double(lap.frames.size())); });
+const Reading mainThreadTime("lap.main_cpu_ms", [] { return Rounded(1000 * lap.mainThreadSeconds / double(lap.frames.size())); });
 
 const Step seedSetting("seed-setting KEY VALUE", [](const Line& line) {
     GameSettings::settingsData.Set(line.Text(0), Json::Parse(line.Text(1)));

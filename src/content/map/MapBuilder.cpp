@@ -27,7 +27,7 @@ namespace {
 
 using FollowMode = UpdateMinimapCameraTransform::UpdateTransformMode;
 
-constexpr Color kBeyondTheTown = Color::Hex(0x161d27);
+constexpr Color kBeyondTheTown = Color::Hex(0x1b2829);
 constexpr int kMinimapPixels = 400;
 // Places are drawn at orders 1 and 2, over the GPS line.
 constexpr int kCarOrder = 3, kMarkerOrder = 4, kPlayerOrder = 5;
@@ -108,7 +108,9 @@ void AddGameMap() {
         Camera& minimap = AddMapCamera(map.AddChild("Minimap Camera"));
         minimap.targetTexture = MinimapTexture();
         minimap.object().Add<MinimapCamera>();
-        AddMapCamera(map.AddChild("Map Camera")).object().Add<MapCamera>();
+        Camera& fullMap = AddMapCamera(map.AddChild("Map Camera"));
+        fullMap.smoothTarget = true;
+        fullMap.object().Add<MapCamera>();
         map.Add<GameMap>();
         map.Add<MinimapCarManager>();
         AddPlayerIcons(map);

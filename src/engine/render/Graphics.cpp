@@ -105,7 +105,9 @@ void DrawEverything(void (*useScreen)()) {
 void DrawFrame() {
     if (!running || !isDrawing) return;
     DrawEverything(running->offscreen ? UseOwnScreen : UseWindow);
-    running->offscreen ? glFinish() : running->present();
+    if (!running->offscreen) running->present();
+    // Not every driver waits when it presents, and unfinished frames would pile up in memory.
+    if (running->offscreen || IsSoftware()) glFinish();
 }
 
 Image ReadOwnScreen() {

@@ -6,6 +6,8 @@ namespace engine::gl {
 namespace {
 
 constexpr int kFewLights = 2;
+/// A software renderer sets triangles up on this thread and shades them on others, which start only at a flush.
+constexpr int kTrianglesPerFlush = 8000;
 
 /// Opaque things go front to back by their nearest point, blended ones back to front by their middle.
 float SortingDistance(const DrawList::Item& item, const Viewpoint& view) {
@@ -97,6 +99,7 @@ void Painter::SetState(const Material& material, bool mirrored) {
 }
 
 void Painter::Draw(const std::vector<Batch>& batches) {
+    int flushedAt = device.stats.triangles;
     for (const Batch& batch : batches) {
         const DrawList::Item& item = *batch.nearest.item;
         const Material& material = *item.material;
@@ -115,6 +118,10 @@ void Painter::Draw(const std::vector<Batch>& batches) {
             glUniform4fv(program.LocalLightsLocation(), sizeof lights / sizeof(Vec4), &lights[0].place.x);
         SetState(material, batch.nearest.mirrored);
         MeshBuffers::Of(*item.mesh).Draw(item.range, instanceBuffer_, batch.first, batch.count);
+        if (device.software && device.stats.triangles - flushedAt >= kTrianglesPerFlush) {
+            flushedAt = device.stats.triangles;
+            glFlush();
+        }
     }
 }
 

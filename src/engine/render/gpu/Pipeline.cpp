@@ -71,8 +71,10 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     const bool ownsScreen = !camera.targetTexture && camera.background != Background::Keep;
     const bool post = ownsScreen && camera.renderPostProcessing;
     const PostVolume* volume = post ? PostVolume::Current() : nullptr;
-    const bool antiAliasing = post && Quality::Current().antiAliasing;
-    const bool indirect = volume || antiAliasing || (ownsScreen && Quality::RenderSize() != camera.PixelSize());
+    const bool antiAliasing = camera.targetTexture ? camera.smoothTarget : post && Quality::Current().antiAliasing;
+    const Int2 size = ownsScreen ? Quality::RenderSize() : camera.PixelSize();
+    RenderTexturePtr& picture = ownsScreen ? screenPicture_ : targetPicture_;
+    const bool indirect = volume || antiAliasing || size != camera.PixelSize();
 
     const Light* sun = BrightestSun();
     ViewUniforms uniforms = UniformsOf(camera, sun);
@@ -85,7 +87,7 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (Camera::Main() == &camera) AddGizmos(camera);
 
     if (indirect) {
-        Target::Fit(picture_, Quality::RenderSize(), 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8)
+        Target::Fit(picture, size, 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8)
             .Use();
     } else {
         useOutput();
@@ -98,7 +100,7 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     painter_.DrawBlended();
     if (!indirect) return;
 
-    const Material& finish = post_.Process(painter_, picture_, volume, antiAliasing);
+    const Material& finish = post_.Process(painter_, picture, volume, antiAliasing, camera.PixelSize());
     useOutput();
     painter_.Fill(finish);
 }

@@ -29,7 +29,8 @@ private:
     LocalLights localLights_;
     PostChain post_;
     Material sky_{"sky"};
-    RenderTexturePtr picture_;
+    /// What is drawn ahead of post-processing. Two, so that neither changes its size twice a frame.
+    RenderTexturePtr screenPicture_, targetPicture_;
 };
 
 }  // namespace engine::gl

@@ -16,7 +16,7 @@ float Factor(PostVolume::Override perCent) {
 }  // namespace
 
 PostChain::PostChain() {
-    for (Material* material : {&gather_, &blur_, &finish_}) material->depthTest = false;
+    for (Material* material : {&gather_, &blur_, &smooth_, &finish_}) material->depthTest = false;
 }
 
 void PostChain::SetUniforms(const PostVolume* volume, ViewUniforms& uniforms) {
@@ -59,7 +59,7 @@ void PostChain::SetGrade(const PostVolume* volume) {
 }
 
 const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
-                                   bool antiAliasing) {
+                                   bool antiAliasing, Int2 outputSize) {
     const Vec2 pixel = 1.f / Vec2(picture->Size());
     const bool bloom = volume && volume->bloom.active;
     if (bloom) {
@@ -70,9 +70,12 @@ const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& pic
         finish_.SetFloat("_BloomIntensity", volume->bloom.intensity);
     }
     finish_.SetTexture("_BloomTex", bloom ? blurred_ : nullptr);
-    finish_.SetTexture("_MainTex", picture);
+    // Steps must be smoothed before they are enlarged; at full size the last pass does it on the way.
+    const bool smoothFirst = antiAliasing && picture->Size() != outputSize;
+    if (smoothFirst) Pass(painter, smooth_, picture, pixel, smoothed_, picture->Size());
+    finish_.SetTexture("_MainTex", smoothFirst ? smoothed_ : picture);
     finish_.SetVector("_Step", Vec4(pixel, 0.f, 0.f));
-    finish_.keywords.Set("SMOOTH_EDGES", antiAliasing);
+    finish_.keywords.Set("SMOOTH_EDGES", antiAliasing && !smoothFirst);
     SetGrade(volume);
     return finish_;
 }

@@ -16,15 +16,15 @@ public:
 
     /// Runs the passes between the picture and the last one, and returns the material that fills the screen.
     const Material& Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
-                            bool antiAliasing);
+                            bool antiAliasing, Int2 outputSize);
 
 private:
     void Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to,
               Int2 size);
     void SetGrade(const PostVolume* volume);
 
-    Material gather_{"bloom_gather"}, blur_{"bloom_blur"}, finish_{"finish"};
-    RenderTexturePtr shine_, halfBlurred_, blurred_;
+    Material gather_{"bloom_gather"}, blur_{"bloom_blur"}, smooth_{"smooth_edges"}, finish_{"finish"};
+    RenderTexturePtr shine_, halfBlurred_, blurred_, smoothed_;
 };
 
 }  // namespace engine::gl

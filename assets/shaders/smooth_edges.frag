@@ -1,0 +1,3 @@
+#include "edges.glsl"
+
+void main() { oColor = vec4(Smoothed(), 1.0); }
