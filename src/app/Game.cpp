@@ -10,6 +10,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -54,6 +55,7 @@ Int2 ParseSize(std::string_view text) {
 }
 
 void Launch(const LaunchOptions& options) {
+    Memory::KeepLean();
     if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
     Device::Current() = options.device;
     Input::SetMouseActsAsFinger(Device::IsMobile());

@@ -74,8 +74,10 @@ const Step stopwatch("stopwatch [drawing]", [](const Line& line) {
 });
 
 /// Processor time for each frame, of all threads and of the main one. Unlike lap.fps they hold on a busy machine.
-const Reading processorTime("lap.cpu_ms", [] { return Rounded(1000 * lap.processorSeconds / double(lap.frames.size())); });
-const Reading mainThreadTime("lap.main_cpu_ms", [] { return Rounded(1000 * lap.mainThreadSeconds / double(lap.frames.size())); });
+const Reading processorTime("lap.cpu_ms",
+                            [] { return Rounded(1000 * lap.processorSeconds / double(lap.frames.size())); });
+const Reading mainThreadTime("lap.main_cpu_ms",
+                             [] { return Rounded(1000 * lap.mainThreadSeconds / double(lap.frames.size())); });
 
 const Step seedSetting("seed-setting KEY VALUE", [](const Line& line) {
     GameSettings::settingsData.Set(line.Text(0), Json::Parse(line.Text(1)));

@@ -23,7 +23,9 @@ Light& AddStreetLamp() {
     return light;
 }
 
-bool ShadersSeeNight() { return Shaders::GlobalKeywords().Has("_ENVIRONMENT_NIGHT"); }
+bool ShadersSeeNight() {
+    return Shaders::GlobalKeywords().Has("_ENVIRONMENT_NIGHT");
+}
 
 TEST(DayAndNight, ADayStartsAtNineLastsTwentyFourMinutesAndStandsStillInAPause) {
     kits::SkyDome& sky = content::AddSky();
@@ -50,7 +52,8 @@ TEST(DayAndNight, LampsShadersAndTrafficSwitchOnceAtEachThreshold) {
     test::PlayFrames(1);
     Destroy(gone.object());
 
-    for (const auto& [hour, night] : {std::pair(17.24f, false), {17.25f, true}, {0.f, true}, {5.25f, true}, {5.26f, false}}) {
+    for (const auto& [hour, night] :
+         {std::pair(17.24f, false), {17.25f, true}, {0.f, true}, {5.25f, true}, {5.26f, false}}) {
         sky.SetHour(hour);
         test::Play(0.7f);
         EXPECT_EQ(lamp.Enabled(), night) << hour;
@@ -82,8 +85,11 @@ TEST(DayAndNight, TheSunsShadowsFollowTheSettingsAndTheDevice) {
         int quality, device;
         LightShadows expected;
     };
-    for (const Case& c : {Case{true, 2, 5, LightShadows::Soft}, {false, 2, 7, LightShadows::None},
-                          {true, 0, 7, LightShadows::Hard}, {true, 1, 7, LightShadows::Soft}, {true, 2, 4, LightShadows::Hard}}) {
+    for (const Case& c : {Case{true, 2, 5, LightShadows::Soft},
+                          {false, 2, 7, LightShadows::None},
+                          {true, 0, 7, LightShadows::Hard},
+                          {true, 1, 7, LightShadows::Soft},
+                          {true, 2, 4, LightShadows::Hard}}) {
         Settings::GameSettings::settingsData.Set("shadows", c.shadows);
         Settings::GameSettings::settingsData.Set("quality", c.quality);
         AutoGraphics::deviceGraphicLevel = c.device;

@@ -87,8 +87,7 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (Camera::Main() == &camera) AddGizmos(camera);
 
     if (indirect) {
-        Target::Fit(picture, size, 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8)
-            .Use();
+        Target::Fit(picture, size, 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8).Use();
     } else {
         useOutput();
     }

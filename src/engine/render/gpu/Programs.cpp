@@ -77,6 +77,11 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) ThrowLog(fragmentFile, program, glGetProgramInfoLog);
+
+    // That frees them, and the compiler's copy of each is large.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
+    for (GLuint stage : stages) glDetachShader(program, stage);
     return program;
 }
 

@@ -12,9 +12,7 @@ struct UploadedTexture {
 
 GLint MinificationOf(Filter filter) {
     if (filter == Filter::Nearest) return GL_NEAREST;
-    if (filter == Filter::Linear) return GL_LINEAR;
-    // Blending two levels doubles what a read costs the processor.
-    return device.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    return filter == Filter::Linear ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 void Upload(const Texture& texture, GLenum kind) {
