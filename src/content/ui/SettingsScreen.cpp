@@ -135,7 +135,9 @@ void BuildControls(Widget page, GameSettignsUIManager& screen) {
     ui.GyroSensiSlider = tilt;
     ui.CalibrateGyro = touch.Button("calibrate", "Calibrar giroscópio", Look::Secondary, "screen_rotation")
                            .OnClick(screen, &GameSettignsUIManager::CalibrateGyro);
-    ui.manualTransmission = page.SwitchRow<UITab>("manual", "Câmbio manual", "Você troca as marchas.");
+    ui.manualTransmission = page.SwitchRow<UITab>(
+        "manual", "Câmbio manual",
+        Device::IsMobile() ? "Você troca as marchas." : "O Shift esquerdo sobe a marcha, e o direito reduz.");
 
     AddSection(page, "SENSIBILIDADE DA CÂMERA");
     ui.cameras.firstPerson_Character = AddSensitivity(page, "on_foot", "A pé, em 1ª pessoa");

@@ -192,7 +192,7 @@ Widget Widget::KeyHints(std::initializer_list<KeyHint> hints) const {
     const Widget strip = Chip("keys").Spacing(kMargin).Pin(kBottom, {0.f, kMargin});
     for (const auto& [key, action] : hints) {
         const Widget hint = strip.Row(action, 8.f);
-        hint.Badge("key", key, Look::Secondary);
+        hint.Badge("key", key, Look::Secondary).Plate(kWhite.WithAlpha(0.2f), 6.f);
         hint.Label(action, Type::Caption).Tint(Colors().text);
     }
     return strip;

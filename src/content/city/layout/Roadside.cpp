@@ -60,7 +60,8 @@ private:
         // A little off the middle, where a pole often stands.
         const float at = way.centre.Length() / 2.f + kElbowRoom;
         const int number = int(layout_.stops.size());
-        const Vec2 standing = way.At(at, way.HalfWidth() + 1.6f);
+        // On the kerb, where no pole or tree hides him from a driver.
+        const Vec2 standing = way.At(at, way.HalfWidth() + 0.3f);
         layout_.stops.push_back({
             .pose = {layout_.land().Drape(way.centre.At(at)), Euler(0, HeadingOf(way.centre.DirectionAt(at)), 0)},
             .streetWidth = 2.f * way.HalfWidth(),
