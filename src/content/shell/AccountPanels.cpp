@@ -5,6 +5,7 @@
 #include "content/ui/RootScreens.h"
 #include "engine/core/Tween.h"
 #include "engine/data/Format.h"
+#include "engine/platform/Device.h"
 #include "kits/account/AccountService.h"
 #include "shell/social/ConflictSaveGameUI.h"
 #include "shell/social/SocialRanking.h"
@@ -79,7 +80,10 @@ void BuildWelcomeScreen(Widget sheet) {
     welcome.loadingPanel = loading;
 
     const Widget signIn = card.Column("sign_in").Hidden();
-    signIn.Label("Entre para guardar uma cópia do seu progresso.", Type::Caption).Align(kCenter);
+    // Only a phone gets a button to try again.
+    const char* advice =
+        Device::IsMobile() ? "Entre para guardar uma cópia do seu progresso." : "Não foi possível abrir a sua conta.";
+    signIn.Label(advice, Type::Caption).Align(kCenter);
     const auto addSignInButton = [&](std::string name) {
         return signIn.Button(std::move(name), "Entrar com a conta", Look::Primary, "login")
             .OnClick(welcome, &WelcomeLoginScreen::RequestLoginWithSocial);

@@ -4,11 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvents.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/profile/GameMain.h"
 #include "shell/ui/MoneyText.h"
 #include "shell/ui/NotificationBannerManager.h"
+#include "shell/ui/ObjectWorldPositionOnScreen.h"
 #include "shell/ui/PatchNotesUI.h"
 #include "shell/ui/PrivacyPoliceInterface.h"
 #include "shell/ui/UIDialog.h"
@@ -144,6 +146,19 @@ TEST_F(Popups, RefusingTheConsentQuitsAndAcceptingIsRemembered) {
     test::Click("accept");
     EXPECT_EQ(Preferences::GetInt("concord_privacy_policy"), 1);
     EXPECT_FALSE(TextVisible("Recusar"));
+}
+
+TEST(ObjectWorldPositionOnScreen, FollowsItsTargetAndStaysPutWithoutOne) {
+    SceneObject& eye = SceneObject::Create("eye");
+    eye.SetTag(std::string(Camera::kMainTag));
+    eye.Add<Camera>();
+    SceneObject& car = eye.AddChild("car", {0, 0, 10});
+    auto& marker = SceneObject::Create("marker").Add<ObjectWorldPositionOnScreen>();
+    marker.target = car.transform();
+    Play(0.1f);
+    Destroy(car);
+    Play(0.1f);
+    EXPECT_TRUE(test::Near(marker.transform().Position(), {640, 360, 0}));
 }
 
 TEST(PatchNotes, TheNewestNoteShowsUntilItIsClosedWhateverWasStored) {
