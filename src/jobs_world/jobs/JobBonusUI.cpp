@@ -23,8 +23,8 @@ void JobBonusUI::ShowBonusUI() {
 void JobBonusUI::ShowVehicleBonus(VehicleJob::VehicleBonus target_vehicleBonus) {
     const float share = vehicleMultiplier_ = target_vehicleBonus.multiplier;
     vehicleBonus->SetActive(target_vehicleBonus.HasBonus());
-    vehicleBonus->GetInChildren<ui::Text>(Inactive::Include)
-        ->SetText(share >= 1.f ? "+ X" + FormatNumber(share + 1.f) : fmt::format("+{}%", RoundToInt(share * 100.f)));
+    vehicleBonus->GetInChildren<ui::Text>()->SetText(share >= 1.f ? "+ X" + FormatNumber(share + 1.f)
+                                                                  : fmt::format("+{}%", RoundToInt(share * 100.f)));
 }
 
 int JobBonusUI::Apply(int amount) const {
