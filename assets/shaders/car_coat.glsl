@@ -21,6 +21,7 @@ vec3 Street(vec3 ray, float gloss, vec3 lamps) {
 
     vec2 overhead = ray.xz * (3.4 / (abs(ray.y) + 0.3)) + vWorld.xz * 0.11;
     float cloud = smoothstep(0.1, 0.34, sin(overhead.x + sin(overhead.y)) * sin(overhead.y * 0.8 + 1.0));
+    cloud *= clamp(ray.y * 4.0 - 0.4, 0.0, 1.0);  // low ones would be so small that they looked like dents
 
     vec3 daylight = uAmbientMean + 0.45 * uLightColor;
     vec3 houses = (daylight + lamps) * (0.24 + 0.14 * block.x * block.y);
@@ -49,7 +50,7 @@ vec3 Coated(inout Surface s, vec3 matte, vec3 view, vec3 sun, vec3 lamps) {
     // the day around it shows white; the rest takes the colour of the paint.
     float luma = dot(seen, kLuma);
     seen = mix(seen, vec3(luma), 0.7);
-    float white = 0.14 + 0.8 * smoothstep(0.45, 1.1, luma / (uAmbientMean.g + 0.45 * uLightColor.g + lamps.g));
+    float white = 0.12 + 0.6 * smoothstep(0.45, 1.1, luma / (uAmbientMean.g + 0.45 * uLightColor.g + lamps.g));
     float brightest = max(albedo.r, max(albedo.g, albedo.b)) + 0.02;
     vec3 hue = mix((albedo + 0.02) / brightest, vec3(1.0), white);
     float fresnel = (0.075 + 0.4 * grazing * grazing) * s.gloss * s.gloss;

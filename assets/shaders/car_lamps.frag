@@ -18,7 +18,7 @@ float Waves(float phase) { return 0.5 + 0.5 * cos(phase * 6.283) * clamp(1.5 - 3
 
 void main() {
     // The tail lamps also run by day, or they would be lost on a red car.
-    float red = Is(kTail) * max(max(0.62 * _DRL, 1.15 * _Tail_Intensity), 1.9 * _Brake_Intensity) +
+    float red = Is(kTail) * max(max(0.9 * _DRL, 1.15 * _Tail_Intensity), 1.9 * _Brake_Intensity) +
                 Is(kBrake) * max(0.3 * _Tail_Intensity, 2.3 * _Brake_Intensity);
     float warm = Is(kLowBeam) * min(1.8 * _Low_Head_Light, 2.3) + Is(kHighBeam) * 2.3 * _Head_Lights + Is(kFog) * 1.7 * _Milha;
     float cool = Is(kReverse) * 1.7 * _Reverse_Intensity + Is(kDaytime) * 1.5 * _DRL;

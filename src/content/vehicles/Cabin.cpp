@@ -13,6 +13,8 @@ using namespace finishes;
 namespace {
 
 constexpr float kEyeHeight = 0.7f;  ///< metres above the cushion
+/// Metres: from higher up the instruments would be below the picture.
+constexpr float kMostAboveDashboard = 0.24f;
 constexpr float kBackrestLean = 16.f;
 constexpr Finish kSoftTrim{Color::Hex(0x7d7f86)};
 constexpr Finish kLeather{Color::Hex(0x2e3035)};
@@ -131,7 +133,7 @@ MeshPtr MakeSpeakerBox(int woofers, int horns) {
 DriverPlace DriverPlace::Of(const Coachwork& body) {
     const CabinDesign& cabin = body.design.interior;
     const float x = -cabin.seat.x, z = cabin.DashboardZ(), deck = body.lower.TopAt(x, z);
-    return {.eye = {x, cabin.seat.y + kEyeHeight, cabin.seat.z - 0.02f},
+    return {.eye = {x, std::min(cabin.seat.y + kEyeHeight, deck + kMostAboveDashboard), cabin.seat.z - 0.02f},
             .steeringWheel = {{x, deck - 0.065f, z - 0.25f}, Euler(20, 0, 0)},
             .instruments = {{x, deck - 0.012f, z - 0.11f}, Euler(14, 0, 0)},
             .screen = {{0.02f, deck + 0.025f, z - 0.09f}, Euler(12, 14, 0)}};
@@ -160,13 +162,6 @@ MeshPtr CabinTrimMesh(const Coachwork& body) {
         kSoftTrim.Dip(mesh);
         mesh.Box({halfWidth - 0.025f, belt - 0.26f, cabin.seat.z + 0.2f}, {0.05f, 0.04f, 0.6f});
     });
-
-    const Vec3 header = body.cabin.At(0.f, int(body.design.cabin.rows.size()) - 4);
-    kLeather.Dip(mesh);
-    mesh.Beam(header + Vec3(0.f, 0.02f, -0.06f), header + Vec3(0.f, -0.03f, -0.04f), 0.015f);
-    mesh.RoundedBox(header + Vec3(0.f, -0.045f, -0.04f), {0.16f, 0.046f, 0.02f}, 0.009f, 1);
-    kMirror.Dip(mesh);
-    mesh.Panel(header + Vec3(0.f, -0.045f, -0.051f), {0.144f, 0.032f});
     return mesh.Build();
 }
 

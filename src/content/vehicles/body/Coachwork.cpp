@@ -216,21 +216,24 @@ Surface Coachwork::AddWindow(const Measure& across, const Outline& outline, cons
     return pane;
 }
 
-void Coachwork::AddArch(float axle) {
-    if (detail_ == Detail::Far) return;
-    const float radius = design.wheels.radius + design.wheels.archGap;
+Region Coachwork::ArchAt(float axle, unsigned zones) const {
     // A lip hides the edge of the opening, so a rough one that is a little too large will do.
-    const float reach = Open() ? radius + 0.02f : radius;
+    const float reach = design.wheels.radius + design.wheels.archGap + (Open() ? 0.02f : 0.f);
     const int steps = detail_ == Detail::Middle ? 3 : 7;
     Outline outline{{axle - reach, 0.f}, {axle + reach, 0.f}};
     for (int i = 0; i <= steps; ++i) {
         const float angle = kPi * float(i) / float(steps);
         outline.emplace_back(axle + reach * std::cos(angle), design.wheels.radius + reach * std::sin(angle));
     }
-    const Region region = Region{kBodyWall}.Within(kZ, kY, outline);
+    return Region{zones}.Within(kZ, kY, outline);
+}
+
+void Coachwork::AddArch(float axle) {
+    if (detail_ == Detail::Far) return;
+    const Region region = ArchAt(axle, kBodyWall);
     if (!Open()) return Append(shell, Raised(Refinished(CopyOf(shell, region), finishes::kVoid), 2.f * LayerGap()));
     CutOut(shell, region);
-    AddArchLip(axle, radius);
+    AddArchLip(axle, design.wheels.radius + design.wheels.archGap);
 }
 
 void Coachwork::AddArchLip(float axle, float radius) {
@@ -292,7 +295,9 @@ void Coachwork::HollowCabin() {
     const CabinDesign& interior = design.interior;
     const Region well =
         Region{kInside}.Below(kX, CabinHalfWidth()).Below(kZ, interior.DashboardZ()).Above(kZ, interior.RearZ());
-    Append(shell, WallDownTo(CutOut(deck, well), well, interior.FloorY(), finishes::kDashboard));
+    Surface walls = WallDownTo(CutOut(deck, well), well, interior.FloorY(), finishes::kDashboard);
+    CutOut(walls, ArchAt(design.wheels.rearAxle, kInside).Above(kX, WellX()));
+    Append(shell, walls);
     // A van has no shelf over its load.
     const bool van = design.trunk.kind == TrunkDesign::Kind::Hatch && !interior.rearSeat;
     if (van) CutOut(deck, Region{kInside}.Below(kZ, interior.RearZ()));

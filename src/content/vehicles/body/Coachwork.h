@@ -45,6 +45,7 @@ private:
     void AddDetails(const Feature& feature, const Surface& ground, float lift);
     void Glaze();
     Surface AddWindow(const Measure& across, const Outline& outline, const Finish& surround);
+    Region ArchAt(float axle, unsigned zones) const;
     void AddArch(float axle);
     void AddArchLip(float axle, float radius);
     void HollowCabin();

@@ -21,6 +21,25 @@ void DrawFitting(MeshBuilder& mesh, const Fitting& fitting, bool fine) {
     }
 }
 
+/// Flat and facing -z, but shaded as if it bulged and were aimed at a driver who sits `upwards` of it.
+void DrawMirrorGlass(MeshBuilder& mesh, Vec3 middle, const Outline& anticlockwise, float upwards) {
+    constexpr float kBulge = 2.5f;  // per metre
+    kMirror.Dip(mesh);
+    const MeshBuilder::Index first = mesh.VertexCount();
+    for (const Vec2 point : anticlockwise)
+        mesh.Vertex(middle + Vec3(point, 0.f), Normalized(Vec3(point * kBulge + Vec2(0.f, upwards), -1.f)));
+    for (MeshBuilder::Index i = 2; i < anticlockwise.size(); ++i) mesh.Face(first, first + i, first + i - 1);
+}
+
+void DrawRearViewMirror(MeshBuilder& mesh, const Coachwork& body) {
+    const Vec3 header = body.cabin.At(0.f, int(body.design.cabin.rows.size()) - 4);
+    kPlastic.Dip(mesh);
+    mesh.Beam(header + Vec3(0.f, 0.02f, -0.06f), header + Vec3(0.f, -0.03f, -0.04f), 0.015f);
+    mesh.RoundedBox(header + Vec3(0.f, -0.045f, -0.04f), {0.16f, 0.046f, 0.02f}, 0.009f, 1);
+    DrawMirrorGlass(mesh, header + Vec3(0.f, -0.045f, -0.052f),
+                    {{-0.072f, -0.016f}, {0.072f, -0.016f}, {0.072f, 0.016f}, {-0.072f, 0.016f}}, -0.03f);
+}
+
 /// The edge that a spoiler stands on, from the centre line to the right.
 MeshBuilder::Points TrailingEdge(const Coachwork& body) {
     const Hull& hull = body.design.trunk.kind == TrunkDesign::Kind::Hatch ? body.cabin : body.lower;
@@ -61,6 +80,7 @@ void DrawFittings(MeshBuilder& mesh, const std::vector<Fitting>& fittings, Detai
 void DrawMirrors(MeshBuilder& mesh, const Coachwork& body, Detail detail) {
     const Vec3 foot = body.cabin.At(1.f, 0) + Vec3(0.f, 0.05f, -0.1f);
     const float scale = body.design.mirrorScale;
+    if (detail == Detail::Player) DrawRearViewMirror(mesh, body);
     mesh.Mirrored([&] {
         const auto place = mesh.Push(foot, Euler(0, 12, 0), Vec3(scale, scale * scale, scale));
         body.design.mirrorFinish.Dip(mesh);
@@ -75,10 +95,7 @@ void DrawMirrors(MeshBuilder& mesh, const Coachwork& body, Detail detail) {
             return points;
         };
         mesh.Loft({ring(1.f, 0.f), ring(0.98f, 0.035f), ring(0.7f, 0.075f), ring(0.05f, 0.09f)}, {.flip = true});
-        MeshBuilder::Points face = ring(0.98f, 0.004f);
-        std::ranges::reverse(face);
-        kMirror.Dip(mesh);
-        mesh.Polygon(face);
+        DrawMirrorGlass(mesh, glass, rim, 0.16f);
         kPlastic.Dip(mesh);
         mesh.Tube({{-0.02f, 0.f, 0.03f}, {0.08f, 0.005f, 0.02f}, {0.13f, 0.035f, 0.015f}}, 0.02f, 5);
         kIndicator.Dip(mesh);
@@ -139,8 +156,12 @@ void DrawUnderpinnings(MeshBuilder& mesh, const Coachwork& body) {
     }
     kBedLiner.Dip(mesh);
     slab(trunk.halfWidth, trunk.floor - 0.02f, trunk.floor, tail, trunk.bulkhead, MeshBuilder::kTop);
-    for (int rib = -3; rib <= 3; ++rib)
-        mesh.Beam({0.14f * float(rib), trunk.floor, tail}, {0.14f * float(rib), trunk.floor, trunk.bulkhead}, 0.035f);
+    Finish{kBedLiner.color.Shaded(1.4f), kBedLiner.gloss}.Dip(mesh);
+    for (int rib = -3; rib <= 3; ++rib) {
+        const Vec3 corner{trunk.halfWidth * 0.26f * float(rib), trunk.floor, trunk.bulkhead};
+        mesh.Beam({corner.x, corner.y, tail}, corner, 0.04f);
+        mesh.Beam(corner, {corner.x, ceiling - 0.03f, corner.z}, 0.04f);
+    }
 }
 
 void DrawPlainWheels(MeshBuilder& mesh, const WheelLayout& wheels, float flank, Detail detail) {
