@@ -1,12 +1,13 @@
 #include "engine/core/Frame.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
 #include "kits/sky/SkyDome.h"
 #include "pilot/Pilot.h"
-#include "shell/menu/GameUI.h"
 
 using namespace engine;
-using KorvelStudios::GameUI, KorvelStudios::SkyDomeManager;
+using KorvelStudios::SkyDomeManager;
 
 // The steps that set a picture up.
 
@@ -18,7 +19,7 @@ const Step seedHour("seed-hour HOUR", [](const Line& line) {
     SkyDomeManager::Instance->sky->SetHour(line.Number(0));
 });
 
-/// Holds the camera there from now on, with the controls faded out.
+/// Holds the camera there from now on, and takes the screens away.
 const Step viewpoint("viewpoint X Y Z HEADING [PITCH] [FIELD]", [](const Line& line) {
     static std::optional<Pose> pose;
     static float field;
@@ -34,7 +35,7 @@ const Step viewpoint("viewpoint X Y Z HEADING [PITCH] [FIELD]", [](const Line& l
     }
     pose = {{line.Number(0), line.Number(1), line.Number(2)}, Euler(line.Number(4, 0.f), line.Number(3), 0.f)};
     field = line.Number(5, 60.f);
-    GameUI::FadeUI(false);
+    for (const Ref<ui::Canvas>& canvas : Scenes::FindAll<ui::Canvas>()) canvas->SetEnabled(false);
 });
 
 }  // namespace

@@ -18,8 +18,6 @@ namespace {
 constexpr Color kLandmarkIcon = Color::Hex(0x56657c);
 constexpr float kLimitThickness = 9.f, kWallThickness = 20.f;
 constexpr float kLimitBottom = -12.f, kLimitTop = 96.f;
-/// Out where the sea bed is level: a step back up a slope would end under it.
-constexpr float kSeaLimit = 95.f;
 
 WorldLimitTrigger& AddLimitVolume(SceneObject& object, Vec3 size, Vec3 center) {
     object.SetLayer(Layers::kTriggers);
@@ -65,11 +63,8 @@ void AddPlaces(const CityLayout& layout) {
 void AddWorldLimits(const CityLayout& layout) {
     SceneObject& limits = SceneObject::Create("World limits");
     const float limit = layout.plan.limit;
-    const auto offshore = [&](float x) { return Vec2(x, layout.land().shore.Evaluate(x) - kSeaLimit); };
-    const Vec2 corners[] = {{-limit, limit},       {limit, limit},         offshore(limit),
-                            offshore(limit / 4.f), offshore(-limit / 4.f), offshore(-limit)};
-    for (size_t i = 0; i < std::size(corners); ++i)
-        AddLimitSide(limits, corners[i], corners[(i + 1) % std::size(corners)]);
+    const Outline corners = layout.Limit();
+    for (size_t i = 0; i < corners.size(); ++i) AddLimitSide(limits, corners[i], corners[(i + 1) % corners.size()]);
 
     constexpr float kDepth = 400.f;
     AddLimitVolume(limits.AddChild("Under the world"), {6.f * limit, kDepth, 6.f * limit},

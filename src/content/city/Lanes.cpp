@@ -12,7 +12,8 @@ namespace {
 // Metres right of the centre line. A street's lane leaves room for a car parked at the kerb.
 constexpr float kStreetLane = 2.1f;
 constexpr float kAvenueLanes[] = {3.2f, 6.6f};
-constexpr float kStopLine = 5.3f;  ///< before the mouth of a junction
+constexpr float kKerbClearance = 1.1f;  ///< from the middle of a car
+constexpr float kStopLine = 5.3f;       ///< before the mouth of a junction
 
 // m/s
 constexpr float kAvenueSpeed = 14.f, kStreetSpeed = 10.5f, kRoughSpeed = 8.f;
@@ -28,6 +29,7 @@ public:
                 lines.push_back({line, graph_.AddRoad(Draped(line.Slice(0.f, line.Length() - kStopLine, 0.5f).Points()),
                                                       SpeedOn(way))});
             }
+            AllowPassing(lines);
         }
     }
 
@@ -46,6 +48,16 @@ private:
 
     static float SpeedOn(const Way& way) {
         return way.avenue ? kAvenueSpeed : way.road == RoadKind::Asphalt ? kStreetSpeed : kRoughSpeed;
+    }
+
+    /// On a street, as far as the centre line and the kerb; on an avenue, into the other lane.
+    void AllowPassing(const std::vector<Line>& lines) {
+        const int inner = lines.front().lane, outer = lines.back().lane;
+        if (inner == outer)
+            return graph_.SetLeeway(inner, {kStreetLane, kStreetHalfWidth - kStreetLane - kKerbClearance});
+        const float between = kAvenueLanes[1] - kAvenueLanes[0];
+        graph_.SetLeeway(inner, {kAvenueLanes[0] - kMedianHalfWidth - kKerbClearance, between, outer});
+        graph_.SetLeeway(outer, {between, kAvenueHalfWidth - kAvenueLanes[1] - kKerbClearance, inner});
     }
 
     Path3 Draped(const std::vector<Vec2>& points) const {

@@ -22,12 +22,19 @@ struct Lane {
         std::vector<float> clearAt;
     };
 
+    /// Where a car may go to get round something that stands in a road lane.
+    struct Leeway {
+        float left = 0.f, right = 0.f;  ///< metres that keep it on the road and clear of oncoming cars
+        int beside = -1;                ///< a lane of the same direction that this reaches into
+    };
+
     engine::Path3 path;
     float speedLimit = 0.f;  ///< m/s
     std::vector<int> next;   ///< of a road lane its links; of a link its one road lane
     int junction = -1;       ///< of a link
     Turn turn = Turn::None;
     std::vector<Conflict> conflicts;
+    Leeway leeway;
 
     bool IsLink() const { return junction >= 0; }
 };
@@ -41,6 +48,7 @@ struct LanePosition {
 class LaneGraph {
 public:
     int AddRoad(engine::Path3 path, float speedLimit);
+    void SetLeeway(int road, Lane::Leeway leeway) { lanes_[std::size_t(road)].leeway = leeway; }
     /// Junctions are numbered from 0.
     void AddLink(int from, int to, int junction, engine::Path3 path, float speedLimit, Turn turn);
 

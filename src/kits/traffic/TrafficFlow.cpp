@@ -17,6 +17,12 @@ constexpr float kRethinkAfter = 4.f;  // seconds before a driver whose way is bl
 constexpr float kSignalDistance = 30.f;
 constexpr float kStandstill = 0.2f;  // m/s
 
+constexpr float kAxle = 0.32f;  // of a car's length, from its middle
+
+constexpr float kPassAfter = 6.f;  // seconds behind an obstacle
+constexpr float kPassingSpeed = 4.5f;
+constexpr float kPullOutGap = 4.5f, kSwerveLength = 6.f, kPassingMargin = 0.15f;  // metres
+
 /// The fastest speed from which a driver can still slow to `target` within `gap`.
 float ApproachSpeed(float gap, float target, float reaction) {
     const float lag = kGentleBraking * reaction;
@@ -27,7 +33,21 @@ float StoppingDistance(float speed) {
     return speed * (kReactionTime + speed / (2.f * kGentleBraking));
 }
 
+float SpeedBehind(const TrafficFlow::Car& leader, const TrafficFlow::Car& car, float laneOffset = 0.f) {
+    const float gap = laneOffset + leader.distance - car.distance - (leader.driver.length + car.driver.length) / 2.f;
+    return ApproachSpeed(gap - kStandingGap, leader.speed, kReactionTime);
+}
+
+/// Between the side of a car whose middle line runs through the point, and the obstacle.
+float Clearance(Vec3 point, const TrafficFlow::Obstacle& obstacle) {
+    return Length(Flat(point - obstacle.position)) - obstacle.radius - kHalfWidth;
+}
+
 }  // namespace
+
+float TrafficFlow::Detour::OffsetAt(float distance) const {
+    return SmoothStep(0.f, offset, std::min(distance - from, to - distance) / kSwerveLength);
+}
 
 TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
     : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())) {}
@@ -73,8 +93,12 @@ void TrafficFlow::Step(float seconds, std::span<const Obstacle> obstacles) {
         const float clear = GapToObstacles(car, obstacles);
         if (!lane(car.lane).IsLink()) ApproachJunction(id, clear, obstacles);
 
-        const float gap = std::min(clear - kStandingGap, GapToEarlierClaims(car));
-        const float wanted = std::min({SpeedForRoad(car), SpeedBehindLeader(id), ApproachSpeed(gap, 0.f, 0.3f)});
+        if (clear < 2.f * kPullOutGap && WantsToPass(id)) car.detour = FindDetour(car, clear, obstacles);
+
+        const bool mayPullOut = !lane(car.lane).IsLink() && !car.detour && clear < ToLaneEnd(car);
+        const float gap = std::min(clear - (mayPullOut ? kPullOutGap : kStandingGap), GapToEarlierClaims(car));
+        const float wanted = std::min(
+            {SpeedForRoad(car), SpeedBehindLeader(id), SpeedBehindNeighbours(car), ApproachSpeed(gap, 0.f, 0.3f)});
         const float before = car.speed;
         car.speed = Clamp(std::max(wanted, 0.f), before - kHardBraking * seconds, before + kAcceleration * seconds);
         car.braking = car.speed < before - 0.5f * seconds || (car.speed < kStandstill && wanted < kStandstill);
@@ -174,16 +198,75 @@ void TrafficFlow::ReleaseClaim(int id) {
     if (const int claim = std::exchange(cars_[size_t(id)].claim, -1); claim >= 0) std::erase(use(claim).claims, id);
 }
 
+/// After a wait, or at once behind a car that is doing so.
+bool TrafficFlow::WantsToPass(int id) const {
+    const Car& car = (*this)[id];
+    if (car.detour || car.speed > kPassingSpeed || lane(car.lane).IsLink()) return false;
+    const std::vector<int>& line = use(car.lane).cars;
+    return car.stoodFor > kPassAfter || (line.front() != id && (*this)[*(std::ranges::find(line, id) - 1)].detour);
+}
+
+/// The smallest swerve that clears every obstacle and is over before the junction.
+std::optional<TrafficFlow::Detour> TrafficFlow::FindDetour(Car car, float clear,
+                                                           std::span<const Obstacle> obstacles) const {
+    constexpr float kLongestObstacle = 9.f, kStep = 0.5f, kSideStep = 0.25f;
+    const Lane& road = lane(car.lane);
+    const float blockedAt = car.distance + car.driver.length / 2.f + clear;
+    float freeAt = blockedAt;
+    for (const Obstacle& obstacle : obstacles) {
+        if (Distance(obstacle.position, road.path.At(blockedAt)) > kLongestObstacle) continue;
+        if (Length(obstacle.velocity) > kStandstill) return std::nullopt;
+        freeAt = std::max(freeAt, road.path.Nearest(obstacle.position) + obstacle.radius);
+    }
+    const float from = car.distance + kAxle * car.driver.length, to = freeAt + car.driver.length / 2.f + kSwerveLength;
+    if (to + car.driver.length > road.path.Length() || !CanPullOut(car)) return std::nullopt;
+
+    const auto isClear = [&] {
+        for (float at = from; at < to; at += kStep) {
+            const Vec3 point = PointAhead(car, at - car.distance), along = road.path.DirectionAt(at);
+            // Before and after it as well: what a disc stands for has corners.
+            for (const Obstacle& obstacle : obstacles)
+                for (const float shift : {-obstacle.radius, 0.f, obstacle.radius})
+                    if (Clearance(point + along * shift, obstacle) < kPassingMargin) return false;
+        }
+        return true;
+    };
+    for (float size = kSideStep; size <= std::max(road.leeway.left, road.leeway.right); size += kSideStep) {
+        for (const float offset : {-size, size}) {
+            car.detour = {offset, from, to};
+            if (offset >= -road.leeway.left && offset <= road.leeway.right && isClear()) return car.detour;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether everyone on the lane beside is ahead, or far enough behind to stop.
+bool TrafficFlow::CanPullOut(const Car& car) const {
+    const int beside = lane(car.lane).leeway.beside;
+    if (beside < 0) return true;
+    if (use(beside).expected > 0 && car.distance < kRoomPerCar + StoppingDistance(lane(beside).speedLimit))
+        return false;
+    return std::ranges::none_of(use(beside).cars, [&](int id) {
+        const float lead = car.distance - (*this)[id].distance;
+        return lead > -kRoomPerCar && lead < kRoomPerCar + StoppingDistance((*this)[id].speed);
+    });
+}
+
+/// A car that swerves is in both lanes.
+float TrafficFlow::SpeedBehindNeighbours(const Car& car) const {
+    const int beside = lane(car.lane).leeway.beside;
+    float speed = kInfinity;
+    if (beside < 0) return speed;
+    for (const int id : use(beside).cars)
+        if (const Car& other = (*this)[id]; (car.detour || other.detour) && other.distance > car.distance)
+            speed = std::min(speed, SpeedBehind(other, car));
+    return speed;
+}
+
 float TrafficFlow::SpeedBehindLeader(int id) const {
     const Car& car = (*this)[id];
-    const auto follow = [&](int leaderId, float laneOffset) {
-        const Car& leader = (*this)[leaderId];
-        const float gap =
-            laneOffset + leader.distance - car.distance - (leader.driver.length + car.driver.length) / 2.f;
-        return ApproachSpeed(gap - kStandingGap, leader.speed, kReactionTime);
-    };
     const std::vector<int>& line = use(car.lane).cars;
-    if (line.front() != id) return follow(*(std::ranges::find(line, id) - 1), 0.f);
+    if (line.front() != id) return SpeedBehind((*this)[*(std::ranges::find(line, id) - 1)], car);
 
     // The last car on whatever follows; on any link, because its tail may still be in this lane.
     float speed = kInfinity;
@@ -191,12 +274,12 @@ float TrafficFlow::SpeedBehindLeader(int id) const {
     for (const int next : lane(car.lane).next)
         if (!use(next).cars.empty() &&
             (next == car.link || lane(car.lane).IsLink() || (*this)[use(next).cars.back()].distance < kRoomPerCar))
-            speed = std::min(speed, follow(use(next).cars.back(), length));
+            speed = std::min(speed, SpeedBehind((*this)[use(next).cars.back()], car, length));
     return speed;
 }
 
 float TrafficFlow::SpeedForRoad(const Car& car) const {
-    const float limit = lane(car.lane).speedLimit * car.driver.haste;
+    const float limit = car.detour ? kPassingSpeed : lane(car.lane).speedLimit * car.driver.haste;
     if (lane(car.lane).IsLink()) return limit;
     const float atJunction = car.claim == car.link ? lane(car.link).speedLimit * car.driver.haste : 0.f;
     return std::min(limit, std::max(atJunction, ApproachSpeed(ToLaneEnd(car), atJunction, 0.3f)));
@@ -204,13 +287,13 @@ float TrafficFlow::SpeedForRoad(const Car& car) const {
 
 float TrafficFlow::GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const {
     constexpr float kStep = 1.f;
-    const float nose = car.driver.length / 2.f, sight = nose + StoppingDistance(car.speed) + 2.f * kStandingGap;
+    const float nose = car.driver.length / 2.f, sight = nose + StoppingDistance(car.speed) + 2.f * kPullOutGap;
     float gap = kInfinity;
     const Vec3 position = obstacles.empty() ? kZero : PointAhead(car, 0.f);
     for (const Obstacle& obstacle : obstacles) {
         if (SqrLength(obstacle.position - position) > sight * sight * 2.f) continue;
         for (float ahead = nose; ahead < std::min(sight, gap + nose);) {
-            const float spare = Length(Flat(PointAhead(car, ahead) - obstacle.position)) - obstacle.radius - kHalfWidth;
+            const float spare = Clearance(PointAhead(car, ahead), obstacle);
             if (spare < 0.f) gap = ahead - nose;
             ahead += std::max(kStep, spare);
         }
@@ -222,6 +305,7 @@ void TrafficFlow::Advance(int id, float metres) {
     Car& car = cars_[size_t(id)];
     const Lane& current = lane(car.lane);
     car.distance += metres;
+    if (car.detour && car.distance - car.driver.length / 2.f > car.detour->to) car.detour.reset();
     if (car.claim == car.cameFrom && car.distance > car.driver.length) ReleaseClaim(id);
     if (car.claim != car.link) car.distance = std::min(car.distance, current.path.Length());
     if (car.distance <= current.path.Length()) return;
@@ -239,6 +323,8 @@ Vec3 TrafficFlow::PointAhead(const Car& car, float metres) const {
     float at = car.distance + metres;
     if (at < 0.f && car.cameFrom >= 0) return lane(car.cameFrom).path.At(lane(car.cameFrom).path.Length() + at);
     const Lane* on = &lane(car.lane);
+    if (car.detour && at < car.detour->to)
+        return on->path.At(at) + Cross(kUp, on->path.DirectionAt(at)) * car.detour->OffsetAt(at);
     for (int hops = on->IsLink() ? 1 : 2; hops > 0 && at > on->path.Length(); --hops) {
         at -= on->path.Length();
         on = &lane(on->IsLink() ? on->next.front() : car.link);
@@ -249,12 +335,16 @@ Vec3 TrafficFlow::PointAhead(const Car& car, float metres) const {
 Pose TrafficFlow::PoseOf(int id) const {
     // Both axles stay on the line, which rounds its corners off.
     const Car& car = (*this)[id];
-    const Vec3 front = PointAhead(car, 0.32f * car.driver.length), rear = PointAhead(car, -0.32f * car.driver.length);
+    const Vec3 front = PointAhead(car, kAxle * car.driver.length), rear = PointAhead(car, -kAxle * car.driver.length);
     return {(front + rear) / 2.f, LookRotation(front - rear)};
 }
 
 Turn TrafficFlow::SignalOf(int id) const {
     const Car& car = (*this)[id];
+    if (car.detour) {
+        const bool pullingOut = car.distance < (car.detour->from + car.detour->to) / 2.f;
+        return pullingOut == (car.detour->offset > 0.f) ? Turn::Right : Turn::Left;
+    }
     return car.lane == car.link || ToLaneEnd(car) < kSignalDistance ? lane(car.link).turn : Turn::None;
 }
 

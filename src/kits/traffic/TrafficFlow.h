@@ -13,12 +13,20 @@ namespace kits {
 /// A car looks only at the one ahead of it and at its own junction, so a step costs the same for each car. It enters a
 /// junction with a claim on its link, made only when the lane beyond has room, and keeps out of the way of every car
 /// that claimed before it. The oldest claim thus never waits, and a junction cannot lock up. It waits at the line
-/// for an obstacle that is in the junction or driving into it.
+/// for an obstacle that is in the junction or driving into it, and goes round one that stays in its lane.
 class TrafficFlow {
 public:
     struct Driver {
         float length = 4.2f;  ///< of the car
         float haste = 1.f;    ///< share of the speed limit
+    };
+
+    /// A swerve out of a road lane and back into it.
+    struct Detour {
+        float offset = 0.f;          ///< metres to the right
+        float from = 0.f, to = 0.f;  ///< along the lane
+
+        float OffsetAt(float distance) const;
     };
 
     struct Car {
@@ -32,6 +40,7 @@ public:
         int link = -1;      ///< that it is on, or will take next
         int claim = -1;     ///< a link, held from before it until the car's tail has left it
         std::uint64_t claimNumber = 0;
+        std::optional<Detour> detour;
     };
 
     /// Something standing or moving in the road that is not part of the flow.
@@ -79,7 +88,12 @@ private:
 
     void ReleaseClaim(int id);
 
+    bool WantsToPass(int id) const;
+    std::optional<Detour> FindDetour(Car car, float clear, std::span<const Obstacle> obstacles) const;
+    bool CanPullOut(const Car& car) const;
+
     float SpeedBehindLeader(int id) const;
+    float SpeedBehindNeighbours(const Car& car) const;
     float GapToEarlierClaims(const Car& car) const;
     float SpeedForRoad(const Car& car) const;
     float GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const;

@@ -127,10 +127,13 @@ TEST(Town, IsSolidUnderfootAndClearWhereCarsGo) {
     }
     EXPECT_GT(desert, 100);
 
-    // A car that is reset on a street is never dropped from the sky.
-    for (const Vec3 car : StreetPoints(layout))
-        RepositionPlayer::FindSafePosition(
-            car, [&](Vec3 position, Quat) { EXPECT_LT(Distance(position, car), 6.f) << Where(car); });
+    // A car that is reset on a street is neither dropped from the sky nor set on a median.
+    for (const Vec3 car : StreetPoints(layout)) {
+        RepositionPlayer::FindSafePosition(car, [&](Vec3 position, Quat) {
+            EXPECT_LT(Distance(position, car), 6.f) << Where(car);
+            EXPECT_FALSE(Physics::CheckSphere(position, 1.f, kScenery)) << Where(car);
+        });
+    }
 
     const kits::LaneGraph& lanes = kits::TrafficSystem::Instance->Graph();
     for (int lane = 0; lane < lanes.LaneCount(); ++lane) {

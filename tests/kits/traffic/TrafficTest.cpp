@@ -59,6 +59,40 @@ TEST(TrafficFlow, KeepsMovingWithEveryCarOfTheGameAtTheRoundabout) {
     DriveForHalfAnHour(CityLayout(plan), 20);
 }
 
+TEST(TrafficFlow, GoesRoundAParkedCarWithoutTouchingItOrAnyOther) {
+    const auto graph = content::city::BuildLanes(CityLayout::Shared());
+    // Northbound: left and right of a street's lane, and in each lane of an avenue.
+    for (const float x : {121.f, 122.1f, 123.2f, 3.2f, 6.6f}) {
+        SCOPED_TRACE(x);
+        const Vec3 parked(x, 0, 80);
+        const TrafficFlow::Obstacle discs[] = {{parked + kBack, 0.95f}, {parked, 0.95f}, {parked + kForward, 0.95f}};
+        TrafficFlow flow(graph, Random(1));
+        std::vector<int> cars;
+        int passed = 0;
+        for (int step = 0; step < 2400; ++step) {
+            // A stream in every lane of that street, both ways.
+            for (const float side : {-6.6f, -3.2f, 3.2f, 6.6f}) {
+                const int lane = graph->Nearest({(x > 100.f ? 120.f : 0.f) + side, 0, 80})->lane;
+                if (const auto car = step % 240 ? std::nullopt : flow.Add({lane, 6.f}, {}, 5.f)) cars.push_back(*car);
+            }
+            flow.Step(0.05f, discs);
+            std::vector<Footprint> outlines{Outline({parked}, 4.f)};
+            for (const int car : cars) {
+                const Footprint outline = Outline(flow.PoseOf(car), flow[car].driver.length);
+                for (const Footprint& other : outlines) ASSERT_FALSE(outline.Overlaps(other)) << "step " << step;
+                outlines.push_back(outline);
+            }
+            std::erase_if(cars, [&](int car) {
+                if (!(*graph)[flow[car].lane].IsLink()) return false;
+                passed += flow[car].cameFrom == graph->Nearest(parked)->lane;
+                flow.Remove(car);
+                return true;
+            });
+        }
+        EXPECT_GE(passed, 6) << "of 10";
+    }
+}
+
 TEST(LaneGraph, FindsTheDriveBetweenTwoPlacesOnTheRightHandSide) {
     const auto graph = content::city::BuildLanes(CityLayout::Shared());
     // The goal lies behind the start, on the same northbound lane.

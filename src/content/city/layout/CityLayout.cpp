@@ -29,6 +29,16 @@ Pose CityLayout::PoseOf(const Footprint& footprint) const {
     return {position, Euler(0, HeadingOf(footprint.inward), 0)};
 }
 
+Outline CityLayout::Limit() const {
+    // Out where the sea bed is level: a step back up a slope would end under it.
+    constexpr float kOffshore = 70.f;
+    const float limit = plan.limit;
+    Outline corners{{-limit, limit}, {limit, limit}};
+    for (const float x : {limit, limit / 4.f, -limit / 4.f, -limit})
+        corners.emplace_back(x, land().shore.Evaluate(x) - kOffshore);
+    return corners;
+}
+
 Pose CityLayout::Spawn() const {
     return {land().Drape(plan.spawn), Euler(0, plan.spawnHeading, 0)};
 }

@@ -83,6 +83,8 @@ public:
     /// and as high as the higher end of the front.
     engine::Pose PoseOf(const Footprint& footprint) const;
     engine::Pose Spawn() const;
+    /// Of the world, clockwise.
+    Outline Limit() const;
 };
 
 }  // namespace content::city

@@ -57,7 +57,7 @@ static void ReadData(const DataNode& node, StreetPlan& street) {
 
 static void ReadData(const DataNode& node, SitePlan& site) {
     site.kind = SiteKind(node["kind"].Choice({"church", "bandstand", "fuel station", "market", "cross", "water tower",
-                                              "lighthouse", "pitch", "chimney", "plot", "nook"}));
+                                              "lighthouse", "pitch", "chimney", "pier", "plot", "nook"}));
     node.Read("name", site.name);
     node.ReadOptional("icon", site.icon);
     node.Read("at", site.at);
@@ -75,6 +75,7 @@ static void ReadData(const DataNode& node, Land& land) {
     node.Read("shore", land.shore);
     node.Read("seaLevel", land.seaLevel);
     node.Read("hills", land.hills);
+    node.Read("deeps", land.deeps);
     node.Read("islands", land.islands);
     const DataNode ridge = node["ridge"];
     land.ridge = {ridge["foot"].Positive(), ridge["crest"].Positive(), ridge["height"].Positive()};

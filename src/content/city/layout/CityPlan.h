@@ -25,6 +25,7 @@ enum class SiteKind {
     Lighthouse,
     Pitch,
     Chimney,
+    Pier,
     Plot,
     Nook
 };

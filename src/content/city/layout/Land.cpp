@@ -8,16 +8,18 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSeaDepth = 3.f;
-constexpr float kShelfWidth = 75.f;      ///< from the top of the beach to the full depth
+/// Below the town. The water over it is shallow, so that a car which drives in stays in sight.
+constexpr float kSeaBed = 1.55f;
+constexpr float kBeachWidth = 45.f;      ///< from its top down to the sea bed
 constexpr float kHeadlandReach = 260.f;  ///< how far the ridge runs out into the sea
 constexpr float kPeakSpacing = 170.f;
 
 }  // namespace
 
 float Land::HeightAt(Vec2 point) const {
-    float height = RidgeHeightAt(point) - SmoothStep(0.f, kSeaDepth, Seaward(point) / kShelfWidth);
-    for (const Hill& hill : hills) height += SmoothStep(hill.height, 0.f, Distance(point, hill.at) / hill.radius);
+    float height = RidgeHeightAt(point) - SmoothStep(0.f, kSeaBed, Seaward(point) / kBeachWidth);
+    for (const Hill& hill : hills) height += hill.HeightAt(point);
+    for (const Hill& deep : deeps) height -= deep.HeightAt(point);
     return height;
 }
 

@@ -12,6 +12,10 @@ struct Land {
     struct Hill {
         engine::Vec2 at;
         float radius = 1.f, height = 0.f;
+
+        float HeightAt(engine::Vec2 point) const {
+            return engine::SmoothStep(height, 0.f, engine::Distance(point, at) / radius);
+        }
     };
     struct Ridge {
         float foot = 0.f, crest = 1.f;  ///< metres from the origin
@@ -21,6 +25,7 @@ struct Land {
     engine::Curve shore;  ///< z of the top of the beach, by x
     float seaLevel = 0.f;
     std::vector<Hill> hills;
+    std::vector<Hill> deeps;    ///< hollows in the sea bed
     std::vector<Hill> islands;  ///< scenery beyond the world's limit; not part of the height
     Ridge ridge;
 

@@ -30,7 +30,7 @@ public:
           random_(sketch_.random),
           lot_(lot),
           area_(Centred(lot.footprint.width, 0.f, lot.footprint.depth)),
-          color_(random_.Pick(lot.district->walls)),
+          color_(lot.district->walls[size_t(sketch.InTurn("walls", int(lot.district->walls.size())))]),
           accent_(Color::Hex(random_.Pick(kAccents))),
           sloped_(sketch.layout.land().HeightAt(lot.footprint.Middle()) != 0.f),
           open_(kStreetSide | (lot.openLeft ? Sides::kLeft : 0) | (lot.openRight ? Sides::kRight : 0)) {}
@@ -86,6 +86,8 @@ private:
         mesh.pen.uv = {0, 0, std::round((right - left) / 2.4f), 1};
         mesh.Quad(a + out, a, b, b + out);
         mesh.Quad(a + out + hem, a + out, b + out, b + out + hem);
+        // Keeps the camera from ending up behind it.
+        sketch_.Solid({left, out.z, right - left, -out.z}, height + out.y, height);
     }
 
     /// Stands out from the wall, to be read from down the street.
@@ -158,7 +160,8 @@ private:
             shell_.Use({Lobby, color_.Shaded(0.8f), 1.f}).Walls(area_, 0.f, kGroundFloor, open_, {4.2f, kGroundFloor});
             detail_.Use(kWhitewash).Block(Centred(7.f, -2.f, 2.f), 3.6f, 3.85f, kLedge);
         }
-        shell_.Use({Plaster, color_.Shaded(0.85f)}).Walls(area_, 0.f, kGroundFloor, Sides::kWalls & ~open_);
+        shell_.Use({WindowBay, color_.Shaded(0.85f), kOfficesLit})
+            .Walls(area_, 0.f, kGroundFloor, Sides::kWalls & ~open_, {5.f, kGroundFloor});
         FlatRoof(area_, kGroundFloor);
     }
 
@@ -216,15 +219,25 @@ private:
         Crown(shaft, top, band);
     }
 
+    /// A home has one door among its windows, and a shop has one in every bay.
+    void ColonialDoors(Vec2 bay, bool shop) {
+        constexpr float kPlinth = 0.52f;  // as high as the one drawn beside a door
+        const int bays = RoundToInt(area_.width / bay.x);
+        const float width = area_.width / float(bays);
+        const float left = area_.x + (shop ? 0.f : width * float(random_.Range(0, bays)));
+        detail_.Use({Plaster, Color::Hex(0xb8ac98)}).Walls(Grown(area_, 0.02f), 0.f, kPlinth, open_);
+        detail_.Use({ColonialDoor, color_, 0.7f})
+            .Wall({left, -0.04f}, {left + (shop ? area_.width : width), -0.04f}, 0.f, bay.y, bay);
+    }
+
     void Colonial() {
         constexpr float kTallStorey = 3.9f;
         constexpr Vec2 kNarrowBay(2.9f, kTallStorey);
         const float top = kTallStorey * float(lot_.floors);
         Found(area_, top);
-        shell_.Use({ColonialDoor, color_, 0.7f}).Walls(area_, 0.f, kTallStorey, kStreetSide, kNarrowBay);
-        shell_.Use({ColonialWindow, color_, kHomesLit})
-            .Walls(area_, 0.f, top, Sides::kWalls & ~kStreetSide, kNarrowBay);
-        if (lot_.floors > 1) shell_.Walls(area_, kTallStorey, top, kStreetSide, kNarrowBay);
+        shell_.Use({ColonialWindow, color_, kHomesLit}).Walls(area_, 0.f, top, Sides::kWalls, kNarrowBay);
+        const bool shop = random_.Chance(0.3f);
+        ColonialDoors(kNarrowBay, shop);
         TiledRoof(area_, top + random_.Range(0.f, 0.12f), 0.5f);
         detail_.Mirrored([&] {
             detail_.Use(kWhitewash).Block({area_.x - 0.03f, -0.1f, 0.45f, 0.5f}, 0.f, top, kLedge & Sides::kWalls);
@@ -234,9 +247,8 @@ private:
             detail_.Use(kWhitewash).Block(balcony, kTallStorey + 0.25f, kTallStorey + 0.42f, kLedge);
             sketch_.cutouts.Use({Railing, kIronwork})
                 .Walls(balcony, kTallStorey + 0.42f, kTallStorey + 1.35f, kLedge, Vec2(1.f));
-        } else if (random_.Chance(0.3f)) {
-            detail_.Sign(sketch_.NextSign("tables"), {0, 3.5f, -0.12f}, 3.2f);
         }
+        if (shop) detail_.Sign(sketch_.NextSign("tables"), {0, 3.5f, -0.12f}, 3.2f);
     }
 
     /// A wall or a railing along the front of the lot with a gate in it, and plain walls round the rest.

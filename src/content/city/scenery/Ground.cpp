@@ -153,7 +153,8 @@ private:
         LayIsland(island, 0.f);
     }
 
-    /// Rings around the town, out to the crest of the ridge. Only the first counts as road.
+    /// Rings around the town, out to the crest of the ridge. The first counts as road, and so do the beach and
+    /// the sea bed, so that a reset there leads to a street.
     void LayWilds(const Block& block) {
         constexpr float kRings[] = {1.f, 1.025f, 1.06f, 1.1f, 1.17f, 1.27f, 1.4f, 1.55f};
         for (size_t ring = 0; ring + 1 < std::size(kRings); ++ring) {
@@ -165,7 +166,8 @@ private:
                 const Vec2 middle = (a + b) * (inner + outer) / 4.f;
                 Cover cover = BlockCover(
                     land_.Seaward(middle) > -8.f ? GroundKind::Sand : layout_.plan.DistrictAt(middle).ground, kWhite);
-                cover = {Surface::Soil, std::nullopt, 9.f, ring == 0 ? Layers::kRoad : Layers::kTerrain, cover.type};
+                const bool road = ring == 0 || cover.type == GroundType::Sand;
+                cover = {Surface::Soil, std::nullopt, 9.f, road ? Layers::kRoad : Layers::kTerrain, cover.type};
                 Fill({a * inner, b * inner, b * outer, a * outer}, ring < 2 ? kKerbHeight : 0.f, cover);
             }
         }

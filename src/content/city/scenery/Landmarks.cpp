@@ -31,7 +31,7 @@ void OnFourSides(CityMesh& mesh, Vec2 middle, Draw draw) {
 
 void Arch(CityMesh& mesh, Vec3 foot, float width, float height) {
     MeshBuilder::Points outline{foot + kLeft * (width / 2.f)};
-    for (float heading = -90.f; heading <= 90.f; heading += 30.f)
+    for (float heading = -90.f; heading <= 90.f; heading += 15.f)
         outline.push_back(foot + Vec3(DirectionOf(heading) * (width / 2.f), 0.f) + kUp * (height - width / 2.f));
     outline.push_back(foot + kRight * (width / 2.f));
     mesh.Polygon(outline);
@@ -56,13 +56,38 @@ void BellTower(CityMesh& mesh, Vec2 middle) {
     LatinCross(mesh.Use(kIronwork), {0, 5.6f, 0}, 2.f);
 }
 
+/// One long wall of the nave, facing -z: pilasters on a stone plinth, with doors and panels of blue tiles between them.
+void NaveWall(CityMesh& mesh, float length, float eaves, int bays) {
+    constexpr Color kTileBlue = Color::Hex(0x4f86c0), kDoorGreen = Color::Hex(0x2e6e58);
+    const float bay = length / float(bays);
+    mesh.Use({Slabs, kSandstone}).Block(Centred(length + 0.3f, -0.15f, 0.15f), 0.f, 1.1f, Sides::kBack | Sides::kTop);
+    for (int i = 0; i <= bays; ++i) {
+        const float x = bay * float(i) - length / 2.f, middle = x + bay / 2.f;
+        mesh.Use({Plain, kOchre, 0.f, kFloodlit}).Walls(Square({x, 0.1f}, 0.8f), 0.f, eaves - 0.6f);
+        if (i == bays) break;
+        const bool door = i % 3 == 1;
+        const float sill = door ? 0.f : 1.9f;
+        Arch(mesh.Use({Plain, kSandstone, 0.f, kFloodlit}), {middle, sill, -0.18f}, 2.9f, 5.2f - sill);
+        Arch(mesh.Use(door ? Finish{Planks, kDoorGreen} : Finish{Slabs, kTileBlue, 0.f, kFloodlit}),
+             {middle, door ? 0.f : sill + 0.3f, -0.22f}, 2.3f, door ? 4.9f : 4.6f - sill);
+    }
+}
+
 void Church(Sketch& sketch, Rect area) {
-    constexpr float kEaves = 13.f, kPorch = 4.f;
+    constexpr float kEaves = 13.f, kPorch = 4.f, kBay = 5.2f;
     CityMesh& mesh = sketch.shell;
     const Rect nave = Centred(area.width - 8.f, kPorch + 0.5f, area.height - kPorch - 0.5f);
     mesh.Use({ColonialWindow, kWhitewash, 0.8f, kFloodlit})
-        .Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {5.2f, kEaves / 2.f});
+        .Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {kBay, kEaves / 2.f});
     mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(nave, 0.f, kEaves / 2.f);
+    sketch.detail.Mirrored([&] {
+        const auto scope = sketch.detail.Push({nave.x, 0, nave.Center().y}, Euler(0, 90, 0));
+        NaveWall(sketch.detail, nave.height, kEaves, RoundToInt(nave.height / kBay));
+    });
+    {
+        const auto scope = sketch.detail.Push({0, 0, nave.Max().y}, Euler(0, 180, 0));
+        NaveWall(sketch.detail, nave.width, kEaves, RoundToInt(nave.width / kBay));
+    }
     mesh.Use({ColonialDoor, kWhitewash, 1.f, kFloodlit})
         .Wall({-6.f, nave.y - 0.05f}, {6.f, nave.y - 0.05f}, 0.45f, kEaves / 2.f, {4.f, 6.f});
     mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(nave, 0.4f), kEaves, 4.4f);
@@ -171,7 +196,11 @@ void Market(Sketch& sketch, Rect area, const SitePlan& plan) {
     mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(hall, 0.6f), kEaves, 6.f);
     mesh.Use(kWhitewash).Block(Grown(hall, 0.5f), kEaves - 0.5f, kEaves, Sides::kWalls | Sides::kBottom);
     mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Block(gate, 0.f, 12.f);
-    Arch(mesh.Use({Lobby, kIronwork, 1.f}), {0, 0, gate.y - 0.05f}, 7.f, 8.f);
+    Arch(mesh.Use({Plain, kOchre, 0.f, kFloodlit}), {0, 0, gate.y - 0.04f}, 8.2f, 8.4f);
+    Arch(mesh.Use({Diamonds, Color::Hex(0x5c94c8), 0.f, kFloodlit}), {0, 3.8f, gate.y - 0.08f}, 7.f, 4.f);
+    mesh.Use({Cafe, kWhitewash, 1.f, 0.15f})
+        .Wall({-3.5f, gate.y - 0.08f}, {3.5f, gate.y - 0.08f}, 0.f, 3.8f, {3.5f, 3.8f});
+    sketch.detail.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(gate, 0.3f), 11.6f, 12.1f, Sides::kAll);
     mesh.Sign(sketch.NextSign(plan.name), {0, 10.f, gate.y - 0.08f}, 11.5f);
     const Rect turret = Square(gate.Center(), 4.6f);
     mesh.Use({Clock, kOchre, 0.f, kFloodlit}).Walls(turret, 12.f, 16.6f, Sides::kWalls, Vec2(4.6f));
@@ -255,9 +284,43 @@ void Pitch(Sketch& sketch, Rect area) {
     }
 }
 
+/// A boardwalk on piles, from the promenade out to a shelter over the water.
+void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
+    constexpr float kDeck = 0.03f, kBed = -2.5f, kRail = 1.1f, kSpan = 6.f, kEaves = 4.2f;
+    constexpr Color kBoards = Color::Hex(0xc49a68), kTeal = Color::Hex(0x2a9a9c);
+    CityMesh& mesh = sketch.shell;
+    mesh.Use({Planks, kBoards}).Floor(area, kDeck);
+    mesh.Use(kWhitewash).Walls(area, -0.35f, kDeck);
+    sketch.Deck(area, kBed, kDeck);
+
+    const Rect rails = Grown(area, -0.15f);
+    sketch.cutouts.Use({Railing, kWhitewash}).Walls(rails, kDeck, kRail, Sides::kWalls & ~Sides::kBack, Vec2(1.3f));
+    sketch.Solid(Centred(area.width, area.height - 0.3f, 0.3f), 0.f, kRail);
+    const Rect shelter = Centred(rails.width, area.height - 10.f, 9.f);
+    for (const float x : {rails.x, rails.Max().x}) {
+        sketch.Solid({x - 0.15f, 0.f, 0.3f, area.height}, 0.f, kRail);
+        for (float z = kSpan; z <= area.height; z += kSpan)
+            mesh.Use(kTimber.Shaded(0.7f)).Walls(Square({x, z - 0.3f}, 0.4f), kBed, -0.35f);
+        for (float z = 2.f * kSpan; z < shelter.y; z += 2.f * kSpan) GardenLamp(sketch, {x, z});
+        for (const float z : {0.2f, shelter.y, shelter.Max().y})
+            mesh.Use({Plain, kWhitewash, 0.f, kFloodlit}).Walls(Square({x, z}, 0.4f), 0.f, kEaves);
+    }
+    mesh.Use({Corrugated, kTeal}).HipRoof(Grown(shelter, 0.9f), kEaves, 2.4f);
+    mesh.Use({Planks, kWhitewash, 0.f, 0.4f}).Ceiling(Grown(shelter, 0.9f), kEaves);
+    sketch.Light({0, kEaves - 0.3f, shelter.Center().y});
+
+    mesh.Use({Plain, kWhitewash, 0.f, kFloodlit})
+        .Block(Centred(area.width + 0.6f, 0.f, 0.4f), kEaves, kEaves + 1.4f, Sides::kAll);
+    mesh.Sign(sketch.NextSign(plan.name), {0, kEaves + 0.7f, -0.04f}, 6.8f);
+}
+
 /// Kept free for a business that has not opened yet.
 void Plot(Sketch& sketch, Rect area) {
     sketch.paint.Use({Soil, Color::Hex(0xb89468)}).Floor(area, 0.02f, 7.f);
+    // A hoarding hides the backs of the block.
+    const Rect hoarding = Grown(area, -0.3f);
+    sketch.cutouts.Use({Corrugated, Color::Hex(0x4c8cb4)}).Walls(hoarding, 0.f, 2.4f, Sides::kFront);
+    sketch.Solid(Centred(hoarding.width, hoarding.Max().y, 0.3f), 0.f, 2.4f);
     const Rect board{area.x + 1.5f, 1.f, 5.4f, 0.15f};
     sketch.detail.Use({Planks, kTimber}).Block(board, 0.f, 2.3f);
     sketch.detail.Sign(sketch.NextSign("plot"), {board.Center().x, 1.7f, board.y - 0.03f}, 5.f);
@@ -299,6 +362,7 @@ void DrawSite(Sketch& sketch, const Site& site) {
             BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta},
                         {Brick, kTerracotta.Shaded(0.8f)});
             break;
+        case SiteKind::Pier: Pier(sketch, area, *site.plan); break;
         case SiteKind::Plot: Plot(sketch, area); break;
         case SiteKind::Nook: break;
     }

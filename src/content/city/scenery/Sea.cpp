@@ -56,7 +56,26 @@ void FishingBoat(Sketch& sketch) {
     constexpr std::uint32_t kHulls[] = {0xd8382c, 0x1f6fc4, 0xf4c020, 0x1f9a5c};
     CityMesh& mesh = sketch.shell.Use(Color::Hex(sketch.random.Pick(kHulls)));
     mesh.Prism({{0, 5.5f}, {1.4f, 2}, {1.2f, -4}, {-1.2f, -4}, {-1.4f, 2}}, -0.2f, 0.9f);
-    mesh.Use(kWhitewash).Mirrored([&] { mesh.Triangle({0, 1.4f, 2}, {0, 10, 1.6f}, {0, 1.6f, -4.4f}); });
+    mesh.Use(kTimber).Cylinder({0, 0.9f, 1.9f}, 0.1f, 9.4f, 3, false);
+    mesh.Use(kWhitewash).Mirrored([&] {
+        mesh.Triangle({0, 1.6f, 1.7f}, {0, 10, 1.7f}, {0, 1.8f, -4.2f});
+        mesh.Triangle({0, 1.1f, 5.3f}, {0, 8.6f, 2.2f}, {0, 1.5f, 2.3f});
+    });
+}
+
+void Buoy(Sketch& sketch) {
+    sketch.detail.Use({Surface::Plain, Color::Hex(0xf0501e), 0.f, 0.5f})
+        .Lathe({{0.45f, -0.1f}, {0.5f, 0.3f}, {0.14f, 0.6f}, {0.f, 1.5f}}, 5);
+}
+
+/// Shows how far out a player may go.
+void MarkTheLimit(Scenery& scenery) {
+    constexpr float kSpacing = 12.f;
+    const Land& land = scenery.layout.land();
+    const Path2 limit(scenery.layout.Limit());
+    for (float along = 0.f; along < limit.Length(); along += kSpacing)
+        if (const Vec2 at = limit.At(along); land.HeightAt(at) < land.seaLevel)
+            scenery.Add({{at.x, land.seaLevel, at.y}}, Buoy);
 }
 
 }  // namespace
@@ -74,6 +93,7 @@ void DotTheSea(Scenery& scenery) {
     for (const Land::Hill& island : land.islands)
         scenery.Add({{island.at.x, land.seaLevel, island.at.y}},
                     [&island](Sketch& sketch) { Island(sketch.shell, island); });
+    MarkTheLimit(scenery);
     // Beyond the world's limit, where nothing can run into them.
     Random random(2);
     for (float x = -520.f; x < 520.f; x += random.Range(70.f, 150.f)) {

@@ -10,6 +10,11 @@ namespace content::city {
 
 using namespace engine;
 
+static void AddBox(SceneObject& object, Rect area, float bottom, float top) {
+    object.Add<BoxCollider>(Vec3(area.width, top - bottom, area.height),
+                            Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
+}
+
 Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
     : layout(layout),
       shell(chunk.shell),
@@ -28,8 +33,14 @@ Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
 void Sketch::Solid(Rect area, float bottom, float top) {
     if (!chunk_.fixtures) return;
     if (!solids_) solids_ = &chunk_.fixtures->AddChild("Building", pose_.position, pose_.rotation);
-    solids_->Add<BoxCollider>(Vec3(area.width, top - bottom, area.height),
-                              Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
+    AddBox(*solids_, area, bottom, top);
+}
+
+void Sketch::Deck(Rect area, float bottom, float top) {
+    if (!chunk_.fixtures) return;
+    SceneObject& deck = chunk_.fixtures->AddChild("Deck", pose_.position, pose_.rotation);
+    deck.SetLayer(KorvelStudios::Layers::kBridge);
+    AddBox(deck, area, bottom, top);
 }
 
 void Sketch::Post(Vec2 at, float radius, float height) {

@@ -40,6 +40,8 @@ public:
     Sketch(const CityLayout& layout, Chunk& chunk, const engine::Pose& pose);
 
     void Solid(engine::Rect area, float bottom, float top);
+    /// A solid that is driven on, over water.
+    void Deck(engine::Rect area, float bottom, float top);
     /// A solid upright, such as a trunk or a pole.
     void Post(engine::Vec2 at, float radius, float height);
     /// A light that burns at night.

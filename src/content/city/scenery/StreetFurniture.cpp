@@ -60,6 +60,21 @@ void NamePost(Sketch& sketch, const Way& way) {
     }
 }
 
+/// Across the street, to the eaves of the houses or, where there are none, to a mast.
+void HangBunting(Sketch& sketch, const Pole& pole) {
+    constexpr float kAcross = 2.f * kStreetHalfWidth + kPavementWidth + 0.7f, kFarHeight = 4.2f;
+    const CityPlan& plan = sketch.layout.plan;
+    const District& opposite = plan.DistrictAt(pole.position + pole.toRoad * kAcross);
+    if (!plan.DistrictAt(pole.position).bunting || !opposite.bunting) return;
+    for (const float x : {-5.f, 5.f}) {
+        const Vec3 end(x, kFarHeight, -kAcross);
+        Hang(sketch.cutouts.Use({Surface::Bunting}), {0, 6.3f, 0}, end, 0.35f, 0.42f, 1.7f);
+        if (!opposite.buildings.empty()) continue;
+        sketch.detail.Use(kTimber).Cone(Flat(end), 0.07f, 0.04f, kFarHeight + 0.2f, 4, false);
+        sketch.Post(OnPlan(end), 0.07f, kFarHeight);
+    }
+}
+
 void RaisePole(Sketch& sketch, const Pole& pole) {
     const CityLayout& layout = sketch.layout;
     sketch.detail.Use({Surface::Plaster, kConcrete}).Cone({0, -0.3f, 0}, 0.19f, 0.11f, kPoleHeight + 0.3f, 5, false);
@@ -78,26 +93,13 @@ void RaisePole(Sketch& sketch, const Pole& pole) {
             Wire(sketch, on(pole), on(other));
         }
     }
-    if (layout.plan.DistrictAt(pole.position).bunting &&
-        layout.plan.DistrictAt(pole.position + pole.toRoad * 16.f).bunting) {
-        const float across = -2.f * kStreetHalfWidth - kPavementWidth - 0.7f;
-        for (const float x : {-5.f, 5.f})
-            Hang(sketch.cutouts.Use({Surface::Bunting}), {0, 6.3f, 0}, {x, 4.2f, across}, 0.35f, 0.42f, 1.7f);
-    }
+    HangBunting(sketch, pole);
 }
 
 void AvenueLamp(Sketch& sketch) {
     sketch.detail.Use(kSteel).Cone(kZero, 0.15f, 0.07f, 8.3f, 5, false);
     for (const float reach : {3.f, -3.f}) LampArm(sketch, 8.2f, reach, 0.8f);
     sketch.Post({}, 0.15f, 8.f);
-}
-
-void GardenLamp(Sketch& sketch) {
-    sketch.detail.Use(kIronwork).Lathe({{0.17f, 0.f}, {0.06f, 0.9f}, {0.05f, 3.5f}}, 4);
-    sketch.detail.Cone({0, 4.f, 0}, 0.36f, 0.f, 0.28f, 4, false);
-    sketch.detail.Use(kBulb).Cone({0, 3.5f, 0}, 0.14f, 0.28f, 0.5f, 4, false);
-    sketch.Light({0, 3.75f, 0}, {.range = 11.f, .halo = 1.8f, .intensity = 1.f});
-    sketch.Post({}, 0.1f, 4.f);
 }
 
 void Bench(Sketch& sketch) {
@@ -157,6 +159,15 @@ void DrawFurniture(Sketch& sketch, const Furniture& piece) {
 }
 
 }  // namespace
+
+void GardenLamp(Sketch& sketch, Vec2 at) {
+    const auto scope = sketch.detail.Push({at.x, 0, at.y});
+    sketch.detail.Use(kIronwork).Lathe({{0.17f, 0.f}, {0.06f, 0.9f}, {0.05f, 3.5f}}, 4);
+    sketch.detail.Cone({0, 4.f, 0}, 0.36f, 0.f, 0.28f, 4, false);
+    sketch.detail.Use(kBulb).Cone({0, 3.5f, 0}, 0.14f, 0.28f, 0.5f, 4, false);
+    sketch.Light({at.x, 3.75f, at.y}, {.range = 11.f, .halo = 1.8f, .intensity = 1.f});
+    sketch.Post(at, 0.1f, 4.f);
+}
 
 void PlaceStreetFurniture(Scenery& scenery) {
     const CityLayout& layout = scenery.layout;

@@ -11,12 +11,15 @@ void LayGround(const CityLayout& layout, engine::SceneObject& root, const engine
 void AddSea(const Land& land, engine::SceneObject& root);
 
 void PaintRoads(Scenery& scenery);
-/// Islands and boats.
+/// Islands, boats and buoys.
 void DotTheSea(Scenery& scenery);
 void RaiseBuildings(Scenery& scenery);
 void RaiseLandmarks(Scenery& scenery);
 void PlantTrees(Scenery& scenery);
 void PlaceStreetFurniture(Scenery& scenery);
+
+/// An iron lantern on a post.
+void GardenLamp(Sketch& sketch, engine::Vec2 at = {});
 
 // Colours that several passes share.
 inline constexpr engine::Color kConcrete = engine::Color::Hex(0xbdb7ab), kWhitewash = engine::Color::Hex(0xfaf5e9);
