@@ -74,6 +74,7 @@ void ReadDamage(DrivingData& into) {
     into.damage.MaxImpulseMagnitude = file["hardestCrush"].Positive();
     into.damage.MaxDeformRadiusInMaxMag = file["radiusAtHardest"].Positive();
     into.damage.DeformMultiplier = file["dentDepth"].Positive();
+    file.Read("contacts", into.damage.MaxContactPoints);
     file.Read("falloff", into.damage.DamageDistanceCurve);
     file.Read("crumpleFrequency", into.damage.NoiseSize);
     into.motor = ReadPart(file["engine"]);

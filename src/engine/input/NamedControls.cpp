@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kKeyEasing = 3.f;
+/// An axis comes back this much faster than it goes, or a car would turn on long after the key was let go.
+constexpr float kKeyReturnFactor = 3.f;
 constexpr float kMouseScale = 0.1f;
 
 struct AxisState {
@@ -69,7 +71,8 @@ void detail::UpdateNamedAxes() {
         const float keys = axis.Keys();
         // Turning round starts from the middle, so that the opposite key answers at once.
         if (keys * axis.easedKeys < 0.f) axis.easedKeys = 0.f;
-        axis.easedKeys = MoveTowards(axis.easedKeys, keys, axis.definition.keyEasing * Time::RealDelta());
+        const float rate = axis.definition.keyEasing * (keys == 0.f ? kKeyReturnFactor : 1.f);
+        axis.easedKeys = MoveTowards(axis.easedKeys, keys, rate * Time::RealDelta());
     }
 }
 

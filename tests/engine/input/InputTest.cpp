@@ -115,6 +115,10 @@ TEST(Input, KeyAxesEaseInAndTurnRoundFromTheMiddle) {
     InputEvents::KeyDown(Key::Left);
     PlayFrames(1);
     EXPECT_NEAR(Input::Axis("Horizontal"), -0.05f, 1e-4f);
+    PlayFrames(20);
+    InputEvents::KeyUp(Key::Left);
+    PlayFrames(8);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0.f) << "it comes back sooner than it went";
     EXPECT_THROW(Input::Axis("Horisontal"), std::invalid_argument);
 }
 

@@ -156,6 +156,17 @@ TEST_P(Handling, StandsStillWhenParkedOnTheLevelAndOnAHill) {
 
 INSTANTIATE_TEST_SUITE_P(Fleet, Handling, testing::ValuesIn(kFleet), [](const auto& info) { return info.param.id; });
 
+TEST(StarterCar, BackfiresNowAndThenOnTheAutomaticGearbox) {
+    AddFloor();
+    CarController& car = AddBareCar();
+    car.Engine.ProbabilityBackfire = 1.f;
+    std::vector<int> gears;
+    car.BackFireAction.Connect(car, [&] { gears.push_back(car.CurrentGear()); });
+    TakeTheWheel(car).throttle = 1.f;
+    ASSERT_TRUE(SimulateUntil([&] { return car.CurrentGear() == 4; }));
+    EXPECT_THAT(gears, testing::IsSupersetOf({3, 4}));
+}
+
 TEST(StarterCar, DrivesTheSameAtAnyFrameRate) {
     /// Drives by the step, as a player's timing could not.
     struct Script : Component {

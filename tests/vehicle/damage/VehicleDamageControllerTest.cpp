@@ -80,6 +80,7 @@ TEST_F(VehicleDamage, SlowAndGlancingContactsLeaveNoMark) {
     damage->OnDamageAction.Connect(car, [&](const DamageData&) { ++applied; });
     damage->onCollisionCallback.Connect(car, [&](float) { ++crashes; });
     car->RB().SetMass(1200.f);
+    damage->settings.MaxContactPoints = 3;
     struct Case {
         Vec3 velocity;
         int applied, crashes;
