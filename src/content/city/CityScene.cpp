@@ -52,8 +52,9 @@ void RegisterCity() {
 void AddTown() {
     const CityLayout& layout = CityLayout::Shared();
     SceneObject& town = SceneObject::Create("Town");
-    // These two are made on threads of their own meanwhile.
-    auto surfaces = std::async(std::launch::async, [&] { return PaintSurfaces(layout.plan.signs); });
+    // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit.
+    static const auto surfaces =
+        std::async(std::launch::async, [] { return PaintSurfaces(CityLayout::Shared().plan.signs); }).share();
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 
