@@ -136,11 +136,12 @@ struct Traffic : testing::Test {
     }
 
     /// One car, coming from behind the camera up a road that turns right at z = 100.
-    Ref<TrafficCar> BeginOnOneRoad() {
+    Ref<TrafficCar> BeginOnOneRoad(Lane::Leeway leeway = {}) {
         test::AddFloor();
         auto graph = std::make_shared<LaneGraph>();
         const int road = graph->AddRoad(Path3({{0, 0, -100}, {0, 0, 100}}), 10.f),
                   on = graph->AddRoad(Path3({{10, 0, 110}, {900, 0, 110}}), 10.f);
+        graph->SetLeeway(road, leeway);
         graph->AddLink(road, on, 0, Path3({{0, 0, 100}, {2, 0, 108}, {10, 0, 110}}), 5.f, Turn::Right);
         graph->AddLink(on, road, 1, Path3({{900, 0, 110}, {0, 0, -100}}), 5.f, Turn::None);
         camera.transform().SetPosition({5, 2, 0});
@@ -206,6 +207,16 @@ TEST_F(Traffic, BrakesForThePlayerThenDrivesOnSignallingItsTurn) {
     EXPECT_EQ(lamps.blinker, BlinkType::Stop);
     ASSERT_TRUE(test::PlayUntil([&] { return car->transform().Position().z > 90.f; }));
     EXPECT_EQ(lamps.blinker, BlinkType::Right);
+}
+
+TEST_F(Traffic, SignalsAndPassesAPlayerWhoStaysInItsLane) {
+    const Ref<TrafficCar> car = BeginOnOneRoad({.right = 2.8f});
+    AddPlayer({0, 0, 30});
+    ASSERT_TRUE(test::PlayUntil([&] { return car->transform().Position().x > 0.5f; }));
+    EXPECT_EQ(car->object().Get<Lamps>()->blinker, BlinkType::Right);
+    ASSERT_TRUE(test::PlayUntil([&] { return car->Crashed() || car->transform().Position().z > 50.f; }));
+    EXPECT_FALSE(car->Crashed());
+    EXPECT_NEAR(car->transform().Position().x, 0.f, 0.1f);
 }
 
 TEST_F(Traffic, WaitsAtTheLineWhileThePlayerIsInTheJunction) {

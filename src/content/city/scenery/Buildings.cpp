@@ -145,8 +145,8 @@ private:
                          {0.85f, 0.55f, 0.4f}, kLedge);
         }
         shell_.Use({Plaster, color_}).Walls(area_, top, parapet, open_);
-        // Above its neighbours a party wall has a window here and there.
-        shell_.Use({lot_.floors > 1 ? WindowBay : Plaster, Lerp(color_, kConcrete, 0.3f), kHomesLit})
+        // Where no neighbour hides it, a party wall shows a window here and there.
+        shell_.Use({WindowBay, Lerp(color_, kConcrete, 0.3f), kHomesLit})
             .Walls(area_, 0.f, parapet, Sides::kWalls & ~open_, {4.6f, 3.8f});
         FlatRoof(area_, parapet);
         Cornice(area_, parapet, 0.3f, random_.Chance(0.6f) ? kWhitewash : color_.Shaded(0.75f));

@@ -167,7 +167,9 @@ private:
                 Cover cover = BlockCover(
                     land_.Seaward(middle) > -8.f ? GroundKind::Sand : layout_.plan.DistrictAt(middle).ground, kWhite);
                 const bool road = ring == 0 || cover.type == GroundType::Sand;
-                cover = {Surface::Soil, std::nullopt, 9.f, road ? Layers::kRoad : Layers::kTerrain, cover.type};
+                // The ridge is seen whole, where a short repeat would show as a grid.
+                const float repeat = road || ring < 3 ? 9.f : 41.f;
+                cover = {Surface::Soil, std::nullopt, repeat, road ? Layers::kRoad : Layers::kTerrain, cover.type};
                 Fill({a * inner, b * inner, b * outer, a * outer}, ring < 2 ? kKerbHeight : 0.f, cover);
             }
         }
