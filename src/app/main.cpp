@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Workers.h"
@@ -57,6 +58,11 @@ void RunUntilQuit() {
     }
 }
 
+int Fail(std::string_view reason) {
+    fmt::print(stderr, "tarvane: {}\n", reason);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,11 +77,10 @@ int main(int argc, char** argv) {
         ListenToInputDevices();
         AudioOutput::OpenDevice();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tarvane: {}\n", error.what());
         Frame::Shutdown();
-        return EXIT_FAILURE;
+        return Fail(error.what());
     }
     RunUntilQuit();
     app::Close();
-    return EXIT_SUCCESS;
+    return AssetError::caught ? Fail(*AssetError::caught) : EXIT_SUCCESS;
 }

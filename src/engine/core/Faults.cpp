@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/AssetError.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -24,9 +26,14 @@ std::string Describe(const Tracked* culprit) {
     return component ? fmt::format("{} on \"{}\"", type, component->object().Path()) : type;
 }
 
-std::string CurrentMessage() {
+/// Deals with the exception being handled as its kind asks, and gives its message.
+std::string HandleCurrent() {
     try {
         throw;
+    } catch (const AssetError& error) {
+        if (!AssetError::caught) AssetError::caught = error.what();
+        Application::Quit();
+        return error.what();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
@@ -38,9 +45,11 @@ std::string CurrentMessage() {
 
 void ReportCurrent(std::string_view during, Owner culprit) {
     ++count;
-    std::string text = fmt::format("exception in {} of {}: {}", during, Describe(culprit.Get()), CurrentMessage());
+    std::string text = fmt::format("exception in {} of {}: {}", during, Describe(culprit.Get()), HandleCurrent());
     const bool full = descriptions.size() == kMostKept;
-    if (!full || std::ranges::find(descriptions, text) == descriptions.end()) Log::Write(Log::Level::Error, text);
+    const bool news = !full || std::ranges::find(descriptions, text) == descriptions.end();
+    // What a broken asset brings down with it would only bury the line that the program ends with.
+    if (news && !AssetError::caught) Log::Write(Log::Level::Error, text);
     if (!full) descriptions.push_back(std::move(text));
 }
 

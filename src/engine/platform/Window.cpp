@@ -41,11 +41,12 @@ void Close() {
 void StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
-    // Without a display SDL falls back on drivers that show nothing, and the game would seem to hang.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) Fail("neither an X11 nor a Wayland session was found");
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    // Left to itself SDL falls back on drivers that show nothing, and the game would seem to hang. Looking for Wayland
+    // without a runtime folder only makes its library complain.
+    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(chosen ? SDL_GetError() : "neither an X11 nor a Wayland session was found");
 }
 
 void CreateWithContext(const Options& options) {
@@ -118,3 +119,11 @@ bool IsOpen() {
 }
 
 }  // namespace engine::Window
+
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps a few tables for good. Were it unloaded with the window, nothing would point at them any
+/// more, and the leak checker would report them without a name by which to tell them from a leak of ours.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

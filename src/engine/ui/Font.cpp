@@ -13,6 +13,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/AssetError.h"
 #include "engine/ui/Glyphs.h"
 #include "engine/ui/Typesetting.h"
 
@@ -33,7 +34,7 @@ constexpr const char* kIconNamesFile = "/usr/share/fonts-material-design-icons-i
 constexpr float kSubunits = 64.f;  ///< FreeType's, to a pixel
 
 [[noreturn]] void ThrowMissingFile(std::string_view file) {
-    throw std::runtime_error(fmt::format("cannot read {}: run scripts/setup to install the fonts", file));
+    throw AssetError(fmt::format("cannot read {}: run scripts/setup to install the fonts", file));
 }
 
 bool IsDigit(char32_t letter) {

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <set>
-#include <stdexcept>
 
+#include "engine/core/AssetError.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Texture.h"
 
@@ -16,7 +16,7 @@ constexpr std::string_view kPrelude =
 void AppendFile(std::string& source, const std::string& name, std::set<std::string>& included) {
     if (!included.insert(name).second) return;
     std::ifstream file(Paths::Assets() / "shaders" / name);
-    if (!file) throw std::runtime_error("missing shader file " + name);
+    if (!file) throw AssetError(fmt::format("shaders/{}: cannot be read", name));
     constexpr std::string_view kInclude = "#include \"";
     int number = 0;
     source += "#line 1\n";
@@ -42,7 +42,8 @@ template <class GetLog>
 [[noreturn]] void ThrowLog(const std::string& file, GLuint object, GetLog getLog) {
     std::array<char, 2048> log{};
     getLog(object, GLsizei(log.size()), nullptr, log.data());
-    throw std::runtime_error(fmt::format("shader {}: {}", file, log.data()));
+    const std::string_view complaints = log.data();
+    throw AssetError(fmt::format("shaders/{}: {}", file, complaints.substr(0, complaints.find('\n'))));
 }
 
 void CompileInto(GLuint program, GLenum stage, const std::string& file, const std::vector<std::string>& defines) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace KorvelStudios {
+class TaxiJob;
+}
+
+namespace pilot {
+
+/// Looks out for what must never happen, whatever the player does.
+class Watch {
+public:
+    /// Fails for a pose that is not a number, a debt, or a ride that paid too often since the first check.
+    void Check();
+
+private:
+    void CheckPayouts();
+
+    std::shared_ptr<KorvelStudios::TaxiJob> ride_;
+    int xp_ = 0, payouts_ = 0;
+};
+
+}  // namespace pilot
