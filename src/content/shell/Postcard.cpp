@@ -1,7 +1,8 @@
 #include "content/shell/Postcard.h"
 
+#include <map>
+
 #include "content/paint/Painter.h"
-#include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/math/Random.h"
 #include "engine/render/Texture.h"
@@ -243,9 +244,13 @@ int Count() {
 }
 
 std::shared_ptr<Texture> Picture(int index) {
-    return Assets::Shared<Texture>("Postcard " + std::to_string(index), [index] {
-        return std::make_shared<Texture>(ViewPainter(Views().at(index)).Paint(), Sampling{Wrap::Clamp, Filter::Linear});
-    });
+    // At 5 MiB each, and as much again on the graphics card, a picture is kept only while a screen holds it.
+    static std::map<int, std::weak_ptr<Texture>> shown;
+    if (const auto picture = shown[index].lock()) return picture;
+    const auto picture =
+        std::make_shared<Texture>(ViewPainter(Views().at(index)).Paint(), Sampling{Wrap::Clamp, Filter::Linear});
+    shown[index] = picture;
+    return picture;
 }
 
 std::shared_ptr<Texture> Taxi() {

@@ -10,7 +10,7 @@ namespace content::Postcard {
 inline constexpr float kRoadShare = 0.125f;
 
 int Count();
-/// A painted view of the town across its bay, wide enough for any screen. Painted when it is first asked for.
+/// A painted view of the town across its bay, wide enough for any screen. Painted unless a screen is showing it.
 std::shared_ptr<engine::Texture> Picture(int index);
 /// A taxi from the side, heading right with its lights on, in the colours of the first view.
 std::shared_ptr<engine::Texture> Taxi();

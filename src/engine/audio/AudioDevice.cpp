@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -11,6 +13,17 @@
 
 namespace engine::detail {
 namespace {
+
+/// Without a device the sound libraries print a page of their own about it, where one line in the log says it all.
+ALCdevice* OpenSpeakersQuietly() {
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool muted = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (muted) dup2(errors, STDERR_FILENO);
+    for (const int file : {errors, nowhere})
+        if (file >= 0) close(file);
+    return device;
+}
 
 /// Four of these ride out a hitch of more than half a second.
 constexpr float kStreamPieceSeconds = 0.2f;
@@ -52,7 +65,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
                                     ALC_FREQUENCY, AudioOutput::kLoopbackRate, 0};
     // clang-format on
     const bool loopback = kind == Kind::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, loopback ? kLoopback : kSpeakers);
     if (!context) {

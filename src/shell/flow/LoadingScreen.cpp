@@ -65,6 +65,10 @@ void LoadingScreen::Close() {
     CloseDelayed(0);
 }
 
+void LoadingScreen::OnDisable() {
+    background_image->SetSprite({});
+}
+
 void LoadingScreen::FadeIn() {
     // The last switch may still be fading out.
     Tween::KillAll(cg_);

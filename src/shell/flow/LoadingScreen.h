@@ -31,6 +31,8 @@ public:
     void Close() override;
 
 private:
+    /// Lets go of the picture.
+    void OnDisable() override;
     void FadeIn();
     void FadeOut();
     void FadeMusic(float volume, float seconds);
