@@ -18,7 +18,8 @@ void PlayFrames(int count, float frameSeconds = kFrame);
 /// Lets real time pass.
 void Play(float seconds, float frameSeconds = kFrame);
 /// Plays until the condition holds; false when it did not within the limit.
-[[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limitSeconds = 30.f, float frameSeconds = kFrame);
+[[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limitSeconds = 30.f,
+                             float frameSeconds = kFrame);
 
 /// Whether a recent log line contains the text.
 bool Logged(std::string_view text);

@@ -33,7 +33,7 @@ MoodFaces Faces(Widget parent, float size) {
 
 // The HUD
 
-/// Says what the taxi is waiting for while the meter is off: the session's first call, or its passenger.
+/// Says what the taxi is waiting for while the meter is off: the first call, or its passenger.
 class TaxiSign : public Component {
 public:
     Ref<SceneObject> sign;

@@ -21,9 +21,9 @@ class Lifecycle;
 
 /// A piece of behaviour on a scene object. Include SceneObject.h to use one.
 ///
-/// Override the hooks you need; they are private here because there is nothing to call through to. A per-frame hook that
-/// is not overridden costs nothing after its first frame. Components are cloned by their copy constructor, which points
-/// Refs into the cloned subtree at the clones.
+/// Override the hooks you need; they are private here because there is nothing to call through to. A per-frame hook
+/// that is not overridden costs nothing after its first frame. Components are cloned by their copy constructor, which
+/// points Refs into the cloned subtree at the clones.
 class Component : public Tracked {
 public:
     Component() = default;
@@ -42,7 +42,8 @@ public:
     /// disabled), and does not start on an inactive one.
     RoutineHandle Run(Routine routine);
     void StopAllRoutines();
-    /// Calls `action` after `seconds` of game time unless the component is destroyed first. Deactivation does not cancel it.
+    /// Calls `action` after `seconds` of game time unless the component is destroyed first. Deactivation does not
+    /// cancel it.
     RoutineHandle CallAfter(float seconds, std::function<void()> action);
 
     /// Within a phase lower orders run first, and equal ones in the order they were enabled.
@@ -73,7 +74,8 @@ private:
     /// Only if OnCreate ran. Refs to the objects destroyed along with this one still hold.
     virtual void OnDestroy() {}
 
-    /// The world pose changed through a write to `origin`, this transform or an ancestor. Take note; do not write poses here.
+    /// The world pose changed through a write to `origin`, this transform or an ancestor. Take note; do not write poses
+    /// here.
     virtual void OnTransformChanged(const Transform& /*origin*/) { wants_ &= ~kTransformChanged; }
     /// This object or an ancestor got another parent.
     virtual void OnParentChanged() {}

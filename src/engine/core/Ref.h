@@ -32,8 +32,12 @@ extern constinit thread_local const CloneMap* activeClone;
 Handle Remapped(Handle handle);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
-inline Handle Copy(Handle handle) { return activeClone ? Remapped(handle) : handle; }
-inline Tracked* Resolve(Handle handle) { return slots[handle.slot].id == handle.id ? slots[handle.slot].object : nullptr; }
+inline Handle Copy(Handle handle) {
+    return activeClone ? Remapped(handle) : handle;
+}
+inline Tracked* Resolve(Handle handle) {
+    return slots[handle.slot].id == handle.id ? slots[handle.slot].object : nullptr;
+}
 
 }  // namespace detail
 
@@ -78,7 +82,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}
     Ref(const Ref& other) noexcept : handle_(detail::Copy(other.handle_)) {}
     Ref& operator=(const Ref&) = default;
 

@@ -19,7 +19,8 @@ class [[nodiscard]] Wait {
 public:
     enum class Kind { Frames, GameSeconds, RealSeconds, FixedStep, EndOfFrame, Condition };
 
-    Wait(Kind kind, double amount, std::function<bool()> condition = {}) : kind(kind), amount(amount), condition(std::move(condition)) {}
+    Wait(Kind kind, double amount, std::function<bool()> condition = {})
+        : kind(kind), amount(amount), condition(std::move(condition)) {}
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
     void await_suspend(std::coroutine_handle<> waiting);
@@ -53,7 +54,9 @@ public:
         std::exception_ptr error;
 
         struct ReturnToCaller : std::suspend_always {
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept { return done.promise().caller; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept {
+                return done.promise().caller;
+            }
         };
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -11,15 +11,33 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 /// Exactly 0 at 0 and 1 at 1.
@@ -38,7 +56,8 @@ class Tween {
 public:
     Tween() = default;
 
-    /// Calls `apply` with the eased progress. `begin` runs first, once; its argument is whether SetRelative was asked for.
+    /// Calls `apply` with the eased progress. `begin` runs first, once; its argument is whether SetRelative was asked
+    /// for.
     static Tween Custom(Owner target, float seconds, std::function<void(bool)> begin, std::function<void(float)> apply);
 
     /// Moves a float, vector or colour from what `get` gives at the start to `end`.
@@ -54,7 +73,8 @@ public:
     /// For anything with Alpha() and SetAlpha(): canvas groups and graphics.
     template <class T>
     static Tween Fade(Ref<T> target, float alpha, float seconds) {
-        return To(target, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha, seconds);
+        return To(
+            target, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha, seconds);
     }
 
     static Tween Move(Ref<Transform> target, Vec3 position, float seconds);
@@ -62,7 +82,9 @@ public:
     static Tween LocalMoveX(Ref<Transform> target, float x, float seconds);
     static Tween LocalMoveY(Ref<Transform> target, float y, float seconds);
     static Tween Scale(Ref<Transform> target, Vec3 scale, float seconds);
-    static Tween Scale(Ref<Transform> target, float scale, float seconds) { return Scale(target, Vec3(scale), seconds); }
+    static Tween Scale(Ref<Transform> target, float scale, float seconds) {
+        return Scale(target, Vec3(scale), seconds);
+    }
     /// The shortest way to a rotation.
     static Tween Rotate(Ref<Transform> target, Quat rotation, float seconds);
     static Tween LocalRotate(Ref<Transform> target, Quat rotation, float seconds);

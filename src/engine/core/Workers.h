@@ -10,7 +10,8 @@
 /// Work off the main thread. A task gets copies of plain data and must not touch objects, components or Refs.
 namespace engine::Workers {
 
-/// With no threads (as in tests) a task runs on the main thread at the start of the next frame, so a run repeats exactly.
+/// With no threads (as in tests) a task runs on the main thread at the start of the next frame, so a run repeats
+/// exactly.
 void SetThreadCount(int count);
 
 /// Runs `task` on a worker, then `then` on the main thread unless the owner is gone or the task threw.

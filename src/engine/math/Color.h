@@ -36,11 +36,21 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kClear{0, 0, 0, 0};
 
-constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-constexpr Color operator*(Color x, float f) { return {x.r * f, x.g * f, x.b * f, x.a * f}; }
-constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-constexpr Color LerpUnclamped(Color x, Color y, float t) { return x * (1.f - t) + y * t; }
-constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Clamp01(t)); }
+constexpr Color operator*(Color x, Color y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+constexpr Color operator*(Color x, float f) {
+    return {x.r * f, x.g * f, x.b * f, x.a * f};
+}
+constexpr Color operator+(Color x, Color y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color LerpUnclamped(Color x, Color y, float t) {
+    return x * (1.f - t) + y * t;
+}
+constexpr Color Lerp(Color x, Color y, float t) {
+    return LerpUnclamped(x, y, Clamp01(t));
+}
 
 /// Colours blended linearly between keys, and held outside them. White without keys.
 struct Gradient {

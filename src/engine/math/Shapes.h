@@ -47,7 +47,9 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return Min() + Size() * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-    bool Overlaps(const Rect& o) const { return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height; }
+    bool Overlaps(const Rect& o) const {
+        return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height;
+    }
     bool operator==(const Rect&) const = default;
 };
 
