@@ -2,6 +2,7 @@
 
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
+#include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
@@ -23,8 +24,10 @@
 #include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
+#include "shell/ui/UIEffects.h"
 #include "vehicle/Hooks.h"
 #include "vehicle/body/CarController.h"
+#include "vehicle/player/PlayerController.h"
 
 using namespace KorvelStudios;
 
@@ -100,6 +103,16 @@ void ConnectCarScreens() {
         if (VehicleUI::Instance) hidden ? VehicleUI::Instance->Hide() : VehicleUI::Instance->UnHide();
     });
     ShellHooks::FadeHuds.Connect(forever, VehicleUI::Fade);
+    ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) {
+        if (!Vantor::PlayerController::Instance) return;
+        for (const auto& canvas : Vantor::PlayerController::Instance->HudCanvases)
+            if (canvas) canvas->SetShown(!hidden);
+    });
+    ShellHooks::FadeHuds.Connect(forever, [](bool shown, float seconds) {
+        if (!Vantor::PlayerController::Instance) return;
+        for (const auto& canvas : Vantor::PlayerController::Instance->HudCanvases)
+            if (canvas) UIEffects::Fade(canvas, shown, seconds, true);
+    });
 
     ShellHooks::IsFullScreenPanelOpen.Connect(
         [] { return FuelStationUI::instance && FuelStationUI::instance->isOpen; });

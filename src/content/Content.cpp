@@ -1,7 +1,6 @@
 #include "content/Content.h"
 
 #include "content/characters/PlayerSetup.h"
-#include "content/chassis/VehicleSettings.h"
 #include "content/city/CityScene.h"
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
@@ -11,6 +10,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/vehicles/Fleet.h"
+#include "content/vehicles/VehicleSettings.h"
 
 namespace content {
 

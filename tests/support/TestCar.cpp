@@ -1,6 +1,6 @@
 #include "support/TestCar.h"
 
-#include "content/chassis/VehicleSettings.h"
+#include "content/vehicles/VehicleSettings.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/MeshRenderer.h"

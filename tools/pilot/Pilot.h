@@ -18,7 +18,7 @@ inline constexpr float kDefaultPatience = 30.f;  ///< seconds
 
 struct Settings {
     std::uint64_t seed = 1;
-    std::filesystem::path out = ".";  ///< where pictures go
+    std::filesystem::path out;  ///< where pictures go
     /// Runs a frame. The benchmark puts its stopwatch around this.
     std::function<void()> runFrame;
     /// Ends this process's game, and has a new process go on with the next line.

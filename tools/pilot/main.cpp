@@ -39,7 +39,8 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     cli.add_flag("--top-tier", options.topTier, "Describe a device that gets the best graphics");
     cli.add_option("--seed", TheSettings().seed);
     cli.add_option("--data-dir", options.launch.dataDir, "A temporary one by default");
-    cli.add_option("--out", TheSettings().out, "Where pictures go");
+    cli.add_option("--out", TheSettings().out,
+                   "Where pictures go; \"tarvane-shots\" in the temporary folder by default");
     cli.add_option("--first-line", options.firstLine)->group("");
     cli.add_option("--launches", options.launches)->group("");
     cli.add_flag("--temporary-data", options.temporaryData)->group("");
@@ -49,6 +50,7 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
         cli.exit(answered);
         return std::nullopt;
     }
+    if (cli.count("--out") == 0) TheSettings().out = std::filesystem::temp_directory_path() / "tarvane-shots";
     options.launch.device = app::DeviceNamed(platform);
     if (options.topTier) options.launch.device.graphicsMemory = engine::DeviceDescription::kHardwareGraphicsMemory;
     options.launch.size = app::ParseSize(size);

@@ -1,5 +1,10 @@
 #include "content/characters/FirstPersonWalk.h"
 
+#include "art/geometry/MeshBuilder.h"
+#include "art/people/People.h"
+#include "art/people/PersonLook.h"
+#include "art/sound/GameSounds.h"
+#include "art/sound/Mixers.h"
 #include "characters/first_person/BasicRigidBodyPush.h"
 #include "characters/first_person/BrambleInputs.h"
 #include "characters/first_person/CharacterManager.h"
@@ -8,14 +13,9 @@
 #include "characters/first_person/FootstepSFX.h"
 #include "characters/first_person/HeadBob.h"
 #include "content/characters/OnFootControls.h"
-#include "content/characters/People.h"
-#include "content/characters/PersonLook.h"
 #include "content/characters/PlayerSetup.h"
-#include "content/geometry/MeshBuilder.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
-#include "content/sound/GameSounds.h"
-#include "content/sound/Mixers.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterMover.h"
@@ -27,6 +27,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios;
 using namespace KorvelStudios::Layers;
 

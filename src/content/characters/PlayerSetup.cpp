@@ -1,5 +1,9 @@
 #include "content/characters/PlayerSetup.h"
 
+#include "art/people/Motions.h"
+#include "art/people/People.h"
+#include "art/sound/GameSounds.h"
+#include "art/sound/Mixers.h"
 #include "characters/selection/CharactersData.h"
 #include "characters/walker/CharacterCamera.h"
 #include "characters/walker/CharacterControllerManager.h"
@@ -10,11 +14,7 @@
 #include "characters/walker/OnScreenCharacterInputHandler.h"
 #include "content/characters/CharacterSelector.h"
 #include "content/characters/FirstPersonWalk.h"
-#include "content/characters/Motions.h"
 #include "content/characters/OnFootControls.h"
-#include "content/characters/People.h"
-#include "content/sound/GameSounds.h"
-#include "content/sound/Mixers.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
@@ -31,6 +31,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios;
 using namespace KorvelStudios::Layers;
 

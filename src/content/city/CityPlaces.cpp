@@ -1,6 +1,6 @@
 #include "content/city/CityPlaces.h"
 
-#include "content/city/layout/CityLayout.h"
+#include "art/city/layout/CityLayout.h"
 #include "content/map/MapIcons.h"
 #include "content/places/Places.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +11,8 @@
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 using namespace KorvelStudios;
 
 namespace {

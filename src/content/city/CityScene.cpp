@@ -18,6 +18,8 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 using namespace city;
 
 namespace {

@@ -1,7 +1,7 @@
 #include "content/city/CityTraffic.h"
 
-#include "content/city/layout/CityLayout.h"
-#include "content/geometry/MeshBuilder.h"
+#include "art/city/layout/CityLayout.h"
+#include "art/geometry/MeshBuilder.h"
 #include "content/vehicles/TrafficModels.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +22,7 @@ constexpr int kCarsOnDirtRoads = 4;
 
 /// What a car may carry on its roof, standing on the origin.
 std::vector<MeshPtr> RoofLoads() {
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     const auto rack = [&] {
         mesh.pen.color = Color::Hex(0x26282c);
         for (const float z : {-0.35f, 0.35f}) mesh.Box({0, 0.02f, z}, {1.05f, 0.14f, 0.05f});
@@ -68,9 +68,9 @@ Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads
             }};
 }
 
-void AddQuietZones(const CityLayout& layout, SceneObject& root) {
-    for (const CityPlan::Zone& zone : layout.plan.zones) {
-        if (layout.plan.districts[size_t(zone.district)].road != RoadKind::Dirt) continue;
+void AddQuietZones(const art::city::CityLayout& layout, SceneObject& root) {
+    for (const art::city::CityPlan::Zone& zone : layout.plan.zones) {
+        if (layout.plan.districts[size_t(zone.district)].road != art::city::RoadKind::Dirt) continue;
         SceneObject& object = root.AddChild("Quiet zone", {zone.area.Center().x, 0, zone.area.Center().y});
         object.SetLayer(Layers::kTriggers);
         object.Add<BoxCollider>(Vec3(zone.area.width, 160.f, zone.area.height)).SetTrigger(true);
@@ -80,7 +80,7 @@ void AddQuietZones(const CityLayout& layout, SceneObject& root) {
 
 }  // namespace
 
-void AddTraffic(const CityLayout& layout) {
+void AddTraffic(const art::city::CityLayout& layout) {
     SceneObject& root = SceneObject::Create("Traffic");
     kits::TrafficSystem::Settings& settings = root.Add<kits::TrafficSystem>(BuildLanes(layout)).settings;
     const std::vector<MeshPtr> loads = RoofLoads();

@@ -1,10 +1,12 @@
+#include "art/city/layout/CityLayout.h"
 #include "content/city/CityTraffic.h"
-#include "content/city/layout/CityLayout.h"
 #include "kits/traffic/LaneGraph.h"
 
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 using kits::Turn;
 
 namespace {

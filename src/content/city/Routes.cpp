@@ -1,10 +1,12 @@
 #include "content/city/Routes.h"
 
-#include "content/city/layout/CityLayout.h"
+#include "art/city/layout/CityLayout.h"
 
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "content/city/StreetMap.h"
 
-#include "content/city/layout/CityLayout.h"
-#include "content/geometry/MeshBuilder.h"
+#include "art/city/layout/CityLayout.h"
+#include "art/geometry/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/Layers.h"
 
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 
 namespace {
 

@@ -1,17 +1,15 @@
 #include "content/driving/PlayerTemplates.h"
 
+#include "art/sound/EngineVoice.h"
 #include "content/driving/DrivingControls.h"
 #include "content/driving/DrivingData.h"
 #include "content/driving/Instruments.h"
 #include "content/driving/VehicleButtons.h"
-#include "content/sound/EngineVoice.h"
 #include "engine/render/Camera.h"
 #include "jobs_world/traffic/TrafficCamera.h"
 #include "player_vehicles/player_car/VehicleUI.h"
-#include "shell/Hooks.h"
 #include "shell/Layers.h"
 #include "shell/settings/CameraObject.h"
-#include "shell/ui/UIEffects.h"
 #include "vehicle/camera/CameraController.h"
 #include "vehicle/common/Settings.h"
 #include "vehicle/input/CarControllerInput.h"
@@ -59,13 +57,10 @@ CameraController& BuildCameraRig(SceneObject& rig, CarControllerInput& input) {
 }
 
 /// It comes and goes with the other HUDs.
-Widget AddCanvas(SceneObject& root, std::string name, int order) {
+Widget AddCanvas(PlayerController& player, std::string name, int order) {
     const Widget canvas = Widget::Canvas(std::move(name), order);
-    canvas.As<Transform>().SetParent(root.transform(), false);
-    const Ref<ui::CanvasGroup> group = canvas;
-    KorvelStudios::ShellHooks::SetHudsHidden.Connect(group, [group](bool hidden) { group->SetShown(!hidden); });
-    KorvelStudios::ShellHooks::FadeHuds.Connect(
-        group, [group](bool shown, float seconds) { KorvelStudios::UIEffects::Fade(group, shown, seconds, true); });
+    canvas.As<Transform>().SetParent(player.object().transform(), false);
+    player.HudCanvases.push_back(canvas);
     return canvas;
 }
 
@@ -77,9 +72,9 @@ void BuildController(SceneObject& root, bool phone) {
     input.RotateCameraWithMousePressed = true;
     CameraController& camera = BuildCameraRig(root.AddChild("Camera"), input);
 
-    const Widget touch = AddCanvas(root, "Controls", kControlsOrder);
+    const Widget touch = AddCanvas(player, "Controls", kControlsOrder);
     const MobileUI& controls = BuildDrivingControls(touch, input, {phone, testing});
-    const Widget instruments = AddCanvas(root, "Instruments", kInstrumentsOrder);
+    const Widget instruments = AddCanvas(player, "Instruments", kInstrumentsOrder);
     if (testing) {
         player.InitializeObjects = {input, camera, BuildTestInstruments(instruments, phone)};
         return;
@@ -124,7 +119,7 @@ void NameDrivingControls() {
 
 void RegisterDriving() {
     DrivingData::Get();
-    EngineVoice::Named("four");
+    art::EngineVoice::Named("four");
     NameDrivingControls();
 }
 

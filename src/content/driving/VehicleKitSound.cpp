@@ -1,7 +1,7 @@
+#include "art/sound/EngineVoice.h"
+#include "art/sound/Mixers.h"
+#include "art/sound/VehicleSounds.h"
 #include "content/driving/VehicleKit.h"
-#include "content/sound/EngineVoice.h"
-#include "content/sound/Mixers.h"
-#include "content/sound/VehicleSounds.h"
 #include "kits/engine_sound/EngineSound.h"
 #include "player_vehicles/player_car/VehicleEngineSoundController.h"
 #include "vehicle/body/CarController.h"
@@ -10,8 +10,9 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using namespace Vantor;
-using namespace VehicleSounds;
+using namespace art::VehicleSounds;
 
 namespace {
 
@@ -38,27 +39,27 @@ AudioSource& AddLoop(SceneObject& parent, std::string name, AudioClipPtr clip) {
 void FitBodySounds(VehicleSFX& sound) {
     SceneObject& holder = sound.object();
     sound.OtherEffectsSource = AddSource(holder, "Effects", Mixers::VehicleEffects());
-    sound.LowSuspensionClip = Knock(Force::Light);
-    sound.MediumSuspensionClip = Knock(Force::Medium);
-    sound.HighSuspensionClip = Knock(Force::Heavy);
+    sound.LowSuspensionClip = VehicleSounds::Knock(VehicleSounds::Force::Light);
+    sound.MediumSuspensionClip = Knock(VehicleSounds::Force::Medium);
+    sound.HighSuspensionClip = Knock(VehicleSounds::Force::Heavy);
 
-    sound.WheelsEffectSourceRef = AddLoop(holder, "Tyres", RollingOnAsphalt());
-    sound.GroundSounds = {{GroundType::Asphalt, RollingOnAsphalt(), TyreSqueal()},
-                          {GroundType::Gravel, RollingOnGravel(), SlidingOnLooseGround()},
+    sound.WheelsEffectSourceRef = AddLoop(holder, "Tyres", VehicleSounds::RollingOnAsphalt());
+    sound.GroundSounds = {{GroundType::Asphalt, RollingOnAsphalt(), VehicleSounds::TyreSqueal()},
+                          {GroundType::Gravel, VehicleSounds::RollingOnGravel(), VehicleSounds::SlidingOnLooseGround()},
                           {GroundType::Dirt, RollingOnGravel(), SlidingOnLooseGround(), 0.75f},
-                          {GroundType::Ground, RollingOnSoil(), SlidingOnLooseGround(), 0.7f},
+                          {GroundType::Ground, VehicleSounds::RollingOnSoil(), SlidingOnLooseGround(), 0.7f},
                           {GroundType::Sand, RollingOnSoil(), SlidingOnLooseGround(), 1.25f},
                           {GroundType::Desert, RollingOnSoil(), SlidingOnLooseGround(), 1.1f}};
 
-    sound.CollisionEvents = {{Hit(Force::Light), kAllLayers, kBumpSpeed, kHitSpeed},
-                             {Hit(Force::Medium), kAllLayers, kHitSpeed, kCrashSpeed},
-                             {Hit(Force::Heavy), kAllLayers, kCrashSpeed}};
-    sound.FrictionEffectSourceRef = AddLoop(holder, "Scrape", Scrape());
+    sound.CollisionEvents = {{VehicleSounds::Hit(VehicleSounds::Force::Light), kAllLayers, kBumpSpeed, kHitSpeed},
+                             {Hit(VehicleSounds::Force::Medium), kAllLayers, kHitSpeed, kCrashSpeed},
+                             {Hit(VehicleSounds::Force::Heavy), kAllLayers, kCrashSpeed}};
+    sound.FrictionEffectSourceRef = AddLoop(holder, "Scrape", VehicleSounds::Scrape());
     sound.DefaultFrictionClip = Scrape();
 
-    sound.EasyShardsClip = Glass(Force::Light);
-    sound.MediumShardsClip = Glass(Force::Medium);
-    sound.HardShardsClip = Glass(Force::Heavy);
+    sound.EasyShardsClip = VehicleSounds::Glass(VehicleSounds::Force::Light);
+    sound.MediumShardsClip = Glass(VehicleSounds::Force::Medium);
+    sound.HardShardsClip = Glass(VehicleSounds::Force::Heavy);
 }
 
 void AddSynthesizedNote(CarController& car, const EngineVoice& voice) {
@@ -66,8 +67,8 @@ void AddSynthesizedNote(CarController& car, const EngineVoice& voice) {
     auto& note = holder.Add<kits::EngineSound>();
     for (const int rpm : kLayerRpms)
         note.settings.layers.push_back({float(rpm), voice.Running(rpm, true), voice.Running(rpm, false)});
-    note.settings.revLimiterClip = RevLimiter();
-    note.settings.reverseClip = ReverseWhine();
+    note.settings.revLimiterClip = VehicleSounds::RevLimiter();
+    note.settings.reverseClip = VehicleSounds::ReverseWhine();
     note.settings.mixer = Mixers::Vehicle();
     note.settings.group = Mixers::EngineNote();
     note.SetEnabled(false);
@@ -100,19 +101,19 @@ CarSFX& AddCarSound(CarController& car, std::string_view voiceName, EngineNote n
     sound.useEngineSound = note == EngineNote::Layered;
     sound.useEngineSound ? FitEngineLayers(sound, car, voice) : AddSynthesizedNote(car, voice);
 
-    sound.TurboSource = AddLoop(holder, "Turbo", TurboWhistle());
+    sound.TurboSource = AddLoop(holder, "Turbo", VehicleSounds::TurboWhistle());
     sound.TurboSource->volume = 0.f;
     sound.TurboSource->playOnEnable = true;
-    sound.TurboBlowOffClip = BlowOff();
-    sound.BoostSource = AddLoop(holder, "Boost", BoostRoar());
-    sound.BackFireClips = {Backfire(0), Backfire(1), Backfire(2)};
-    sound.SpeedWindSource = AddLoop(holder, "Wind", Wind());
+    sound.TurboBlowOffClip = VehicleSounds::BlowOff();
+    sound.BoostSource = AddLoop(holder, "Boost", VehicleSounds::BoostRoar());
+    sound.BackFireClips = {VehicleSounds::Backfire(0), Backfire(1), Backfire(2)};
+    sound.SpeedWindSource = AddLoop(holder, "Wind", VehicleSounds::Wind());
     sound.WindSoundStartSpeed = 12.f;
     sound.WindSoundMaxSpeed = 75.f;
     sound.hornSource = AddSource(holder, "Horn", Mixers::World(), voice.Horn());
     sound.TrunkSource = AddSource(holder, "Trunk", Mixers::World());
-    sound.openTrunkClip = TrunkOpening();
-    sound.closeTrunkClip = TrunkClosing();
+    sound.openTrunkClip = VehicleSounds::TrunkOpening();
+    sound.closeTrunkClip = VehicleSounds::TrunkClosing();
     return sound;
 }
 

@@ -1,6 +1,6 @@
 #include "content/jobs/Jobs.h"
 
-#include "content/characters/People.h"
+#include "art/people/People.h"
 #include "content/jobs/JobScreens.h"
 #include "content/map/MapIcons.h"
 #include "content/ui/RootScreens.h"
@@ -18,9 +18,9 @@ namespace {
 
 Passenger ReadPassenger(const DataNode& entry) {
     const std::string look = entry["look"].Text();
-    entry["look"].Require(People::HasLook(look), "a look of characters/looks.json");
+    entry["look"].Require(art::People::HasLook(look), "a look of characters/looks.json");
     const auto build = [look](SceneObject& root) {
-        People::Build(root, look, People::kHailing);
+        art::People::Build(root, look, art::People::kHailing);
         root.Add<NPC>();
     };
     return {entry["name"].Text(), entry["lastName"].Text(), {"passenger", build}};

@@ -1,6 +1,6 @@
 #include "content/map/MapIcons.h"
 
-#include "content/paint/Painter.h"
+#include "art/paint/Painter.h"
 #include "content/ui/Theme.h"
 #include "engine/core/Assets.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,9 +19,9 @@ constexpr Vec2 kMiddle{kSide / 2, kSide / 2};
 constexpr Color kInk = Color::Hex(0x10151d);
 
 /// Painted on clear ink, so that smaller copies get a dark rim rather than a pale one.
-TexturePtr Painted(const std::string& name, const std::function<void(Painter&)>& paint) {
+TexturePtr Painted(const std::string& name, const std::function<void(art::Painter&)>& paint) {
     return Assets::Shared<Texture>("Minimap/Pictures/" + name, [paint] {
-        Painter painter(kSide, kSide, kInk.WithAlpha(0.f));
+        art::Painter painter(kSide, kSide, kInk.WithAlpha(0.f));
         paint(painter);
         return std::make_shared<Texture>(painter.ToImage(), Sampling{.wrap = Wrap::Clamp});
     });
@@ -49,7 +49,7 @@ void RegisterMapIcon(const std::string& name, const MapIconLook& look) {
 }
 
 TexturePtr MapPictures::Disc(const std::string& symbol, Color color) {
-    return Painted(symbol + color.ToHtmlRgb(), [=](Painter& painter) {
+    return Painted(symbol + color.ToHtmlRgb(), [=](art::Painter& painter) {
         const bool light = color.r * 0.3f + color.g * 0.6f + color.b * 0.1f > 0.65f;
         painter.Disc(kMiddle, 62.f, kInk.WithAlpha(0.7f));
         painter.Disc(kMiddle, 57.f, kWhite);
@@ -59,7 +59,7 @@ TexturePtr MapPictures::Disc(const std::string& symbol, Color color) {
 }
 
 TexturePtr MapPictures::PlayerArrow() {
-    return Painted("player", [](Painter& painter) {
+    return Painted("player", [](art::Painter& painter) {
         const Vec2 tip(64, 112), right(102, 22), notch(64, 42), left(26, 22);
         painter.Polyline({tip, right, notch, left, tip}, 22.f, kInk);
         painter.Polyline({tip, right, notch, left, tip}, 5.f, kWhite);
@@ -69,7 +69,7 @@ TexturePtr MapPictures::PlayerArrow() {
 }
 
 TexturePtr MapPictures::Pin() {
-    return Painted("pin", [](Painter& painter) {
+    return Painted("pin", [](art::Painter& painter) {
         const Vec2 head(64, 82);
         const auto drop = [&](float radius, float point, Color color) {
             painter.Disc(head, radius, color);
@@ -83,7 +83,7 @@ TexturePtr MapPictures::Pin() {
 }
 
 TexturePtr MapPictures::Dot() {
-    return Painted("dot", [](Painter& painter) {
+    return Painted("dot", [](art::Painter& painter) {
         painter.Disc(kMiddle, 62.f, kInk);
         painter.Disc(kMiddle, 46.f, kWhite);
     });

@@ -1,6 +1,6 @@
 #include "content/places/Places.h"
 
-#include "content/geometry/MeshBuilder.h"
+#include "art/geometry/MeshBuilder.h"
 #include "content/map/MapIcons.h"
 #include "content/places/PlaceScreens.h"
 #include "content/ui/RootScreens.h"
@@ -25,9 +25,9 @@ constexpr float kBayRadius = 2.6f;
 constexpr float kStationHeight = 1.f;  ///< of a fuel station's origin, from which a towed car is lowered
 
 /// A band between two circles that fades from one to the other. Points are (radius, height).
-void AddFade(MeshBuilder& mesh, Vec2 from, float fromAlpha, Vec2 to, float toAlpha) {
+void AddFade(art::MeshBuilder& mesh, Vec2 from, float fromAlpha, Vec2 to, float toAlpha) {
     constexpr int kSides = 32;
-    const MeshBuilder::Index first = mesh.VertexCount();
+    const art::MeshBuilder::Index first = mesh.VertexCount();
     for (int side = 0; side <= kSides; ++side) {
         const Vec3 outwards = Euler(0.f, 360.f * float(side) / kSides, 0.f) * kForward;
         for (const auto& [point, alpha] : {std::pair(from, fromAlpha), std::pair(to, toAlpha)}) {
@@ -35,14 +35,14 @@ void AddFade(MeshBuilder& mesh, Vec2 from, float fromAlpha, Vec2 to, float toAlp
             mesh.Vertex(outwards * point.x + kUp * point.y, kUp);
         }
     }
-    for (MeshBuilder::Index corner = first; corner < first + 2 * kSides; corner += 2)
+    for (art::MeshBuilder::Index corner = first; corner < first + 2 * kSides; corner += 2)
         mesh.Face(corner, corner + 1, corner + 3, corner + 2);
 }
 
 /// A ring of light on the ground, and with a `beamHeight` a beam to find it by from streets away.
 MeshPtr MakeBeacon(float radius, float wallHeight, float beamHeight) {
     constexpr float kLift = 0.08f, kRimWidth = 0.22f, kBeamRadius = 0.3f;
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     AddFade(mesh, {radius * 0.55f, kLift}, 0.f, {radius - kRimWidth, kLift}, 0.35f);
     AddFade(mesh, {radius - kRimWidth, kLift}, 0.95f, {radius, kLift}, 0.95f);
     AddFade(mesh, {radius, -0.5f}, 0.6f, {radius, wallHeight}, 0.f);

@@ -20,7 +20,8 @@ constexpr float kKerbWidth = 1.3f, kRunOffWidth = 9.f;
 constexpr float kOvertakeMargin = 3.5f;  ///< from the edge
 
 /// The part `from`..`to` of the way from one point to the next, between two distances to the right of the middle.
-void Band(MeshBuilder& mesh, int index, float left, float right, float height = 0.f, float from = 0.f, float to = 1.f) {
+void Band(art::MeshBuilder& mesh, int index, float left, float right, float height = 0.f, float from = 0.f,
+          float to = 1.f) {
     const auto at = [&](float side, float along) {
         return Lerp(Plan().PoseAt(index, side).position, Plan().PoseAt(index + 1, side).position, along) + kUp * height;
     };
@@ -30,7 +31,7 @@ void Band(MeshBuilder& mesh, int index, float left, float right, float height = 
 
 void AddTrack(SceneObject& circuit) {
     const float edge = Plan().circuitWidth / 2;
-    MeshBuilder road, paint, runOff;
+    art::MeshBuilder road, paint, runOff;
     road.pen.color = kAsphalt;
     runOff.pen.color = Color::Hex(0xcdb98f);
     for (int i = 0; i < Plan().PointCount(); ++i) {
@@ -56,13 +57,13 @@ void AddTrack(SceneObject& circuit) {
 
 void AddStartLine(SceneObject& start) {
     const float edge = Plan().circuitWidth / 2, span = edge + 2.f;
-    MeshBuilder chequers;
+    art::MeshBuilder chequers;
     for (int x = 0; x < int(2 * edge) - 1; ++x)
         for (int z = 0; z < 3; ++z)
             if ((x + z) % 2 == 0) Slab(chequers, {float(x) - edge + 0.5f, float(z) - 1.5f, 1, 1});
     Show(start.AddChild("Chequers"), chequers, Finish::Paint);
 
-    MeshBuilder gantry;
+    art::MeshBuilder gantry;
     gantry.pen.color = kChalk;
     gantry.Mirrored([&] { gantry.Box({span, 4.f, 0}, {0.7f, 8.2f, 0.7f}); });
     gantry.Box({0, 7.f, 0}, {2 * span, 2.2f, 0.5f});
@@ -80,7 +81,7 @@ void AddStand(SceneObject& stand) {
     constexpr Color kSeats[] = {Color::Hex(0x1f9c55), kYellow, Color::Hex(0x2465b8), kChalk};
     stand.Add<BoxCollider>(Vec3(kLength, 6, kDepth + 1), Vec3(0, 3, kDepth / 2 - 0.5f));
 
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     for (int row = 0; row < kRows; ++row) {
         const float top = 1.2f + kRise * float(row), z = kTread * (float(row) + 0.5f);
         mesh.pen.color = kConcrete;

@@ -52,7 +52,7 @@ std::shared_ptr<TerrainData> MakeLand() {
     return land;
 }
 
-void DrawTree(MeshBuilder& mesh, Color leaves, Random& random) {
+void DrawTree(art::MeshBuilder& mesh, Color leaves, Random& random) {
     constexpr int kBoughs = 4;
     mesh.pen.smooth = false;
     mesh.pen.color = Color::Hex(0x5d4634);
@@ -81,7 +81,7 @@ void AddTrees(SceneObject& wood, const TerrainData& land) {
     Random random(7);
     std::vector<Ref<SceneObject>> kinds;
     for (const Color crown : kCrowns) {
-        MeshBuilder mesh;
+        art::MeshBuilder mesh;
         DrawTree(mesh, crown, random);
         SceneObject& tree = wood.AddChild("Tree");
         tree.SetActive(false);

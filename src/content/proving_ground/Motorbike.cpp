@@ -15,6 +15,7 @@
 namespace content::proving_ground {
 
 using namespace engine;
+using namespace art;
 using namespace Palette;
 using namespace Vantor;
 

@@ -20,7 +20,7 @@ void AddGarages(SceneObject& row, std::string_view name) {
     const Vec3 middle(0, kHeight / 2 - 0.1f, kDepth / 2), size(kLength, kHeight, kDepth);
     row.Add<BoxCollider>(size, middle);
 
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     mesh.pen.color = kChalk;
     mesh.Box(middle, size);
     mesh.pen.color = kNavy;
@@ -30,7 +30,7 @@ void AddGarages(SceneObject& row, std::string_view name) {
         const auto bay = mesh.Push({kBay * (float(door) + 0.5f) - kLength / 2, 0, 0});
         for (int slat = 0; slat < 6; ++slat) {
             mesh.pen.color = kTeams[door % 4].Shaded(slat % 2 ? 0.88f : 1.f);
-            mesh.Box({0, 0.3f + 0.6f * float(slat), 0}, {6.f, 0.6f, 0.3f}, MeshBuilder::kWalls);
+            mesh.Box({0, 0.3f + 0.6f * float(slat), 0}, {6.f, 0.6f, 0.3f}, art::MeshBuilder::kWalls);
         }
         mesh.pen.color = kGlass, mesh.pen.extras = kLacquer;
         mesh.Box({0, 5.9f, 0}, {7.2f, 1.7f, 0.3f});
@@ -42,7 +42,7 @@ void AddGarages(SceneObject& row, std::string_view name) {
 void AddTower(SceneObject& tower) {
     constexpr float kShaft = 15.f;
     tower.Add<CapsuleCollider>(2.f, 2 * kShaft);
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     mesh.pen.smooth = false;
     mesh.pen.color = kChalk;
     mesh.Lathe({{2.2f, -0.1f}, {1.7f, kShaft - 2.f}, {4.f, kShaft}, {4.f, kShaft + 0.8f}}, 8);
@@ -57,7 +57,7 @@ void AddTower(SceneObject& tower) {
 void AddFloodlight(SceneObject& mast) {
     constexpr float kHeight = 16.f;
     mast.Add<CapsuleCollider>(0.3f, 2 * kHeight);
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     mesh.pen.color = kSteel;
     mesh.Cone({0, -0.1f, 0}, 0.3f, 0.16f, kHeight, 6);
     const auto head = mesh.Push({0, kHeight, -0.3f}, Euler(-20, 0, 0));

@@ -1,6 +1,6 @@
 #include "content/proving_ground/Props.h"
 
-#include "content/paint/Painter.h"
+#include "art/paint/Painter.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +9,7 @@
 namespace content::proving_ground {
 
 using namespace engine;
+using namespace art;
 using namespace Palette;
 
 namespace {

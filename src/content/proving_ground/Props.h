@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/geometry/MeshBuilder.h"
+#include "art/geometry/MeshBuilder.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -34,22 +34,22 @@ enum class Finish {
 };
 
 /// Draws what the builder holds on `object`, and empties the builder.
-engine::MeshRenderer& Show(engine::SceneObject& object, MeshBuilder& mesh, Finish finish = Finish::Object);
+engine::MeshRenderer& Show(engine::SceneObject& object, art::MeshBuilder& mesh, Finish finish = Finish::Object);
 /// The same on a new child, with a collider of the same triangles.
-engine::SceneObject& AddSolid(engine::SceneObject& parent, std::string name, MeshBuilder& mesh, Finish finish,
+engine::SceneObject& AddSolid(engine::SceneObject& parent, std::string name, art::MeshBuilder& mesh, Finish finish,
                               int layer);
 
 /// A level rectangle, facing up.
-void Slab(MeshBuilder& mesh, engine::Rect area, float height = 0.f);
+void Slab(art::MeshBuilder& mesh, engine::Rect area, float height = 0.f);
 /// A lettered board that is read from -z.
 void AddBoard(engine::SceneObject& parent, engine::Pose pose, engine::Vec2 size, std::string_view text);
 /// One on two posts, standing at `position`.
 void AddSign(engine::SceneObject& parent, engine::Vec3 position, float heading, std::string_view text);
 
 /// A spoked wheel around the x axis.
-void DrawWheel(MeshBuilder& mesh, float radius, float width, float rimRadius, engine::Color rim);
+void DrawWheel(art::MeshBuilder& mesh, float radius, float width, float rimRadius, engine::Color rim);
 /// The outline of a thin arc; its ends are degrees from straight up.
-Outline Mudguard(engine::Vec2 center, float radius, float from, float to);
+art::Outline Mudguard(engine::Vec2 center, float radius, float from, float to);
 /// A lens that CarLighting switches.
 void AddLamp(engine::SceneObject& parent, engine::Vec3 position, engine::Vec3 size, Vantor::CarLightType type,
              engine::Color color);

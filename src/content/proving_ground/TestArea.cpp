@@ -11,6 +11,7 @@
 namespace content::proving_ground {
 
 using namespace engine;
+using namespace art;
 using namespace Palette;
 using Vantor::GroundType;
 namespace Layers = KorvelStudios::Layers;

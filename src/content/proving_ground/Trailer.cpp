@@ -22,7 +22,7 @@ constexpr float kWheelRadius = 0.28f, kHalfTrack = 0.82f, kAxle = -0.1f;
 constexpr Vec3 kCoupler{0.f, 0.45f, 2.35f}, kLeg{0.16f, 0.f, 1.7f};
 constexpr float kLegLift = 0.3f, kCouplerReach = 0.9f;
 
-void DrawBox(MeshBuilder& mesh) {
+void DrawBox(art::MeshBuilder& mesh) {
     constexpr int kPlanks = 3;
     constexpr Color kWood = Color::Hex(0xb9834d);
     constexpr float kPlank = (kRail - kFloor) / kPlanks;
@@ -41,7 +41,7 @@ void DrawBox(MeshBuilder& mesh) {
                   true);
 }
 
-void DrawFrame(MeshBuilder& mesh) {
+void DrawFrame(art::MeshBuilder& mesh) {
     mesh.pen.color = kNavy, mesh.pen.extras = kLacquer;
     mesh.Box({0, kFloor - 0.06f, 0}, {2 * kHalfWidth + 0.08f, 0.09f, 2 * kHalfLength + 0.08f});
     mesh.Box({0, kFloor - 0.09f, -kHalfLength - 0.04f}, {2 * kHalfTrack, 0.14f, 0.04f});
@@ -61,7 +61,7 @@ void DrawFrame(MeshBuilder& mesh) {
 
 void AddLeg(TrailerController& trailer) {
     SceneObject& leg = trailer.object().AddChild("Support", kLeg);
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     mesh.pen.color = kSteel, mesh.pen.extras = kChrome;
     mesh.Cylinder(kZero, 0.09f, 0.02f);
     mesh.Tube({kZero, kUp * 0.7f, {0, 0.72f, -0.12f}}, 0.022f, 8, true);
@@ -89,7 +89,7 @@ void AddSide(TrailerController& trailer, float side) {
                        .AddChild(side < 0 ? "WheelL" : "WheelR", {side * kHalfTrack, kWheelRadius, kAxle})
                        .Add<Wheel>();
     FitWheel(wheel, kWheelRadius, handling.mass / 2, handling, handling.rear);
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     DrawWheel(mesh, kWheelRadius, 0.17f, 0.17f, kChalk);
     Show(wheel.WheelView->object(), mesh);
     trailer.Wheels.emplace_back(wheel);
@@ -113,7 +113,7 @@ void BuildTrailer(SceneObject& root) {
     // A little ahead of the axle: weight on the hitch is what keeps a trailer from snaking.
     trailer.COM = root.AddChild("COM", {0, Plan().trailer.centerOfMassHeight, kAxle + 0.25f}).transform();
 
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     DrawBox(mesh);
     DrawFrame(mesh);
     Show(root.AddChild("Body"), mesh);

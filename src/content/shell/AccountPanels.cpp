@@ -1,7 +1,7 @@
 #include "content/shell/ShellPanels.h"
 
 #include "content/shell/Emblems.h"
-#include "content/shell/Postcard.h"
+#include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Tween.h"
 #include "engine/data/Format.h"

@@ -1,11 +1,11 @@
 #include "content/shell/ShellPanels.h"
 
+#include "art/sound/GameSounds.h"
+#include "art/sound/Mixers.h"
 #include "characters/selection/CharacterSelectorUI.h"
 #include "content/shell/Emblems.h"
-#include "content/shell/Postcard.h"
 #include "content/shell/ShellScenes.h"
-#include "content/sound/GameSounds.h"
-#include "content/sound/Mixers.h"
+#include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Tween.h"
@@ -85,8 +85,8 @@ void BuildLoadingScreen(Widget sheet) {
     loading.loading_icon = AddSpinner(status, 40);
 
     auto& music = screen.Add<AudioSource>();
-    music.clip = GameSounds::MenuMusic();
-    music.group = Mixers::MenuMusic();
+    music.clip = art::GameSounds::MenuMusic();
+    music.group = art::Mixers::MenuMusic();
     music.loop = true;
     screen.Hidden();
 }

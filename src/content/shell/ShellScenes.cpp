@@ -1,11 +1,11 @@
 #include "content/shell/ShellScenes.h"
 
+#include "art/sound/GameSounds.h"
+#include "art/sound/Mixers.h"
 #include "content/characters/CharacterSelector.h"
 #include "content/shell/Placards.h"
-#include "content/shell/Postcard.h"
 #include "content/shell/ShellPanels.h"
-#include "content/sound/GameSounds.h"
-#include "content/sound/Mixers.h"
+#include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/ShellScreens.h"
 #include "content/vehicles/Showroom.h"
@@ -75,8 +75,8 @@ void BuildMainMenuScene() {
     AddCharacterStage(showroom);
 
     auto& music = AddService<AudioSource>("MenuMusic");
-    music.clip = GameSounds::MenuMusic();
-    music.group = Mixers::MenuMusic();
+    music.clip = art::GameSounds::MenuMusic();
+    music.group = art::Mixers::MenuMusic();
     music.loop = music.playOnEnable = true;
     music.object().Add<MenuMusic>();
 }
@@ -134,8 +134,8 @@ void AddPersistentServices() {
         AddService<Settings::GameSettings>("GameSettings");
         AddService<ControllerSettignsManager>("ControlsSettings");
         auto& audio = AddService<AudioSettingsManager>("AudioSettings");
-        audio.vehicleMixer = Mixers::Vehicle();
-        audio.gameMixer = Mixers::Game();
+        audio.vehicleMixer = art::Mixers::Vehicle();
+        audio.gameMixer = art::Mixers::Game();
         AddService<TranslatorHandler>("Translator");
         AddService<CloudClock>("CloudClock").cloudClockConfigurationList = {{.name = "World time"}};
         AddService<GameDataHandle>("GameData");

@@ -1,9 +1,9 @@
 #include "content/ui/ShellScreens.h"
 
+#include "art/sound/GameSounds.h"
+#include "art/sound/Mixers.h"
 #include "content/map/MapScreens.h"
-#include "content/shell/Postcard.h"
-#include "content/sound/GameSounds.h"
-#include "content/sound/Mixers.h"
+#include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/SettingsScreen.h"
 #include "content/ui/TopBar.h"
@@ -27,6 +27,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios;
 
 namespace {

@@ -8,7 +8,8 @@
 namespace content {
 
 using namespace engine;
-using namespace finishes;
+using namespace art;
+using namespace art::finishes;
 
 namespace {
 
@@ -53,14 +54,14 @@ void DrawDashboard(MeshBuilder& mesh, const Coachwork& body, const DriverPlace& 
         finish.Dip(mesh);
         mesh.Loft(rows, {.closed = false});
     };
-    band(kDashboard, {{-0.085f, -0.05f}, {-0.07f, -0.012f}, {0.05f, 0.006f}});
+    band(art::finishes::kDashboard, {{-0.085f, -0.05f}, {-0.07f, -0.012f}, {0.05f, 0.006f}});
     band(kLeather, {{-0.075f, -0.125f}, {-0.085f, -0.05f}});
-    band(kAlloy, {{-0.085f, -0.137f}, {-0.075f, -0.125f}});
+    band(art::finishes::kAlloy, {{-0.085f, -0.137f}, {-0.075f, -0.125f}});
     band(kSoftTrim, {{0.f, -0.34f}, {-0.08f, -0.24f}, {-0.085f, -0.137f}});
 
     for (const float x : {-halfWidth + 0.09f, -0.07f, 0.07f, halfWidth - 0.09f}) {
         const Vec3 vent{x, body.lower.TopAt(x, z) - 0.09f, z - 0.088f};
-        kVoid.Dip(mesh);
+        art::finishes::kVoid.Dip(mesh);
         mesh.Panel(vent, {0.115f, 0.05f});
         kSoftTrim.Dip(mesh);
         for (const float y : {-0.014f, 0.f, 0.014f}) mesh.Panel(vent + Vec3(0.f, y, -0.002f), {0.11f, 0.004f});
@@ -85,9 +86,9 @@ MeshPtr MakeSteeringWheel() {
         mesh.Lathe(
             {{kRadius, -kGrip}, {kRadius + kGrip, 0.f}, {kRadius, kGrip}, {kRadius - kGrip, 0.f}, {kRadius, -kGrip}},
             32);
-        kDashboard.Dip(mesh);
+        art::finishes::kDashboard.Dip(mesh);
         mesh.Lathe({{0.062f, -0.03f}, {0.058f, 0.012f}, {0.02f, 0.024f}}, 12);
-        kAlloy.Dip(mesh);
+        art::finishes::kAlloy.Dip(mesh);
         mesh.Lathe({{0.02f, 0.024f}, {0.f, 0.027f}}, 12);
     }
     kSoftTrim.Dip(mesh);
@@ -119,7 +120,7 @@ MeshPtr MakeSpeakerBox(int woofers, int horns) {
             mesh.pen.extras = second;
             mesh.Lathe({{1.f, 0.f}, {0.95f, 0.2f}, {0.82f, 0.2f}}, 14);
             mesh.Lathe({{0.3f, 0.03f}, {0.f, 0.16f}}, 14);
-            kRubber.Dip(mesh);
+            art::finishes::kRubber.Dip(mesh);
             mesh.Lathe({{0.82f, 0.2f}, {0.3f, 0.03f}}, 14);
         }
     };
@@ -144,11 +145,11 @@ MeshPtr CabinTrimMesh(const Coachwork& body) {
     const float floor = cabin.FloorY(), front = cabin.DashboardZ(), rear = cabin.RearZ(),
                 halfWidth = body.CabinHalfWidth();
     MeshBuilder mesh;
-    kCarpet.Dip(mesh);
+    art::finishes::kCarpet.Dip(mesh);
     mesh.Box({0.f, floor, (front + rear) * 0.5f}, {2.f * halfWidth, 0.01f, front - rear}, MeshBuilder::kTop);
     DrawDashboard(mesh, body, DriverPlace::Of(body));
 
-    kDashboard.Dip(mesh);
+    art::finishes::kDashboard.Dip(mesh);
     mesh.Box({0.f, floor + 0.12f, cabin.seat.z + 0.3f}, {0.17f, 0.24f, 0.85f});
     kLeather.Dip(mesh);
     mesh.Tube({{0.f, floor + 0.24f, cabin.seat.z + 0.42f},

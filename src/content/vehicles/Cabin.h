@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/vehicles/body/Coachwork.h"
+#include "art/vehicles/body/Coachwork.h"
 
 namespace content {
 
@@ -9,12 +9,12 @@ struct DriverPlace {
     engine::Vec3 eye;
     engine::Pose steeringWheel, instruments, screen;
 
-    static DriverPlace Of(const Coachwork& body);
+    static DriverPlace Of(const art::Coachwork& body);
 };
 
 /// The floor, the dashboard, the console and the door trim.
-engine::MeshPtr CabinTrimMesh(const Coachwork& body);
-engine::MeshPtr SeatsMesh(const Coachwork& body);
+engine::MeshPtr CabinTrimMesh(const art::Coachwork& body);
+engine::MeshPtr SeatsMesh(const art::Coachwork& body);
 /// In the xy plane, seen from -z.
 engine::MeshPtr SteeringWheelMesh();
 /// A loudspeaker box for the "two_tone" shader, standing on its origin with its cones towards -z.

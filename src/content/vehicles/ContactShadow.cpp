@@ -1,6 +1,6 @@
 #include "content/vehicles/ContactShadow.h"
 
-#include "content/geometry/MeshBuilder.h"
+#include "art/geometry/MeshBuilder.h"
 #include "engine/core/Assets.h"
 #include "engine/render/MeshRenderer.h"
 #include "vehicle/body/VehicleController.h"
@@ -9,6 +9,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 
 namespace {
 

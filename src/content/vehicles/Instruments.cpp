@@ -1,7 +1,7 @@
 #include "content/vehicles/Instruments.h"
 
-#include "content/geometry/MeshBuilder.h"
-#include "content/paint/Painter.h"
+#include "art/geometry/MeshBuilder.h"
+#include "art/paint/Painter.h"
 #include "engine/core/Assets.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -11,6 +11,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using KorvelStudios::VehicleDashboard;
 
 namespace {

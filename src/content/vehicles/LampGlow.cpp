@@ -8,6 +8,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using KorvelStudios::SkyDomeManager;
 using KorvelStudios::VehicleLightsManager;
 

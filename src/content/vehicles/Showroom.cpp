@@ -1,6 +1,6 @@
 #include "content/vehicles/Showroom.h"
 
-#include "content/geometry/MeshBuilder.h"
+#include "art/geometry/MeshBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -46,8 +46,8 @@ private:
 };
 
 /// Turns (radius, height) points about y, with a colour for each point.
-void DrawShaded(MeshBuilder& mesh, const std::vector<Vec2>& profile, const std::vector<Color>& colors, int sides) {
-    const MeshBuilder::Index first = mesh.VertexCount();
+void DrawShaded(art::MeshBuilder& mesh, const std::vector<Vec2>& profile, const std::vector<Color>& colors, int sides) {
+    const art::MeshBuilder::Index first = mesh.VertexCount();
     mesh.Lathe(profile, sides);
     Mesh& drawn = mesh.Vertices();
     for (std::size_t i = first; i < drawn.positions.size(); ++i) {
@@ -60,7 +60,7 @@ void DrawShaded(MeshBuilder& mesh, const std::vector<Vec2>& profile, const std::
 
 MeshPtr FloorMesh() {
     constexpr float kRim = kStandRadius + 0.05f;
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     DrawShaded(mesh, {{kStandRadius, 0.f}, {2.f, 0.f}, {0.f, 0.f}},
                {Color::Hex(0x41454e), Color::Hex(0x595d66), Color::Hex(0x62666e)}, 72);
     DrawShaded(
@@ -76,7 +76,7 @@ MeshPtr FloorMesh() {
 /// A screen of wooden slats, lit from its foot, before a dark wall. Every few slats stands a strip of light.
 MeshPtr WallMesh() {
     constexpr int kSlats = 220, kSlatsToALight = 11;
-    MeshBuilder mesh;
+    art::MeshBuilder mesh;
     const float wall = kHallRadius + 0.3f;
     DrawShaded(mesh, {{wall, kHallHeight}, {wall, 1.2f}, {wall, -0.1f}},
                {kNight.Shaded(0.5f), kNight, kWood.Shaded(0.5f)}, 48);
@@ -97,7 +97,7 @@ MeshPtr WallMesh() {
         const float lit = 0.72f + 0.5f / float(fromLight);
         for (std::size_t band = 0; band < std::size(bands); ++band) {
             mesh.pen.color = bands[band].second.Shaded(lit);
-            const MeshBuilder::Index left = mesh.Vertex({-0.125f, bands[band].first, kHallRadius}, kBack);
+            const art::MeshBuilder::Index left = mesh.Vertex({-0.125f, bands[band].first, kHallRadius}, kBack);
             mesh.Vertex({0.125f, bands[band].first, kHallRadius}, kBack);
             if (band > 0) mesh.Face(left - 2, left, left + 1, left - 1);
         }

@@ -17,12 +17,12 @@ constexpr float kNearUntil = 24.f, kMiddleUntil = 70.f;
 
 TrafficModel MakeTrafficModel(const VehicleDesign& design) {
     const ChassisLayout& chassis = design.chassis;
-    const auto level = [&](Detail detail) { return PlainVehicleMesh(design.shape, detail); };
+    const auto level = [&](art::Detail detail) { return PlainVehicleMesh(design.shape, detail); };
     return {design.name,
             {chassis.width, chassis.height, chassis.length},
             chassis.frontAxle - chassis.rearAxle,
             design.trafficShare,
-            {level(Detail::Near), level(Detail::Middle), level(Detail::Far)}};
+            {level(art::Detail::Near), level(art::Detail::Middle), level(art::Detail::Far)}};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "content/vehicles/VehicleCustoms.h"
 
-#include "content/vehicles/VehicleMaterials.h"
+#include "art/vehicles/VehicleMaterials.h"
 #include "content/vehicles/WorkshopCatalogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/WorldText.h"
@@ -14,6 +14,7 @@
 namespace content {
 
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios::Vehicles;
 using namespace KorvelStudios::Vehicles::Customs;
 
@@ -100,7 +101,7 @@ void AddAudio(CustomSomAutomotivo& audio, SceneObject& cabin, const BodyDesign& 
     const TrunkDesign& trunk = shape.trunk;
     const float tail = shape.body.rear + 0.14f;
     MeshBuilder mat;
-    finishes::kCarpet.Dip(mat);
+    art::finishes::kCarpet.Dip(mat);
     mat.Box({0.f, trunk.floor + 0.02f, (tail + trunk.bulkhead) * 0.5f},
             {2.f * trunk.halfWidth, 0.01f, trunk.bulkhead - tail}, MeshBuilder::kTop);
     // A pickup's bed is left bare.

@@ -1,11 +1,12 @@
 #include "content/vehicles/VehicleDesign.h"
 
-#include "content/sound/EngineVoice.h"
+#include "art/sound/EngineVoice.h"
 #include "engine/data/DataFile.h"
 
 namespace content {
 
 using namespace engine;
+using namespace art;
 using KorvelStudios::VehicleJob;
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "art/vehicles/WheelModels.h"
+#include "art/vehicles/body/BodyDesign.h"
 #include "content/chassis/Chassis.h"
-#include "content/vehicles/WheelModels.h"
-#include "content/vehicles/body/BodyDesign.h"
 #include "vehicle/jobs/VehicleJob.h"
 
 namespace content {
@@ -16,7 +16,7 @@ struct LiveryDesign {
     engine::Color band, ink;
     engine::Vec4 lettering;    ///< rear z, bottom, front z and top of the name on the sides
     engine::Vec2 bandHeights;  ///< bottom and top
-    std::vector<Fitting> ladder;
+    std::vector<art::Fitting> ladder;
 };
 
 /// One file of assets/vehicles/.
@@ -36,10 +36,10 @@ struct VehicleDesign {
     std::string engineVoice;
 
     engine::Color paint;
-    RimDesign rim;
+    art::RimDesign rim;
     float rimSize = 1.5f;  ///< tenths of its inches
     std::string spoiler;   ///< the key of the one that it leaves the factory with, if any
-    BodyDesign shape;
+    art::BodyDesign shape;
     std::optional<LiveryDesign> livery;
 
     ChassisLayout chassis;
@@ -49,6 +49,6 @@ struct VehicleDesign {
 /// In the catalogue's order, the starter first. Read on first use.
 const std::vector<VehicleDesign>& FleetDesigns();
 /// In the order of their numbers.
-const std::vector<RimDesign>& RimDesigns();
+const std::vector<art::RimDesign>& RimDesigns();
 
 }  // namespace content

@@ -1,15 +1,16 @@
 #include "content/vehicles/VehicleLooks.h"
 
+#include "art/vehicles/VehicleMaterials.h"
 #include "content/vehicles/ContactShadow.h"
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/RideOnPanel.h"
-#include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
 
 namespace content {
 
 using namespace engine;
+using namespace art;
 
 namespace {
 

@@ -1,14 +1,15 @@
 #include "content/vehicles/VehicleModel.h"
 
-#include "content/paint/Painter.h"
-#include "content/vehicles/body/Fittings.h"
-#include "content/vehicles/body/SkinLayout.h"
+#include "art/paint/Painter.h"
+#include "art/vehicles/body/Fittings.h"
+#include "art/vehicles/body/SkinLayout.h"
 #include "engine/core/Assets.h"
 #include "engine/render/MeshTools.h"
 
 namespace content {
 
 using namespace engine;
+using namespace art;
 
 namespace {
 
@@ -59,16 +60,16 @@ TexturePtr PaintLivery(const LiveryDesign& livery, const SkinLayout& layout, con
 }
 
 std::map<std::string, Drawing> OptionDrawings(const Coachwork& body) {
-    using namespace finishes;
+    using namespace art::finishes;
     const Vec3 tip = ExhaustTip(body);
     std::map<std::string, Drawing> drawings{
         {"front_sport", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, 1.f, 0.1f); }},
         {"front_race", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, 1.f, 0.19f); }},
         {"rear_sport", [&body](MeshBuilder& mesh) { DrawSplitter(mesh, body, -1.f, 0.08f); }},
-        {"exhaust_factory", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.028f, kGunmetal); }},
-        {"exhaust_wide", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.052f, kChrome); }},
+        {"exhaust_factory", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.028f, art::finishes::kGunmetal); }},
+        {"exhaust_wide", [tip](MeshBuilder& mesh) { DrawTailpipe(mesh, tip, 0.052f, art::finishes::kChrome); }},
         {"exhaust_twin",
-         [tip](MeshBuilder& mesh) { mesh.Mirrored([&] { DrawTailpipe(mesh, tip, 0.042f, kChrome); }); }},
+         [tip](MeshBuilder& mesh) { mesh.Mirrored([&] { DrawTailpipe(mesh, tip, 0.042f, art::finishes::kChrome); }); }},
     };
     if (body.design.trunk.kind == TrunkDesign::Kind::Tailgate) return drawings;
     drawings["spoiler_lip"] = [&body](MeshBuilder& mesh) { DrawLipSpoiler(mesh, body); };
@@ -157,7 +158,7 @@ MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheel
         if (detail == Detail::Far) break;
         const Pose plate = PlatePose(body, direction);
         const auto place = mesh.Push(plate.position + kForward * (direction * 0.012f), plate.rotation);
-        finishes::kPlate.Dip(mesh);
+        art::finishes::kPlate.Dip(mesh);
         mesh.Panel(kZero, {0.4f, 0.12f});
     }
     return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());

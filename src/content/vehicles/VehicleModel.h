@@ -32,6 +32,6 @@ struct VehicleModel {
 };
 
 /// The whole vehicle in one closed mesh. Not for Detail::Player.
-engine::MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheels = true);
+engine::MeshPtr PlainVehicleMesh(const art::BodyDesign& design, art::Detail detail, bool withWheels = true);
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "content/vehicles/VehicleTemplate.h"
 
+#include "art/vehicles/VehicleMaterials.h"
 #include "content/driving/VehicleKit.h"
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/LampGlow.h"
 #include "content/vehicles/VehicleCustoms.h"
-#include "content/vehicles/VehicleMaterials.h"
 #include "engine/render/Light.h"
 #include "engine/render/WorldText.h"
 #include "kits/mesh_combiner/MeshCombiner.h"
@@ -45,7 +45,7 @@ void AddOwnership(SceneObject& root, const VehicleDesign& design) {
 }
 
 /// Passengers fill the back first, from the kerb side.
-void AddPassengerSeats(SceneObject& root, const CabinDesign& cabin) {
+void AddPassengerSeats(SceneObject& root, const art::CabinDesign& cabin) {
     std::vector<Vec3> places;
     if (cabin.rearSeat)
         places = {{cabin.seat.x, cabin.seat.y, *cabin.rearSeat}, {-cabin.seat.x, cabin.seat.y, *cabin.rearSeat}};
@@ -55,7 +55,7 @@ void AddPassengerSeats(SceneObject& root, const CabinDesign& cabin) {
 }
 
 void AddLights(SceneObject& root, const VehicleDesign& design) {
-    const BodyDesign& shape = design.shape;
+    const art::BodyDesign& shape = design.shape;
     SceneObject& lamp =
         root.AddChild("HeadLight", {0.f, shape.body.top.Evaluate(shape.body.front), shape.body.front + 0.05f});
     auto& light = lamp.Add<Light>();
@@ -66,7 +66,7 @@ void AddLights(SceneObject& root, const VehicleDesign& design) {
     headLight.highHeadlightPreset = kHighBeam;
 
     auto& lights = root.Add<VehicleLightsManager>();
-    lights.bodyLightMaterial = VehicleMaterials::Shared().lamps;
+    lights.bodyLightMaterial = art::VehicleMaterials::Shared().lamps;
     lights.InteriorMaterials = {InstrumentMaterial()};
     lights.FindMeshRenderers();
     AddLampGlow(lights, *VehicleModel::Of(design));

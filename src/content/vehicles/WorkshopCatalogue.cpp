@@ -1,7 +1,7 @@
 #include "content/vehicles/WorkshopCatalogue.h"
 
+#include "art/vehicles/VehicleMaterials.h"
 #include "content/vehicles/VehicleLooks.h"
-#include "content/vehicles/VehicleMaterials.h"
 #include "engine/data/DataFile.h"
 
 namespace content {
@@ -29,7 +29,7 @@ WorkshopCatalogue Read() {
         catalogue.speakerThemes.push_back({theme.At(0).As<Color>(), theme.At(1).As<Color>()});
 
     auto rims = std::make_shared<Customs::VehicleWheelsDatabase>();
-    for (const RimDesign& rim : RimDesigns())
+    for (const art::RimDesign& rim : RimDesigns())
         rims->wheels.push_back({rim.name, rim.price, RimTemplate(rim), std::min(kBrakeClearance - rim.dish, 0.f)});
     catalogue.rims = std::move(rims);
     return catalogue;
@@ -42,9 +42,10 @@ const WorkshopCatalogue& WorkshopCatalogue::Shared() {
     return catalogue;
 }
 
-Template RimTemplate(const RimDesign& rim) {
-    return {rim.id,
-            [rim](SceneObject& root) { AddShadowless(root, RimMesh(rim), {VehicleMaterials::Shared().wheel}); }};
+Template RimTemplate(const art::RimDesign& rim) {
+    return {rim.id, [rim](SceneObject& root) {
+                AddShadowless(root, art::RimMesh(rim), {art::VehicleMaterials::Shared().wheel});
+            }};
 }
 
 }  // namespace content

@@ -3,9 +3,11 @@
 #include "player_vehicles/customs/CustomSomAutomotivo.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 
-namespace content {
-
+namespace art {
 struct RimDesign;
+}
+
+namespace content {
 
 /// What the workshop sells for every vehicle: assets/vehicles/workshop.json and rims.json.
 struct WorkshopCatalogue {
@@ -33,6 +35,6 @@ struct WorkshopCatalogue {
 };
 
 /// Named by the rim's id.
-engine::Template RimTemplate(const RimDesign& rim);
+engine::Template RimTemplate(const art::RimDesign& rim);
 
 }  // namespace content

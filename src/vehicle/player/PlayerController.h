@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/ui/Forward.h"
 #include "vehicle/player/InitializePlayer.h"
 
 namespace Vantor {
@@ -17,6 +18,8 @@ public:
 
     /// Bound and unbound in this order.
     std::vector<engine::Ref<InitializePlayer>> InitializeObjects;
+    /// The driving HUD's canvases, which the shell hides and fades with the other HUDs.
+    std::vector<engine::Ref<engine::ui::CanvasGroup>> HudCanvases;
     bool NeedAddAudiolistinerToCar = true;
     bool CanExitFromCar = false;
     /// With the car that was left, once everything is unbound.

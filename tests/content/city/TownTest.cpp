@@ -1,6 +1,6 @@
 
+#include "art/city/layout/CityLayout.h"
 #include "content/city/CityScene.h"
-#include "content/city/layout/CityLayout.h"
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataFile.h"
@@ -20,8 +20,9 @@
 #include "vehicle/ground/GroundEntity.h"
 
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios;
-using namespace content::city;
+using namespace art::city;
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 using namespace content;
 using namespace engine;
+using namespace art;
 using namespace KorvelStudios;
 using namespace test;
 

@@ -1,7 +1,7 @@
 #include <set>
 
+#include "art/city/layout/CityLayout.h"
 #include "content/city/CityTraffic.h"
-#include "content/city/layout/CityLayout.h"
 #include "engine/render/MeshRenderer.h"
 #include "jobs_world/traffic/TrafficCamera.h"
 #include "jobs_world/traffic/TriggerTrafficDensity.h"
@@ -19,7 +19,7 @@ using kits::TrafficSystem;
 namespace {
 
 TEST(TrafficManager, TheSettingSaysHowManyCarsThereAreAndAZoneOnlyLowersIt) {
-    content::city::AddTraffic(content::city::CityLayout::Shared());
+    content::city::AddTraffic(art::city::CityLayout::Shared());
     SceneObject::Create("Not even a main camera").Add<TrafficCamera>();
     const TrafficSystem& traffic = *TrafficSystem::Instance;
     test::Play(0.4f);

@@ -1,14 +1,14 @@
+#include "art/city/layout/CityLayout.h"
 #include "content/city/CityTraffic.h"
-#include "content/city/layout/CityLayout.h"
 #include "engine/render/Camera.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "support/PhysicsScene.h"
 
 using namespace engine;
 using namespace kits;
-using content::city::CityLayout;
-using content::city::Footprint;
-using content::city::OnPlan;
+using art::city::CityLayout;
+using art::city::Footprint;
+using art::city::OnPlan;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(TrafficFlow, CrossesTheWholeTownForHalfAnHourWithoutAJamOrATouch) {
 }
 
 TEST(TrafficFlow, KeepsMovingWithEveryCarOfTheGameAtTheRoundabout) {
-    content::city::CityPlan plan = content::city::CityPlan::Load();
+    art::city::CityPlan plan = art::city::CityPlan::Load();
     plan.streets = {{"", {{0, 140}, {0, 380}}, true}, {"", {{-120, 260}, {120, 260}}, true},
                     {"", {{-100, 140}, {-100, 380}}}, {"", {{100, 140}, {100, 380}}},
                     {"", {{-120, 160}, {120, 160}}},  {"", {{-120, 360}, {120, 360}}}};

@@ -1,5 +1,5 @@
+#include "art/sound/Mixers.h"
 #include "content/shell/ShellScenes.h"
-#include "content/sound/Mixers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
@@ -32,11 +32,11 @@ void Change(std::initializer_list<std::pair<const char*, Json>> values) {
 }
 
 float VehicleLevel() {
-    return content::Mixers::Vehicle()->GetFloat("Volume").value();
+    return art::Mixers::Vehicle()->GetFloat("Volume").value();
 }
 
 float MenuMusicLevel() {
-    return content::Mixers::Game()->GetFloat("MusicMenuVolume").value();
+    return art::Mixers::Game()->GetFloat("MusicMenuVolume").value();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "content/sound/Mixers.h"
-#include "content/sound/VehicleSounds.h"
+#include "art/sound/Mixers.h"
+#include "art/sound/VehicleSounds.h"
 #include "engine/physics/Collision.h"
 #include "kits/engine_sound/EngineSound.h"
 #include "support/Listening.h"
@@ -65,7 +65,7 @@ TEST_F(VehicleSound, NothingClipsInACrashAtFullThrottleWithTheHornBlaring) {
 
 TEST_F(VehicleSound, TheCabinMufflesTheMixUntilTheViewIsLeft) {
     GetInWith(EngineNote::Synthesized);
-    const AudioMixer& mixer = *content::Mixers::Vehicle();
+    const AudioMixer& mixer = *art::Mixers::Vehicle();
     Press(Key::C);
     Press(Key::C);
     EXPECT_NEAR(*mixer.GetFloat("VolumeEngine"), -10.46f, 0.01f);
@@ -118,7 +118,7 @@ TEST_F(VehicleSound, TyresRollSquealAndFallSilentOnEachGroundApart) {
     const Ref<AudioSource> asphalt = TyresPlaying()[0];
     EXPECT_NEAR(asphalt->volume, 0.5f, 0.03f);
     Hold(Key::Space, 0.5f);
-    EXPECT_EQ(asphalt->clip, content::VehicleSounds::TyreSqueal());
+    EXPECT_EQ(asphalt->clip, art::VehicleSounds::TyreSqueal());
 
     // Sand has no entry here and borrows the first, which must not orphan the asphalt's source.
     AddBlock({0, -0.99f, 0}, {500, 2, 500}).object().Add<ObjectGroundEntity>(GroundType::Sand);

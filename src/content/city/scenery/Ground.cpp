@@ -7,6 +7,8 @@
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 using Vantor::GroundType;
 namespace Layers = KorvelStudios::Layers;
 

@@ -4,6 +4,8 @@
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 
 namespace {
 
@@ -77,9 +79,9 @@ void Church(Sketch& sketch, Rect area) {
     constexpr float kEaves = 13.f, kPorch = 4.f, kBay = 5.2f;
     CityMesh& mesh = sketch.shell;
     const Rect nave = Centred(area.width - 8.f, kPorch + 0.5f, area.height - kPorch - 0.5f);
-    mesh.Use({ColonialWindow, kWhitewash, 0.8f, kFloodlit})
+    mesh.Use({Surface::ColonialWindow, kWhitewash, 0.8f, kFloodlit})
         .Walls(nave, kEaves / 2.f, kEaves, Sides::kWalls, {kBay, kEaves / 2.f});
-    mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Walls(nave, 0.f, kEaves / 2.f);
+    mesh.Use({Surface::Plaster, kWhitewash, 0.f, kFloodlit}).Walls(nave, 0.f, kEaves / 2.f);
     sketch.detail.Mirrored([&] {
         const auto scope = sketch.detail.Push({nave.x, 0, nave.Center().y}, Euler(0, 90, 0));
         NaveWall(sketch.detail, nave.height, kEaves, RoundToInt(nave.height / kBay));
@@ -88,10 +90,10 @@ void Church(Sketch& sketch, Rect area) {
         const auto scope = sketch.detail.Push({0, 0, nave.Max().y}, Euler(0, 180, 0));
         NaveWall(sketch.detail, nave.width, kEaves, RoundToInt(nave.width / kBay));
     }
-    mesh.Use({ColonialDoor, kWhitewash, 1.f, kFloodlit})
+    mesh.Use({Surface::ColonialDoor, kWhitewash, 1.f, kFloodlit})
         .Wall({-6.f, nave.y - 0.05f}, {6.f, nave.y - 0.05f}, 0.45f, kEaves / 2.f, {4.f, 6.f});
-    mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(nave, 0.4f), kEaves, 4.4f);
-    mesh.Use({Plain, kOchre, 0.f, kFloodlit})
+    mesh.Use({Surface::RoofTiles, kTerracotta}).HipRoof(Grown(nave, 0.4f), kEaves, 4.4f);
+    mesh.Use({Surface::Plain, kOchre, 0.f, kFloodlit})
         .Block(Grown(nave, 0.3f), kEaves - 0.6f, kEaves, Sides::kWalls | Sides::kBottom);
 
     const Outline pediment{{-6, 0},   {-5.6f, 1.6f}, {-3.8f, 2}, {-2.8f, 3.2f}, {-2.2f, 5}, {0, 6.2f},
@@ -122,16 +124,16 @@ void Bandstand(Sketch& sketch, Rect area) {
     const Vec3 middle(0, 0, area.Center().y);
     CityMesh& mesh = sketch.shell;
     mesh.pen.smooth = false;
-    mesh.Use({Plaster, kOchre}).Cylinder(middle, radius, 1.f, kSides);
+    mesh.Use({Surface::Plaster, kOchre}).Cylinder(middle, radius, 1.f, kSides);
     const Outline posts = Ellipse(Vec2(radius - 0.25f), kSides);
     for (size_t i = 0; i < posts.size(); ++i) {
         const Vec2 at = posts[i] + OnPlan(middle), next = posts[(i + 1) % posts.size()] + OnPlan(middle);
         mesh.Use(kWhitewash).Walls(Square(at, 0.2f), 1.f, 4.2f);
-        sketch.cutouts.Use({Railing, kWhitewash}).Wall(at, next, 1.f, 1.9f, Vec2(1.f));
+        sketch.cutouts.Use({Surface::Railing, kWhitewash}).Wall(at, next, 1.f, 1.9f, Vec2(1.f));
     }
-    mesh.Use({Plain, kWhitewash, 0.f, 0.4f}).Cylinder(middle + kUp * 4.2f, radius + 0.3f, 0.3f, kSides);
+    mesh.Use({Surface::Plain, kWhitewash, 0.f, 0.4f}).Cylinder(middle + kUp * 4.2f, radius + 0.3f, 0.3f, kSides);
     const auto scope = mesh.Push(middle + kUp * 4.5f);
-    mesh.Use({Corrugated, Color::Hex(0x3c8c74)})
+    mesh.Use({Surface::Corrugated, Color::Hex(0x3c8c74)})
         .Lathe({{radius + 0.7f, 0.f}, {1.4f, 1.3f}, {0.2f, 2.6f}, {0.f, 3.8f}}, kSides);
     sketch.Post(OnPlan(middle), 0.1f, 4.f);
     sketch.Solid(Square(OnPlan(middle), 1.7f * radius), 0.f, 1.9f);
@@ -147,7 +149,7 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
 
     // The middle lane, between the two islands, is where a towed car is set down.
     const Rect canopy = Centred(24.f, area.Center().y - 10.f, 15.f);
-    mesh.Use({Plain, brand, 0.f, 0.3f}).Block(canopy, kClearance, kClearance + kFascia);
+    mesh.Use({Surface::Plain, brand, 0.f, 0.3f}).Block(canopy, kClearance, kClearance + kFascia);
     mesh.Use({Slabs, kWhitewash, 0.f, 0.45f}).Ceiling(canopy, kClearance);
     sketch.detail.Use({Plain, Color::Hex(0xffe14a), 0.f, 0.5f})
         .Walls(Grown(canopy, 0.05f), kClearance - 0.1f, kClearance + 0.12f);
@@ -158,7 +160,7 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
         mesh.Use(kWhitewash).Walls(Square(island.Center(), 0.55f), 0.f, kClearance);
         for (const float z : {-2.4f, 2.4f}) {
             const Rect pump{x - 0.3f, island.Center().y + z - 0.55f, 0.6f, 1.1f};
-            sketch.detail.Use({Pump, brand, 1.f, 0.2f}).Walls(pump, 0.2f, 2.1f, Sides::kLeft | Sides::kRight);
+            sketch.detail.Use({Surface::Pump, brand, 1.f, 0.2f}).Walls(pump, 0.2f, 2.1f, Sides::kLeft | Sides::kRight);
             sketch.detail.Use(brand).Block(pump, 0.2f, 2.1f, Sides::kBack | Sides::kFront | Sides::kTop);
         }
         sketch.Solid(Grown(island, -0.2f), 0.f, 2.1f);
@@ -166,8 +168,8 @@ void FuelStation(Sketch& sketch, Rect area, const SitePlan& plan) {
     }
 
     const Rect store = Centred(20.f, area.height - 6.f, 6.f);
-    mesh.Use({ShopWindow, kWhitewash, 1.f, 0.15f}).Walls(store, 0.f, 3.1f, Sides::kBack, {4.f, 3.1f});
-    mesh.Use({Plaster, kWhitewash}).Walls(store, 0.f, 3.1f, Sides::kWalls & ~Sides::kBack);
+    mesh.Use({Surface::ShopWindow, kWhitewash, 1.f, 0.15f}).Walls(store, 0.f, 3.1f, Sides::kBack, {4.f, 3.1f});
+    mesh.Use({Surface::Plaster, kWhitewash}).Walls(store, 0.f, 3.1f, Sides::kWalls & ~Sides::kBack);
     mesh.Use({Plaster, brand}).Block(Grown(store, 0.2f), 3.1f, 4.3f, Sides::kAll);
     sketch.detail.Sign(sketch.NextSign("store"), {0, 3.7f, store.y - 0.25f}, 6.f);
     sketch.Solid(store, 0.f, 4.3f);
@@ -191,20 +193,20 @@ void Market(Sketch& sketch, Rect area, const SitePlan& plan) {
     constexpr float kEaves = 9.f;
     CityMesh& mesh = sketch.shell;
     const Rect hall = Grown(area, -1.5f), gate = Centred(13.f, 0.4f, 7.f);
-    mesh.Use({ShopCounter, kOchre, 1.f, 0.15f}).Walls(hall, 0.f, 4.f, Sides::kWalls, {5.f, 4.f});
-    mesh.Use({ColonialWindow, kOchre, 0.8f}).Walls(hall, 4.f, kEaves, Sides::kWalls, {5.f, 5.f});
-    mesh.Use({RoofTiles, kTerracotta}).HipRoof(Grown(hall, 0.6f), kEaves, 6.f);
+    mesh.Use({Surface::ShopCounter, kOchre, 1.f, 0.15f}).Walls(hall, 0.f, 4.f, Sides::kWalls, {5.f, 4.f});
+    mesh.Use({Surface::ColonialWindow, kOchre, 0.8f}).Walls(hall, 4.f, kEaves, Sides::kWalls, {5.f, 5.f});
+    mesh.Use({Surface::RoofTiles, kTerracotta}).HipRoof(Grown(hall, 0.6f), kEaves, 6.f);
     mesh.Use(kWhitewash).Block(Grown(hall, 0.5f), kEaves - 0.5f, kEaves, Sides::kWalls | Sides::kBottom);
-    mesh.Use({Plaster, kWhitewash, 0.f, kFloodlit}).Block(gate, 0.f, 12.f);
-    Arch(mesh.Use({Plain, kOchre, 0.f, kFloodlit}), {0, 0, gate.y - 0.04f}, 8.2f, 8.4f);
+    mesh.Use({Surface::Plaster, kWhitewash, 0.f, kFloodlit}).Block(gate, 0.f, 12.f);
+    Arch(mesh.Use({Surface::Plain, kOchre, 0.f, kFloodlit}), {0, 0, gate.y - 0.04f}, 8.2f, 8.4f);
     Arch(mesh.Use({Diamonds, Color::Hex(0x5c94c8), 0.f, kFloodlit}), {0, 3.8f, gate.y - 0.08f}, 7.f, 4.f);
-    mesh.Use({Cafe, kWhitewash, 1.f, 0.15f})
+    mesh.Use({Surface::Cafe, kWhitewash, 1.f, 0.15f})
         .Wall({-3.5f, gate.y - 0.08f}, {3.5f, gate.y - 0.08f}, 0.f, 3.8f, {3.5f, 3.8f});
     sketch.detail.Use({Plain, kOchre, 0.f, kFloodlit}).Block(Grown(gate, 0.3f), 11.6f, 12.1f, Sides::kAll);
     mesh.Sign(sketch.NextSign(plan.name), {0, 10.f, gate.y - 0.08f}, 11.5f);
     const Rect turret = Square(gate.Center(), 4.6f);
-    mesh.Use({Clock, kOchre, 0.f, kFloodlit}).Walls(turret, 12.f, 16.6f, Sides::kWalls, Vec2(4.6f));
-    mesh.Use({Corrugated, Color::Hex(0x3c8c74)}).HipRoof(Grown(turret, 0.4f), 16.6f, 4.5f);
+    mesh.Use({Surface::Clock, kOchre, 0.f, kFloodlit}).Walls(turret, 12.f, 16.6f, Sides::kWalls, Vec2(4.6f));
+    mesh.Use({Surface::Corrugated, Color::Hex(0x3c8c74)}).HipRoof(Grown(turret, 0.4f), 16.6f, 4.5f);
     sketch.Solid(hall, 0.f, kEaves);
     sketch.Solid(gate, 0.f, 12.f);
 }
@@ -218,7 +220,7 @@ void Cross(Sketch& sketch, Rect area) {
         sketch.shell.Use({Slabs, kSandstone}).Block(terrace, -2.f, 0.9f + 1.1f * tier);
         sketch.Solid(terrace, -2.f, 0.9f + 1.1f * tier);
     }
-    LatinCross(sketch.shell.Use({Plaster, kWhitewash, 0.f, 0.8f}), {middle.x, 3.f, middle.y}, 27.f);
+    LatinCross(sketch.shell.Use({Surface::Plaster, kWhitewash, 0.f, 0.8f}), {middle.x, 3.f, middle.y}, 27.f);
     sketch.Light({middle.x, 6.f, middle.y}, {kFloodlight.color, 26.f, 0.f, kFloodlight.intensity});
 }
 
@@ -236,18 +238,18 @@ void BandedTower(Sketch& sketch, Vec2 middle, Vec2 radii, float height, int band
 
 void Lighthouse(Sketch& sketch, Rect area) {
     constexpr float kHeight = 26.f;
-    BandedTower(sketch, area.Center(), {3.4f, 2.f}, kHeight, 5, {Plaster, kWhitewash, 0.f, 0.1f},
+    BandedTower(sketch, area.Center(), {3.4f, 2.f}, kHeight, 5, {Surface::Plaster, kWhitewash, 0.f, 0.1f},
                 {Plaster, kSignalRed, 0.f, 0.1f});
     const Vec3 top(0, kHeight, area.Center().y);
     sketch.shell.Use(kIronwork).Cylinder(top, 3.f, 0.5f, 10);
-    sketch.shell.Use({Plain, Color::Hex(0xffedb0), 0.f, 1.f}).Cylinder(top + kUp * 0.5f, 1.5f, 2.4f, 8, false);
+    sketch.shell.Use({Surface::Plain, Color::Hex(0xffedb0), 0.f, 1.f}).Cylinder(top + kUp * 0.5f, 1.5f, 2.4f, 8, false);
     sketch.shell.Use(kSignalRed).Cone(top + kUp * 2.9f, 2.1f, 0.f, 1.9f, 8);
     sketch.Light(top + kUp * 1.7f, {.range = 22.f, .halo = 14.f});
 }
 
 void WaterTower(Sketch& sketch, Rect area) {
     constexpr float kStem = 19.f, kRadius = 6.f;
-    BandedTower(sketch, area.Center(), {2.f, 1.8f}, kStem, 1, {Plaster, kConcrete}, {});
+    BandedTower(sketch, area.Center(), {2.f, 1.8f}, kStem, 1, {Surface::Plaster, kConcrete}, {});
     CityMesh& mesh = sketch.shell.Use({Plaster, kWhitewash});
     const auto scope = mesh.Push({0, kStem, area.Center().y});
     mesh.Lathe({{1.8f, 0.f}, {kRadius, 3.f}, {kRadius, 3.f}, {kRadius, 8.f}, {kRadius, 8.f}, {0.f, 9.5f}}, 12);
@@ -260,7 +262,7 @@ void Pitch(Sketch& sketch, Rect area) {
     const Rect field = Grown(area, -3.f);
     CityMesh& paint = sketch.paint;
     for (int i = 0; i < kStripes; ++i)
-        paint.Use({Soil, kLawn.Shaded(i % 2 ? 0.86f : 1.08f)})
+        paint.Use({Surface::Soil, kLawn.Shaded(i % 2 ? 0.86f : 1.08f)})
             .Floor({field.x + field.width * float(i) / kStripes, field.y, field.width / kStripes, field.height}, 0.02f);
     const auto chalk = [&](Rect box) {
         for (const float x : {box.x, box.Max().x}) paint.Use(kWhite).Floor({x - 0.1f, box.y, 0.2f, box.height}, 0.05f);
@@ -278,7 +280,7 @@ void Pitch(Sketch& sketch, Rect area) {
     });
     for (const Vec2 corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
         sketch.shell.Use(kConcrete).Cone({corner.x, 0, corner.y}, 0.3f, 0.15f, 15.f, 4, false);
-        sketch.shell.Use({Plain, kWhitewash, 0.f, 1.f}).Box({corner.x, 15.f, corner.y}, {2.2f, 1.2f, 0.5f});
+        sketch.shell.Use({Surface::Plain, kWhitewash, 0.f, 1.f}).Box({corner.x, 15.f, corner.y}, {2.2f, 1.2f, 0.5f});
         sketch.Light({corner.x, 14.5f, corner.y}, {kFloodlight.color, 42.f, 5.f, kFloodlight.intensity});
         sketch.Post(corner, 0.3f, 15.f);
     }
@@ -289,12 +291,13 @@ void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     constexpr float kDeck = 0.03f, kBed = -2.5f, kRail = 1.1f, kSpan = 6.f, kEaves = 4.2f;
     constexpr Color kBoards = Color::Hex(0xc49a68), kTeal = Color::Hex(0x2a9a9c);
     CityMesh& mesh = sketch.shell;
-    mesh.Use({Planks, kBoards}).Floor(area, kDeck);
+    mesh.Use({Surface::Planks, kBoards}).Floor(area, kDeck);
     mesh.Use(kWhitewash).Walls(area, -0.35f, kDeck);
     sketch.Deck(area, kBed, kDeck);
 
     const Rect rails = Grown(area, -0.15f);
-    sketch.cutouts.Use({Railing, kWhitewash}).Walls(rails, kDeck, kRail, Sides::kWalls & ~Sides::kBack, Vec2(1.3f));
+    sketch.cutouts.Use({Surface::Railing, kWhitewash})
+        .Walls(rails, kDeck, kRail, Sides::kWalls & ~Sides::kBack, Vec2(1.3f));
     sketch.Solid(Centred(area.width, area.height - 0.3f, 0.3f), 0.f, kRail);
     const Rect shelter = Centred(rails.width, area.height - 10.f, 9.f);
     for (const float x : {rails.x, rails.Max().x}) {
@@ -303,39 +306,39 @@ void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
             mesh.Use(kTimber.Shaded(0.7f)).Walls(Square({x, z - 0.3f}, 0.4f), kBed, -0.35f);
         for (float z = 2.f * kSpan; z < shelter.y; z += 2.f * kSpan) GardenLamp(sketch, {x, z});
         for (const float z : {0.2f, shelter.y, shelter.Max().y})
-            mesh.Use({Plain, kWhitewash, 0.f, kFloodlit}).Walls(Square({x, z}, 0.4f), 0.f, kEaves);
+            mesh.Use({Surface::Plain, kWhitewash, 0.f, kFloodlit}).Walls(Square({x, z}, 0.4f), 0.f, kEaves);
     }
-    mesh.Use({Corrugated, kTeal}).HipRoof(Grown(shelter, 0.9f), kEaves, 2.4f);
+    mesh.Use({Surface::Corrugated, kTeal}).HipRoof(Grown(shelter, 0.9f), kEaves, 2.4f);
     mesh.Use({Planks, kWhitewash, 0.f, 0.4f}).Ceiling(Grown(shelter, 0.9f), kEaves);
     sketch.Light({0, kEaves - 0.3f, shelter.Center().y});
 
-    mesh.Use({Plain, kWhitewash, 0.f, kFloodlit})
+    mesh.Use({Surface::Plain, kWhitewash, 0.f, kFloodlit})
         .Block(Centred(area.width + 0.6f, 0.f, 0.4f), kEaves, kEaves + 1.4f, Sides::kAll);
     mesh.Sign(sketch.NextSign(plan.name), {0, kEaves + 0.7f, -0.04f}, 6.8f);
 }
 
 /// Kept free for a business that has not opened yet.
 void Plot(Sketch& sketch, Rect area) {
-    sketch.paint.Use({Soil, Color::Hex(0xb89468)}).Floor(area, 0.02f, 7.f);
+    sketch.paint.Use({Surface::Soil, Color::Hex(0xb89468)}).Floor(area, 0.02f, 7.f);
     // A hoarding hides the backs of the block.
     const Rect hoarding = Grown(area, -0.3f);
-    sketch.cutouts.Use({Corrugated, Color::Hex(0x4c8cb4)}).Walls(hoarding, 0.f, 2.4f, Sides::kFront);
+    sketch.cutouts.Use({Surface::Corrugated, Color::Hex(0x4c8cb4)}).Walls(hoarding, 0.f, 2.4f, Sides::kFront);
     sketch.Solid(Centred(hoarding.width, hoarding.Max().y, 0.3f), 0.f, 2.4f);
     const Rect board{area.x + 1.5f, 1.f, 5.4f, 0.15f};
-    sketch.detail.Use({Planks, kTimber}).Block(board, 0.f, 2.3f);
+    sketch.detail.Use({Surface::Planks, kTimber}).Block(board, 0.f, 2.3f);
     sketch.detail.Sign(sketch.NextSign("plot"), {board.Center().x, 1.7f, board.y - 0.03f}, 5.f);
     sketch.Solid(board, 0.f, 2.3f);
     const Rect bricks = Square({area.Max().x - 3.f, area.height - 3.f}, 2.4f);
-    sketch.detail.Use({Brick, kTerracotta}).Block(bricks, 0.f, 1.3f);
+    sketch.detail.Use({Surface::Brick, kTerracotta}).Block(bricks, 0.f, 1.3f);
     sketch.Solid(bricks, 0.f, 1.3f);
 }
 
 /// The obelisk in the middle of a roundabout, in a fountain.
 void Monument(Sketch& sketch) {
     CityMesh& mesh = sketch.shell;
-    mesh.Use({Plaster, kSandstone})
+    mesh.Use({Surface::Plaster, kSandstone})
         .Lathe({{7.f, 0.f}, {7.f, 0.8f}, {7.f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.8f}, {6.4f, 0.5f}}, 16);
-    mesh.Use({Plain, Color::Hex(0x4cc0d4), 0.f, 0.35f}).Cone({0, 0.55f, 0}, 6.4f, 0.f, 0.01f, 16, false);
+    mesh.Use({Surface::Plain, Color::Hex(0x4cc0d4), 0.f, 0.35f}).Cone({0, 0.55f, 0}, 6.4f, 0.f, 0.01f, 16, false);
     mesh.Use({Slabs, kSandstone, 0.f, kFloodlit}).Block(Square({}, 4.6f), 0.f, 3.f);
     const int name = sketch.NextSign("town");
     OnFourSides(mesh, {}, [&] { mesh.Sign(name, {0, 2.f, -2.34f}, 4.2f); });
@@ -359,7 +362,7 @@ void DrawSite(Sketch& sketch, const Site& site) {
         case SiteKind::Lighthouse: Lighthouse(sketch, area); break;
         case SiteKind::Pitch: Pitch(sketch, area); break;
         case SiteKind::Chimney:
-            BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Brick, kTerracotta},
+            BandedTower(sketch, area.Center(), {2.8f, 1.4f}, 46.f, 7, {Surface::Brick, kTerracotta},
                         {Brick, kTerracotta.Shaded(0.8f)});
             break;
         case SiteKind::Pier: Pier(sketch, area, *site.plan); break;

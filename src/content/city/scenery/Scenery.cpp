@@ -7,11 +7,11 @@ namespace content::city {
 using namespace engine;
 
 void Scenery::Add(const Pose& pose, Drawing drawing) {
-    pieces_[CellOf(OnPlan(pose.position))].push_back({pose, std::move(drawing)});
+    pieces_[CellOf(art::city::OnPlan(pose.position))].push_back({pose, std::move(drawing)});
 }
 
 void Scenery::Add(Vec2 position, Vec2 facing, Drawing drawing) {
-    Add({layout.OnGround(position), Euler(0, HeadingOf(-facing), 0)}, std::move(drawing));
+    Add({layout.OnGround(position), Euler(0, art::city::HeadingOf(-facing), 0)}, std::move(drawing));
 }
 
 void Scenery::AddAlong(const Path2& line, float halfWidth, const Drawing& drawing) {

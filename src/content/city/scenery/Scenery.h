@@ -15,7 +15,7 @@ public:
 
     static constexpr float kChunkSize = 86.f;
 
-    explicit Scenery(const CityLayout& layout) : layout(layout) {}
+    explicit Scenery(const art::city::CityLayout& layout) : layout(layout) {}
 
     void Add(const engine::Pose& pose, Drawing drawing);
     /// On the ground, with -z towards `facing`.
@@ -27,7 +27,7 @@ public:
     /// Colliders and lamps are added only when there is an object for them.
     Chunk Draw(Cell cell, engine::SceneObject* fixtures = nullptr) const;
 
-    const CityLayout& layout;
+    const art::city::CityLayout& layout;
 
 private:
     struct Piece {

@@ -5,6 +5,8 @@
 namespace content::city {
 
 using namespace engine;
+using namespace art;
+using namespace art::city;
 
 namespace {
 

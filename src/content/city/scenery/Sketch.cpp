@@ -15,7 +15,7 @@ static void AddBox(SceneObject& object, Rect area, float bottom, float top) {
                             Vec3(area.Center().x, (bottom + top) / 2.f, area.Center().y));
 }
 
-Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
+Sketch::Sketch(const art::city::CityLayout& layout, Chunk& chunk, const Pose& pose)
     : layout(layout),
       shell(chunk.shell),
       detail(chunk.detail),
@@ -26,8 +26,8 @@ Sketch::Sketch(const CityLayout& layout, Chunk& chunk, const Pose& pose)
       random(chunk.random),
       chunk_(chunk),
       pose_(pose) {
-    const MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
-    for (CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &grass, &distant}) mesh->pen = fresh;
+    const art::MeshBuilder::Pen fresh{.transform = Trs(pose.position, pose.rotation)};
+    for (art::city::CityMesh* mesh : {&shell, &detail, &cutouts, &paint, &grass, &distant}) mesh->pen = fresh;
 }
 
 void Sketch::Solid(Rect area, float bottom, float top) {
@@ -66,10 +66,10 @@ void Sketch::Light(Vec3 at, const Lamp& lamp) {
 }
 
 int Sketch::NextSign(std::string_view group) {
-    const std::vector<SignPlan>& signs = layout.plan.signs;
-    const int count = int(std::ranges::count(signs, group, &SignPlan::group));
+    const std::vector<art::city::SignPlan>& signs = layout.plan.signs;
+    const int count = int(std::ranges::count(signs, group, &art::city::SignPlan::group));
     if (count == 0) throw DataError(fmt::format("city/signs.json: {}: expected at least one sign", group));
-    return int(std::ranges::find(signs, group, &SignPlan::group) - signs.begin()) + InTurn(group, count);
+    return int(std::ranges::find(signs, group, &art::city::SignPlan::group) - signs.begin()) + InTurn(group, count);
 }
 
 int Sketch::InTurn(std::string_view series, int count) {

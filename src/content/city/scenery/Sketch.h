@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "content/city/layout/CityLayout.h"
-#include "content/city/scenery/CityMesh.h"
+#include "art/city/layout/CityLayout.h"
+#include "art/city/surfaces/CityMesh.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 
@@ -16,12 +16,12 @@ struct Chunk {
     /// Where its colliders and lamps go. Without it nothing touches the scene, and any thread may draw.
     engine::SceneObject* fixtures = nullptr;
 
-    CityMesh shell;    ///< seen from any distance
-    CityMesh detail;   ///< added from close by
-    CityMesh cutouts;  ///< likewise, and seen from both sides: leaves, railings, awnings
-    CityMesh paint;    ///< likewise, without a shadow: what lies on the ground, and wires
-    CityMesh grass;    ///< likewise, on devices that can afford it
-    CityMesh distant;  ///< stands in for all those from afar
+    art::city::CityMesh shell;    ///< seen from any distance
+    art::city::CityMesh detail;   ///< added from close by
+    art::city::CityMesh cutouts;  ///< likewise, and seen from both sides: leaves, railings, awnings
+    art::city::CityMesh paint;    ///< likewise, without a shadow: what lies on the ground, and wires
+    art::city::CityMesh grass;    ///< likewise, on devices that can afford it
+    art::city::CityMesh distant;  ///< stands in for all those from afar
 
     engine::SceneObject* posts = nullptr;
     std::map<std::string, int, std::less<>> turns;  ///< how far each series has counted
@@ -37,7 +37,7 @@ struct Lamp {
 /// One thing being drawn into a chunk, in its own frame.
 class Sketch {
 public:
-    Sketch(const CityLayout& layout, Chunk& chunk, const engine::Pose& pose);
+    Sketch(const art::city::CityLayout& layout, Chunk& chunk, const engine::Pose& pose);
 
     void Solid(engine::Rect area, float bottom, float top);
     /// A solid that is driven on, over water.
@@ -56,8 +56,8 @@ public:
     }
     bool InChunk(engine::Vec2 point) const { return chunk_.area.Contains(point); }
 
-    const CityLayout& layout;
-    CityMesh &shell, &detail, &cutouts, &paint, &grass, &distant;
+    const art::city::CityLayout& layout;
+    art::city::CityMesh &shell, &detail, &cutouts, &paint, &grass, &distant;
     engine::Random& random;
 
 private:

@@ -7,8 +7,8 @@
 namespace content::city {
 
 /// Roads, pavements and land, with their colliders.
-void LayGround(const CityLayout& layout, engine::SceneObject& root, const engine::MaterialPtr& material);
-void AddSea(const Land& land, engine::SceneObject& root);
+void LayGround(const art::city::CityLayout& layout, engine::SceneObject& root, const engine::MaterialPtr& material);
+void AddSea(const art::city::Land& land, engine::SceneObject& root);
 
 void PaintRoads(Scenery& scenery);
 /// Islands, boats and buoys.

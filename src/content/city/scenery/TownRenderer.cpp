@@ -78,7 +78,7 @@ void TownRenderer::Request(size_t square) {
 void TownRenderer::Show(Square& square, Chunk& chunk) {
     square.fine = square.coarse->object().AddChild("Fine");
     square.grass = grass_->AddChild("Tufts");
-    const auto add = [&](SceneObject& object, CityMesh& mesh, const MaterialPtr& material, float distance,
+    const auto add = [&](SceneObject& object, art::city::CityMesh& mesh, const MaterialPtr& material, float distance,
                          ShadowCasting shadows) {
         if (mesh.Empty()) return;
         auto& renderer = object.Add<MeshRenderer>(mesh.Build(), material);

@@ -1,0 +1,64 @@
+#include "content/vehicles/VehicleSettings.h"
+
+#include "content/driving/PlayerTemplates.h"
+#include "content/driving/VehicleKit.h"
+#include "content/vehicles/VehicleDesign.h"
+#include "content/vehicles/VehicleTemplate.h"
+#include "engine/core/Assets.h"
+#include "engine/data/DataFile.h"
+#include "engine/physics/Physics.h"
+#include "shell/Layers.h"
+#include "vehicle/common/Settings.h"
+#include "vehicle/ground/GroundDetection.h"
+
+namespace content {
+
+using namespace engine;
+using namespace Vantor;
+
+namespace {
+
+std::vector<GroundConfig> ReadGrounds() {
+    constexpr std::pair<const char*, GroundType> kKinds[] = {
+        {"Asphalt", GroundType::Asphalt}, {"Ground", GroundType::Ground}, {"Sand", GroundType::Sand},
+        {"Gravel", GroundType::Gravel},   {"Dirt", GroundType::Dirt},     {"Desert", GroundType::Desert},
+    };
+    const DataNode file = DataFile::Load("driving/grounds.json");
+    std::vector<GroundConfig> grounds;
+    for (const auto& [name, type] : kKinds)
+        grounds.push_back({.Caption = name, .GroundType = type, .WheelStiffness = file[name].Positive()});
+    return grounds;
+}
+
+Template GroundDetectionTemplate(std::vector<GroundConfig> grounds) {
+    return {"GroundDetection", [grounds = std::move(grounds)](SceneObject& root) {
+                auto& detection = root.Add<GroundDetection>();
+                detection.Configs = grounds;
+                for (GroundConfig& ground : detection.Configs) AddGroundParticles(root, ground);
+            }};
+}
+
+void SetCollisionMatrix() {
+    using namespace KorvelStudios::Layers;
+    for (const int queryOnly : {kAIDetection, kMapIcons, kStreetMap}) Physics::SetCollisionMask(queryOnly, 0);
+    Physics::SetCollisionMask(kTrailerCoupler, MaskOf(kVehicle));
+    // A panel comes off inside the hull that it was part of, and would be shot out of it.
+    Physics::SetCollisionMask(kVehicleParts, MaskOf(kDefault, kRoad, kProps, kTerrain, kBridge));
+}
+
+}  // namespace
+
+void RegisterVehicleSettings() {
+    SetCollisionMatrix();
+    Assets::Register<Vantor::Settings>("Settings", [grounds = ReadGrounds()] {
+        Vantor::Settings settings;
+        settings.GameSettings.LayerForAiDetection = KorvelStudios::Layers::kAIDetection;
+        for (const VehicleDesign& design : FleetDesigns())
+            settings.GameSettings.AvailableVehicles.push_back(VehicleTemplate(design));
+        settings.ResourcesSettings.DefaultGroundDetection = GroundDetectionTemplate(grounds);
+        AddPlayerTemplates(settings.ResourcesSettings);
+        return settings;
+    });
+}
+
+}  // namespace content
