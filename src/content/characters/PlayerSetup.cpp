@@ -133,6 +133,9 @@ void BuildWalker(SceneObject& root, bool female) {
     auto& detector = root.Add<CharacterDetector>();
     detector.raycastDetectMask = MaskOf(kVehicle, kVehicleParts);
     detector.raycastTickRate = 15.f;
+    // Below the belt line of every car, where the hull is solid the whole length of the doors: above it the front
+    // windows stand under the sloping windscreen, where the hull has no collider.
+    detector.raycastHeight = 0.6f;
     detector.triggerDetectMask = MaskOf(kTriggers);
 }
 

@@ -41,14 +41,15 @@ void AddFade(art::MeshBuilder& mesh, Vec2 from, float fromAlpha, Vec2 to, float 
 
 /// A ring of light on the ground, and with a `beamHeight` a beam to find it by from streets away.
 MeshPtr MakeBeacon(float radius, float wallHeight, float beamHeight) {
-    constexpr float kLift = 0.08f, kRimWidth = 0.22f, kBeamRadius = 0.3f;
+    // The beam is wide and bright enough to be seen over the roofs a street or two away.
+    constexpr float kLift = 0.08f, kRimWidth = 0.22f, kBeamRadius = 0.75f, kBeamAlpha = 0.7f;
     art::MeshBuilder mesh;
     AddFade(mesh, {radius * 0.55f, kLift}, 0.f, {radius - kRimWidth, kLift}, 0.35f);
     AddFade(mesh, {radius - kRimWidth, kLift}, 0.95f, {radius, kLift}, 0.95f);
     AddFade(mesh, {radius, -0.5f}, 0.6f, {radius, wallHeight}, 0.f);
     if (beamHeight > 0.f) {
-        AddFade(mesh, {kBeamRadius, 2.5f}, 0.f, {kBeamRadius, 6.f}, 0.45f);
-        AddFade(mesh, {kBeamRadius, 6.f}, 0.45f, {kBeamRadius, beamHeight}, 0.f);
+        AddFade(mesh, {kBeamRadius, 2.5f}, 0.f, {kBeamRadius, 6.f}, kBeamAlpha);
+        AddFade(mesh, {kBeamRadius, 6.f}, kBeamAlpha, {kBeamRadius, beamHeight}, 0.f);
     }
     return mesh.Build();
 }
@@ -91,7 +92,7 @@ CheckpointJob& BuildCheckpoint(SceneObject& parent, Pose pose, float width, Pose
 
     auto& checkpoint = place.Add<CheckpointJob>();
     const auto ring =
-        Assets::Shared<Mesh>("Checkpoint Beacon", [] { return MakeBeacon(kCheckpointRadius, 2.2f, 70.f); });
+        Assets::Shared<Mesh>("Checkpoint Beacon", [] { return MakeBeacon(kCheckpointRadius, 2.2f, 120.f); });
     checkpoint.visual = AddBeacon(place, kZero, ring, Colors().accent);
     checkpoint.checkpointMinimapIcon =
         AddMapIcon(place, {.symbol = "place", .color = Colors().accent, .canHide = false}).object();

@@ -97,7 +97,7 @@ void BuildMainMenu(Widget sheet) {
     menu.gameplayScene = kCityScene;
     AddShade(screen, kMiddleLeft, 640, Colors().page.WithAlpha(0.85f));
 
-    const Widget safe = screen.Menu("content");
+    const Widget safe = screen.Menu("content").OnCancel(menu, &MainMenu::BackKey);
     const Widget column = safe.Column("options").Width(352).Pin(kMiddleLeft, {56, -16});
     AddLogo(column, 70);
     column.Spacer(24);

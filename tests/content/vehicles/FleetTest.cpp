@@ -201,3 +201,21 @@ TEST_F(Fleet, ThePictureShowsThePaintTheRimsAndALitTailLamp) {
 }
 
 }  // namespace
+
+TEST(FleetModels, RoofLoadsSitLevelOnTheRoofAndStayOverTheCar) {
+    constexpr float kSpacing = 0.7f, kLength = 1.9f;
+    int carried = 0;
+    for (const TrafficModel& model : TrafficModels()) {
+        SCOPED_TRACE(model.name);
+        const Mesh& body = *model.levels.front();
+        const auto place = RoofLoadPlace(body, kSpacing, kLength);
+        if (!place) continue;
+        ++carried;
+        for (const float bar : {-kSpacing / 2, kSpacing / 2})
+            EXPECT_NEAR(HeightOnCentreLine(body, place->z + bar), place->y, 0.04f) << "a bar floats or sinks";
+        EXPECT_GT(place->y, body.bounds.max.y - 0.2f) << "on the roof";
+        EXPECT_GT(place->z - kLength / 2, body.bounds.min.z) << "past the tail";
+        EXPECT_LT(place->z + kLength / 2, body.bounds.max.z) << "past the nose";
+    }
+    EXPECT_GE(carried, 4);
+}
