@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "shell/flow/GameState.h"
 #include "shell/flow/SequenceEvent.h"
 #include "shell/profile/GameData.h"
@@ -229,6 +230,17 @@ void CharacterCustomizationItemObject::HandleCategoryConflicts() {
 void CharacterCustomizationItemObject::ApplySkinToMaterial(const std::string& skinId) {
     if (skins.empty() || !itemData || !itemObject) return;
     if (const MaterialPtr material = SharedMaterialOf(itemObject)) material->SetTexture(kBaseMap, GetTexture2D(skinId));
+}
+
+void CharacterCustomizationItemObject::ApplyCustomization(const std::string& skinId) {
+    if (!itemData) return Log::Error("ItemData is null.");
+    const TexturePtr texture = GetTexture2D(skinId);
+    if (!texture || !itemObject || itemObject->materials.empty() || !itemObject->materials.front())
+        return Log::Error("Texture or SkinnedMeshRenderer is null.");
+    // Its own copy, so that no other avatar changes with it.
+    const MaterialPtr own = itemObject->materials.front()->Copy();
+    own->SetTexture(kBaseMap, texture);
+    itemObject->materials.front() = own;
 }
 
 void CharacterCustomizationItemObject::OnDestroy() {

@@ -92,6 +92,8 @@ public:
     void SetObjectActive(bool value);
     void HandleCategoryConflicts();
     void ApplySkinToMaterial(const std::string& skinId);
+    /// Gives this item alone the skin's texture; reports a missing part in the log and changes nothing.
+    void ApplyCustomization(const std::string& skinId);
     CharacterBodyPartHider GetPartHider() const override { return bodyPartsToHide; }
 
     const std::string& Id() const;

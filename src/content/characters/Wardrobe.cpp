@@ -233,7 +233,8 @@ TexturePtr Scalp(PersonLook::Hair style) {
         const float line = Lerp(front, back, SmoothStep(0.f, 1.f, angle / 180.f));
         for (int row = 0; row < kStripeRows; ++row) {
             const float y = (float(row) + 0.5f) / float(kStripeRows) * Skeleton::kHeight;
-            image.Set(x, row, kWhite.WithAlpha(0.8f * SmoothStep(line - 0.012f, line + 0.006f, y)));
+            image.Set(x, row,
+                      kWhite.WithAlpha(0.8f * SmoothStep(0.f, 1.f, InverseLerp(line - 0.012f, line + 0.006f, y))));
         }
     }
     return std::make_shared<Texture>(std::move(image), Sampling{.wrap = Wrap::Repeat, .filter = Filter::Linear});

@@ -1,5 +1,6 @@
 #include "characters/appearance/AvatarUtilities.h"
 #include "characters/appearance/CharacterCustomization.h"
+#include "characters/appearance/ClothesShop.h"
 #include "engine/core/Scene.h"
 #include "shell/flow/GameState.h"
 #include "shell/profile/GameData.h"
@@ -321,3 +322,37 @@ TEST(Lifetimes, MergesScheduledForAnAvatarDieWithIt) {
 }
 
 }  // namespace
+
+// ---- The shop's turntable ----
+
+namespace KorvelStudios {
+namespace {
+
+TEST(Turntable, TurnsTheShortWayAndKeepsADragWithinATurn) {
+    auto& turn = SceneObject::Create("Turntable").Add<CharacterCustomizationShopRotateView>();
+    turn.targetRotator = turn.object().AddChild("Spot").transform();
+    const std::tuple<float, float, float> cases[] = {
+        {350.f, 10.f, 0.f}, {10.f, 350.f, 0.f}, {0.f, 90.f, 45.f}, {90.f, 0.f, 45.f}};
+    for (const auto& [from, to, halfway] : cases) {
+        turn.horizontalRotation = from;
+        turn.AnimateRotation(to);
+        test::Play(CharacterCustomizationShopRotateView::kTurnSeconds / 2.f, 0.0075f);
+        const float angle = turn.targetRotator->LocalEulerAngles().y;
+        EXPECT_NEAR(DeltaAngle(angle, halfway), 0.f, 3.f) << from << " to " << to;
+        EXPECT_EQ(turn.horizontalRotation, from) << "until the turn ends";
+        test::Play(CharacterCustomizationShopRotateView::kTurnSeconds);
+        EXPECT_EQ(turn.horizontalRotation, to);
+    }
+
+    turn.horizontalRotation = 355.f;
+    turn.horizontalAxis = -1.f;  // a drag to the left, of three degrees a frame
+    test::PlayFrames(3);
+    EXPECT_NEAR(turn.horizontalRotation, 4.f, 1e-3f) << "one wrap past 360";
+    turn.AnimateRotation(0.f);
+    test::PlayFrames(2);
+    EXPECT_TRUE(turn.animating);
+    EXPECT_NEAR(turn.horizontalRotation, 4.f, 1e-3f) << "the drag waits for the turn";
+}
+
+}  // namespace
+}  // namespace KorvelStudios
