@@ -25,6 +25,11 @@ Json Worn() {
 }
 
 const Reading worn("worn.PATH", Worn);
+const Reading shopTurn("shop.turn", [] {
+    const auto& shop = CharacterCustomizationShopManager::Instance;
+    if (!shop || !shop->rotateView) Fail("this scene has no clothes shop");
+    return Json(shop->rotateView->horizontalRotation);
+});
 
 }  // namespace
 }  // namespace pilot

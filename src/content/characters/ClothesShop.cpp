@@ -66,7 +66,7 @@ CharacterCustomizationShopCamera& AddShopCamera(SceneObject& corner, const Showr
 
     auto& shop = object.Add<CharacterCustomizationShopCamera>();
     shop.presets = {{.referenceKey = "fullbody", .fov = 30.f, .offset = {0.3f, 1.f, 4.6f}, .horizontalRotate = -14.f},
-                    {.referenceKey = "face", .fov = 14.f, .offset = {0.09f, 1.66f, 2.3f}, .horizontalRotate = 0.f}};
+                    {.referenceKey = "face", .fov = 14.f, .offset = {0.09f, 1.66f, 3.f}, .horizontalRotate = 0.f}};
     return shop;
 }
 

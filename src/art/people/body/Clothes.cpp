@@ -114,7 +114,7 @@ Garment Bottom(const PersonLook& look, const Anatomy& anatomy) {
         const bool isLong = look.bottom == PersonLook::Bottom::LongSkirt;
         const Sculptor::Cut cut{.sides = Anatomy::kTorsoSides, .lift = kInner, .lined = true, .ridges = 0.002f};
         mesh.Bind(Rig::Skirt, [&] { mesh.Shell(isLong ? anatomy.longSkirt : anatomy.skirt, cut); });
-        return {mesh.Build(), isLong ? Parts({Pelvis, UpLegs, Legs}) : Parts({Pelvis, UpLegs})};
+        return {mesh.Build(), Parts({Pelvis, UpLegs})};
     }
 
     const bool shorts = look.bottom == PersonLook::Bottom::Shorts;
