@@ -23,7 +23,10 @@ void CharacterCustomizationShopRotateView::Update() {
 }
 
 void CharacterCustomizationShopRotateView::Apply(float angle) {
-    if (targetRotator) targetRotator->SetLocalRotation(Euler(0.f, angle, 0.f));
+    // Most frames nobody drags: leave the avatar's pose alone then.
+    if (!targetRotator || (applied_ && *applied_ == angle)) return;
+    targetRotator->SetLocalRotation(Euler(0.f, angle, 0.f));
+    applied_ = angle;
 }
 
 void CharacterCustomizationShopRotateView::AnimateRotation(float target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ private:
     engine::Routine Turn(float target);
     void Apply(float angle);
     engine::RoutineHandle turning_;
+    std::optional<float> applied_;
 };
 
 /// Where a finger or the mouse turns the shop's avatar: the drag of each frame becomes the turntable's axis.

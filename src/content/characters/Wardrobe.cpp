@@ -1,5 +1,6 @@
 #include "content/characters/Wardrobe.h"
 
+#include <map>
 #include <set>
 
 #include "art/people/Motions.h"
@@ -294,7 +295,7 @@ PersonLook BaseLook(const CharacterData& character) {
     return look;
 }
 
-PersonMeshes::Garment Dress(PersonLook look, const Anatomy& anatomy, const ItemData& item, Color dye) {
+PersonMeshes::Garment Tailor(PersonLook look, const Anatomy& anatomy, const ItemData& item, Color dye) {
     using enum Shape;
     using PersonMeshes::Worn;
     look.topColor = look.bottomColor = look.hatColor = look.shoeColor = dye;
@@ -450,17 +451,19 @@ void AddClothes(SceneObject& figure, CharacterCustomization& look, const Charact
     for (std::size_t at = 0; at < catalogue.items.size(); ++at) {
         const ItemData& item = catalogue.items[at];
         if (!item.gender.empty() && item.gender != character.key) continue;
-        PersonMeshes::BodyParts covers;
-        const MeshPtr mesh = Assets::Shared<Mesh>("Wardrobe/" + character.key + "/" + item.id, [&] {
+        // What a garment covers is found as it is made, once for either character.
+        static std::map<std::string, PersonMeshes::BodyParts, std::less<>> coverings;
+        const std::string name = "Wardrobe/" + character.key + "/" + item.id;
+        const MeshPtr mesh = Assets::Shared<Mesh>(name, [&] {
             return Dyeable(
                 [&](Color dye) {
-                    const PersonMeshes::Garment garment = Dress(base, anatomy, item, dye);
-                    covers = garment.covers;
+                    const PersonMeshes::Garment garment = Tailor(base, anatomy, item, dye);
+                    coverings[name] = garment.covers;
                     return garment.mesh;
                 },
                 character.female);
         });
-        if (covers.none()) covers = Dress(base, anatomy, item, kWhite).covers;
+        const PersonMeshes::BodyParts covers = coverings[name];
 
         SceneObject& holder = wardrobe.AddChild(item.id);
         auto& piece = holder.Add<CharacterCustomizationItemObject>();
