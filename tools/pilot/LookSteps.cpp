@@ -1,6 +1,7 @@
 #include "characters/appearance/CharacterCustomization.h"
 #include "characters/appearance/ClothesShop.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "pilot/Pilot.h"
 
 using namespace engine;
@@ -24,7 +25,22 @@ Json Worn() {
     return all;
 }
 
+/// How many skinned meshes the walker is drawn with: one and its hair, once merged.
+Json WalkerMeshes() {
+    for (const Ref<CharacterCustomization>& look : Scenes::FindAll<CharacterCustomization>()) {
+        if (!look->ActiveAndEnabled() || look->object().GetInParent<PlayerCharacterMenuSpawner>() ||
+            look->object().GetInParent<CharacterCustomizationShopManager>())
+            continue;
+        int drawn = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer : look->object().GetAllInChildren<SkinnedMeshRenderer>())
+            drawn += renderer->Enabled() && renderer->mesh ? 1 : 0;
+        return drawn;
+    }
+    Fail("there is no walker in a look of the wardrobe");
+}
+
 const Reading worn("worn.PATH", Worn);
+const Reading walkerMeshes("walker.meshes", WalkerMeshes);
 const Reading shopTurn("shop.turn", [] {
     const auto& shop = CharacterCustomizationShopManager::Instance;
     if (!shop || !shop->rotateView) Fail("this scene has no clothes shop");

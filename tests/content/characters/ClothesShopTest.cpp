@@ -98,6 +98,24 @@ TEST_F(ClothesShop, AnUnconfirmedGenderGoesBackAsTheScreenCloses) {
     EXPECT_FALSE(GameData::player["female_character"].AsBool());
 }
 
+TEST_F(ClothesShop, TheEyesAreSeenCloseUpAndTheirColourMarksWhatIsWorn) {
+    test::Click("Olhos");
+    test::Play(0.5f);
+    const Ref<Camera> camera = CharacterCustomizationShopManager::Instance->cameraShop->m_Camera;
+    EXPECT_EQ(camera->fieldOfView, 14.f);
+    EXPECT_TRUE(test::TextVisible("Selecionado"));
+    const auto eyes = CharacterCustomizationUI::Instance->CharacterCustomizationEyeUI;
+    const Color saved = eyes->CurrentColor();
+    eyes->OnSetColor(Color::Hex(0x2F6DB5));
+    EXPECT_FALSE(test::TextVisible("Selecionado"));
+    eyes->OnSetColor(saved);
+    EXPECT_TRUE(test::TextVisible("Selecionado"));
+
+    test::Click("Cabelo");
+    test::Play(0.5f);
+    EXPECT_EQ(camera->fieldOfView, 30.f) << "back to the whole figure";
+}
+
 TEST_F(PoorClothesShop, AHairTooDearIsNotBoughtButItsColourIsKept) {
     test::Click("Cabelo");
     test::Click("paging/next");
