@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/menu/GameUI.h"
 #include "shell/settings/CameraObject.h"
 
 namespace content {
@@ -187,7 +188,10 @@ void BuildShopCanvas(CharacterCustomizationShopManager& shop) {
     // Behind the cards, over the whole screen: a drag anywhere else turns the avatar.
     Widget drag = holder.Panel("drag", kClear).Fill().Blocking();
     drag.Add<ShopDragArea>().rotateView = shop.rotateView;
-    Widget screen = holder.Menu("content");
+    // Escape and the gamepad's back button leave as the top bar's arrow does.
+    Widget screen = holder.Menu("content").OnCancel([] {
+        if (GameUI::Instance) GameUI::Instance->DoBackAction();
+    });
 
     Widget left = screen.Card("categories").Width(536.f).Pin(kMiddleLeft, {48.f, -kTopBarHeight / 2.f});
     BuildCategories(left, ui);
