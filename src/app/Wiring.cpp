@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "characters/appearance/ClothesShop.h"
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +73,15 @@ void ConnectCharacters() {
     PlacesHooks::IsLocalCharacter.Connect([](const engine::SceneObject& object) {
         const auto walker = CharacterManager::Walker();
         return walker && &walker->object() == &object;
+    });
+}
+
+/// The clothes shop over the main menu.
+void ConnectClothesShop() {
+    ShellHooks::HasClothesShop.Connect([] { return bool(CharacterCustomizationShopManager::Instance); });
+    ShellHooks::ShowClothesShop.Connect([](bool shown) {
+        if (CharacterCustomizationShopManager::Instance)
+            CharacterCustomizationShopManager::Instance->SetShopEnabled(shown);
     });
 }
 
@@ -157,6 +167,7 @@ void ConnectHooks() {
     // The listeners of a hook run in this order.
     ConnectVehicles();
     ConnectCharacters();
+    ConnectClothesShop();
     ConnectPlayerVehicles();
     ConnectMap();
     ConnectWorld();

@@ -15,6 +15,7 @@
 #include "content/characters/CharacterSelector.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
+#include "content/characters/Wardrobe.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
@@ -113,13 +114,10 @@ void AddFootsteps(SceneObject& walker) {
     footsteps.landing = GameSounds::Landing(kGround);
 }
 
-/// He looks like the character chosen in the selector.
+/// He wears the look the player made in the clothes shop for his gender.
 void BuildWalker(SceneObject& root, bool female) {
     root.SetLayer(kCharacter);
-    CharactersData::Instance()
-        ->GetCharacter(female, std::max(CharacterChoice::Saved().index, 0))
-        .Instantiate(root.transform())
-        .SetName("Graphics");
+    WardrobeAvatar(female).Instantiate(root.transform()).SetName("Graphics");
 
     root.Add<kits::CharacterActor>().settings.solidLayers = kScenery | kObstacles;
     AddInputHandler(root);
@@ -168,6 +166,7 @@ Ref<Transform> Marker(std::string name, Pose pose) {
 
 void RegisterCharacters() {
     const Tuning& tuning = PlayerTuning();
+    LoadWardrobe();
     Assets::Register<CharactersData>(CharactersData::kAssetName, [&tuning] {
         return CharactersData{tuning.men, tuning.women, Motions::Controller()};
     });

@@ -91,6 +91,15 @@ void BuildLoadingScreen(Widget sheet) {
     screen.Hidden();
 }
 
+namespace {
+
+void AddClothesShopButton(const Widget& column, MainMenu& menu) {
+    const Widget shop = column.Button("clothes", "Loja de roupas", Look::Secondary, "checkroom").Height(64);
+    Translate(shop.OnClick(menu, &MainMenu::OpenLojaDeRoupas), "menu/clothes");
+}
+
+}  // namespace
+
 void BuildMainMenu(Widget sheet) {
     const Widget screen = sheet.Group("MainMenu").Fill();
     auto& menu = screen.Add<MainMenu>();
@@ -106,6 +115,7 @@ void BuildMainMenu(Widget sheet) {
     Translate(play, "menu/play");
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
+    AddClothesShopButton(column, menu);
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});

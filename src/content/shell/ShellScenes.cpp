@@ -3,6 +3,7 @@
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
 #include "content/characters/CharacterSelector.h"
+#include "content/characters/ClothesShop.h"
 #include "content/shell/Placards.h"
 #include "content/shell/ShellPanels.h"
 #include "content/ui/Postcard.h"
@@ -73,6 +74,7 @@ void BuildMainMenuScene() {
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
     AddCharacterStage(showroom);
+    AddClothesShop(showroom);
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = art::GameSounds::MenuMusic();
