@@ -7,6 +7,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
+#include "content/vehicles/GarageScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/InputField.h"
@@ -105,6 +106,7 @@ void BuildMainMenu(Widget sheet) {
     play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
     Translate(play, "menu/play");
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
+    AddGarageMenuButtons(column, menu);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");

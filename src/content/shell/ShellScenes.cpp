@@ -8,6 +8,7 @@
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/ShellScreens.h"
+#include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/Showroom.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
@@ -53,15 +54,6 @@ Service& AddService(std::string name) {
     return SceneObject::Create(std::move(name)).Add<Service>();
 }
 
-void AddSceneBasics(GameStateType type) {
-    AddPersistentServices();
-    SceneObject& scene = SceneObject::Create("GameScene");
-    scene.Add<GameScene>().GameStateType = type;
-    scene.Add<GraphicsSettingsManager>();
-    scene.Add<PostVolume>();
-    scene.Add<PostProcessObject>();
-}
-
 void BuildStartupScene() {
     AddPersistentServices();
     AddService<GraphicsSettingsManager>("GraphicsSettings");
@@ -73,6 +65,7 @@ void BuildMainMenuScene() {
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
     AddCharacterStage(showroom);
+    BuildLevelRewardStand();
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = art::GameSounds::MenuMusic();
@@ -142,6 +135,15 @@ void AddPersistentServices() {
         AddService<AdManager>("AdManager");
         AddService<SocialGame>("SocialGame");
     });
+}
+
+void AddSceneBasics(GameStateType type) {
+    AddPersistentServices();
+    SceneObject& scene = SceneObject::Create("GameScene");
+    scene.Add<GameScene>().GameStateType = type;
+    scene.Add<GraphicsSettingsManager>();
+    scene.Add<PostVolume>();
+    scene.Add<PostProcessObject>();
 }
 
 void AddGameplayBasics() {
