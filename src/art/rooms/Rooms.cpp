@@ -279,8 +279,9 @@ MeshPtr Turntable(float radius, Color top, Color rim) {
     MeshBuilder mesh;
     Matte(mesh, top, 0.35f);
     mesh.Cylinder({0.f, 0.f, 0.f}, radius, 0.03f, 64);
-    Matte(mesh, top.Shaded(0.8f), 0.35f);
-    for (float ring = 0.6f; ring < radius; ring += 0.6f) mesh.Cylinder({0.f, 0.f, 0.f}, ring, 0.031f, 64, false);
+    // A darker hub, where the plate turns.
+    Matte(mesh, top.Shaded(0.78f), 0.35f);
+    mesh.Cylinder({0.f, 0.f, 0.f}, radius * 0.3f, 0.034f, 48);
     Glowing(mesh, rim);
     mesh.Cylinder({0.f, 0.f, 0.f}, radius + 0.06f, 0.025f, 64, false);
     return mesh.Build();
@@ -326,21 +327,21 @@ MeshPtr ShopShell() {
     Matte(mesh, kShopWhite);
     BackPanel(mesh, kHallBack, kHallLeft, 0.f, kHallRight, kHallHeight);
     Matte(mesh, kShopAccent);
-    BackPanel(mesh, kHallBack - 0.01f, kHallLeft, 0.f, -1.5f, kHallHeight);
+    BackPanel(mesh, kHallBack - 0.01f, kHallLeft, 0.f, -3.5f, kHallHeight);
     Glowing(mesh, Color::Hex(0x8fc2ff));
-    BackPanel(mesh, kHallBack - 0.015f, -1.6f, 0.f, -1.5f, kHallHeight);
+    BackPanel(mesh, kHallBack - 0.015f, -3.6f, 0.f, -3.5f, kHallHeight);
     mesh.pen.extras.y = 0.f;
     Matte(mesh, kGlass, 0.9f);
-    BackPanel(mesh, kHallBack - 0.01f, 0.5f, 0.f, 10.f, 2.6f);
+    BackPanel(mesh, kHallBack - 0.01f, 5.f, 0.f, 11.5f, 2.1f);
     Matte(mesh, Color::Hex(0x6f7680), 0.5f);
-    for (float x = 0.5f; x <= 10.01f; x += 1.9f) mesh.Box({x, 1.3f, kHallBack - 0.05f}, {0.08f, 2.6f, 0.08f});
-    mesh.Box({5.25f, 2.6f, kHallBack - 0.05f}, {9.6f, 0.1f, 0.1f});
-    mesh.Box({5.25f, 0.9f, kHallBack - 0.05f}, {9.6f, 0.05f, 0.06f});
+    for (float x = 5.f; x <= 11.51f; x += 1.625f) mesh.Box({x, 1.05f, kHallBack - 0.05f}, {0.08f, 2.1f, 0.08f});
+    mesh.Box({8.25f, 2.1f, kHallBack - 0.05f}, {6.6f, 0.1f, 0.1f});
+    mesh.Box({8.25f, 0.9f, kHallBack - 0.05f}, {6.6f, 0.05f, 0.06f});
     // Skirting, columns and side walls.
     Matte(mesh, Color::Hex(0xb9bec6));
     mesh.Box({0.f, 0.06f, kHallBack - 0.03f}, {kHallRight - kHallLeft, 0.12f, 0.06f});
     Matte(mesh, kShopWhite, 0.2f);
-    for (const float x : {-7.5f, 11.f}) mesh.Box({x, kHallHeight * 0.5f, kHallBack - 0.4f}, {0.7f, kHallHeight, 0.7f});
+    for (const float x : {-7.5f, 12.2f}) mesh.Box({x, kHallHeight * 0.5f, kHallBack - 0.4f}, {0.7f, kHallHeight, 0.7f});
     Matte(mesh, kShopWhite.Shaded(0.93f));
     mesh.Box({kHallLeft - 0.15f, kHallHeight * 0.5f, (kHallBack + kHallFront) * 0.5f},
              {0.3f, kHallHeight, kHallBack - kHallFront}, MeshBuilder::kRight);
@@ -366,7 +367,7 @@ MeshPtr ShopProps() {
     Matte(mesh, kDark, 0.4f);
     mesh.Box({-6.4f, 1.32f, 5.7f}, {0.7f, 0.44f, 0.04f});
     // Plants by the glass.
-    for (const float x : {-10.f, 9.2f, 11.f}) {
+    for (const float x : {-10.f, 4.4f, 10.f}) {
         Matte(mesh, kPot, 0.3f);
         mesh.Cone({x, 0.f, kHallBack - 0.8f}, 0.32f, 0.42f, 0.7f, 16);
         Matte(mesh, kLeaf);
@@ -385,8 +386,8 @@ MeshPtr ShopProps() {
 MeshPtr ShopBannerBoard() {
     MeshBuilder mesh;
     mesh.pen.color = kWhite;
-    constexpr float kWidth = 8.f, kHeight = 1.42f;
-    mesh.Panel({5.25f, 3.6f, kHallBack - 0.03f}, {kWidth, kHeight});
+    constexpr float kWidth = 7.4f, kHeight = 1.32f;
+    mesh.Panel({0.8f, 3.f, kHallBack - 0.03f}, {kWidth, kHeight});
     return mesh.Build();
 }
 

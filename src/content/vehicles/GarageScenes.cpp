@@ -113,7 +113,7 @@ void BuildStoreScene() {
     MaterialPtr banner = Material::Unlit();
     banner->SetTexture("_MainTex", art::Rooms::ShopBanner());
     AddMesh(hall, "Banner", art::Rooms::ShopBannerBoard(), banner, false);
-    const Ref<Transform> stand = AddStand(hall, Color::Hex(0xf7f8fa), Color::Hex(0x4aa3ff));
+    const Ref<Transform> stand = AddStand(hall, Color::Hex(0xaab2bd), Color::Hex(0x4aa3ff));
 
     SceneObject& store = SceneObject::Create("VehicleStore");
     store.Add<VehicleShop>().spawnPoint = stand;

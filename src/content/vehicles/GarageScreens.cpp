@@ -105,8 +105,7 @@ void BuildGarageScreen(Widget sheet) {
                                    .OnClick(garage, &VehicleGarageUI::SellSelectedVehicle);
     const Widget timer = actions.Chip("rental").Height(kTouchSize).Grow();
     timer.Icon("timer", 24.f).Tint(Colors().accent);
-    timer.Label("Alugado", Type::Caption);
-    garage.aluguelTimerText = timer.Label("00:00:00", Type::Heading).Named("timer");
+    garage.aluguelTimerText = timer.Label("00:00:00", Type::Heading).Named("timer").OneLine().Grow();
     garage.aluguelTimer = timer;
 
     const Widget places = column.Row("places").Height(kTouchSize);
@@ -220,8 +219,8 @@ void BuildRentalPopup(Widget sheet) {
 void BuildRewardScreen(Widget sheet) {
     const Widget screen = sheet.Group("CarRewardLevelUI").Fill();
     auto& rewards = screen.Add<CarRewardLevelUI>();
-    // Dragging anywhere right of the column turns the car.
-    screen.Group("turn").Fill({680, 0, 0, 0}).Blocking().Add<ui::AxisPad>("Touchpad X", "Touchpad Y", kSpinPerUnit);
+    // Dragging anywhere that has no control on it turns the car.
+    screen.Group("turn").Fill().Blocking().Add<ui::AxisPad>("Touchpad X", "Touchpad Y", kSpinPerUnit);
     const Widget column = ScreenColumn(screen, "CARROS GRÁTIS");
     rewards.panel = screen;
 

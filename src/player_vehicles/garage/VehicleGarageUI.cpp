@@ -93,7 +93,7 @@ void VehicleGarageUI::UpdateUI() {
     const bool hasVehicle = shown.HasVehicleOnShow();
     const int count = VehicleDataManager::vehicleCount();
     vehicleNameLabel->SetText(hasVehicle && shown.currentVehicle_Database ? shown.currentVehicle_Database->name
-                                                                          : "Nenhum veículo para mostrar");
+                                                                          : "Garagem vazia");
     vehicleCountLabel->SetText(hasVehicle ? fmt::format("{} / {}", shown.current + 1, count) : "");
     SetShown(vehicleCountLabel->object(), hasVehicle);
     SetShown(browseButtons, hasVehicle && count > 1);

@@ -6,6 +6,7 @@
 #include "player_vehicles/garage/VehicleShopUI.h"
 #include "shell/flow/SequenceEvent.h"
 #include "shell/profile/GameMain.h"
+#include "shell/ui/UIDialog.h"
 #include "vehicle/sound/VehicleSFX.h"
 
 using namespace engine;
@@ -90,6 +91,26 @@ void VehicleShop::AddCurrentVehicleToGarage() {
     VehicleManager::AddVehicleToData(*currentVehicle);
     GameMain::Save();
     GetVehicle();
+}
+
+void VehicleShop::CountAdvertFor(const std::string& uid) {
+    SequenceEvent::CallDelay(
+        *this,
+        [this, uid] {
+            const VehicleItem* item = VehicleDatabase::Find(uid);
+            if (!item || item->playerWatchedAdCount() >= kAdvertsToUnlock) return;
+            const int count = item->playerWatchedAdCount() + 1;
+            item->SetPlayerWatchedAdCount(count);
+            if (count == kAdvertsToUnlock) {
+                VehicleManager::AddNewVehicleToData(uid);
+                SequenceEvent::CallDelay(
+                    *this, [] { UIDialog::RequestShowDialog("Parabéns!", "O veículo foi enviado para sua garagem"); },
+                    kCongratsDelay);
+            }
+            GameMain::Save();
+            RefreshScreen();
+        },
+        kUnlockDelay);
 }
 
 bool VehicleShop::IsRented(const VehicleItem& item) {

@@ -13,6 +13,10 @@ class VehicleShop : public engine::Component {
 public:
     using VehicleItem = VehicleDatabase::VehicleItem;
 
+    static constexpr int kAdvertsToUnlock = 3;
+    static constexpr float kUnlockDelay = 0.3f;     ///< real seconds from the advert to the count
+    static constexpr float kCongratsDelay = 0.15f;  ///< and from the unlock to the dialog
+
     static inline engine::Ref<VehicleShop> instance;
 
     engine::Ref<engine::Transform> spawnPoint;
@@ -30,6 +34,9 @@ public:
     bool BuyCar();
     void AlugarVeiculo();
     void AddCurrentVehicleToGarage();
+    /// A completed advert toward unlocking the model `uid`, counted shortly afterwards unless the shop has gone. The
+    /// third adds that model to the garage; later ones count for nothing.
+    void CountAdvertFor(const std::string& uid);
 
     /// Whether a garage entry of this model is rented.
     static bool IsRented(const VehicleItem& item);

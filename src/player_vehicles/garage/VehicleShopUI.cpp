@@ -10,7 +10,6 @@
 #include "player_vehicles/garage/VehicleShop.h"
 #include "shell/adverts/AdManager.h"
 #include "shell/flow/GameScene.h"
-#include "shell/flow/SequenceEvent.h"
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/GameMain.h"
@@ -25,16 +24,19 @@ namespace KorvelStudios {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;  ///< game time
-constexpr float kCongratsDelay = 0.15f;  ///< real seconds after the unlock
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-Ref<SceneObject> ChildOf(const Ref<SceneObject>& parent, std::string_view path) {
-    if (!parent) return {};
-    const Ref<Transform> found = parent->transform().Find(path);
-    return found ? Ref<SceneObject>(found->object()) : Ref<SceneObject>();
+/// The first object of that name below the parent, at any depth.
+Ref<SceneObject> ChildOf(const Ref<SceneObject>& parent, std::string_view name) {
+    Ref<SceneObject> found;
+    if (parent)
+        parent->Visit(Inactive::Include, [&](SceneObject& object) {
+            return &object == parent.Get() || object.Name() != name || !(found = object);
+        });
+    return found;
 }
 
 }  // namespace
@@ -123,8 +125,8 @@ void VehicleShopUI::UnlockByAdUI() {
     const VehicleShop::VehicleItem& item = *shop()->currentVehicleDatabase;
     if (!item.canUnlockWithAd) return SetShown(UnlockVehicleWithAdButton, false);
     const int count = item.playerWatchedAdCount();
-    UnlockVehicleWith_AdCount->SetText(fmt::format("{}/{}", count, kAdvertsToUnlock));
-    SetShown(UnlockVehicleWithAdButton, count < kAdvertsToUnlock);
+    UnlockVehicleWith_AdCount->SetText(fmt::format("{}/{}", count, VehicleShop::kAdvertsToUnlock));
+    SetShown(UnlockVehicleWithAdButton, count < VehicleShop::kAdvertsToUnlock);
 }
 
 const VehicleTaskReward* VehicleShopUI::ShownTask() const {
@@ -202,28 +204,9 @@ void VehicleShopUI::AlugarVeiculoComAnuncio() {
 
 void VehicleShopUI::UnlockVehicleWithAd() {
     if (!shop() || !shop()->currentVehicleDatabase) return;
-    const std::string uid = shop()->currentVehicleDatabase->uid;
-    // The step belongs to the shop and to the model that was tapped, whatever is on show when it runs.
-    AfterAdvert([uid, owner = Ref(shop())] {
-        if (!owner) return;
-        SequenceEvent::CallDelay(
-            *owner,
-            [uid, owner] {
-                const VehicleShop::VehicleItem* item = VehicleDatabase::Find(uid);
-                if (!item || item->playerWatchedAdCount() >= kAdvertsToUnlock) return;
-                const int count = item->playerWatchedAdCount() + 1;
-                item->SetPlayerWatchedAdCount(count);
-                if (count == kAdvertsToUnlock) {
-                    VehicleManager::AddNewVehicleToData(uid);
-                    SequenceEvent::CallDelay(
-                        *owner,
-                        [] { UIDialog::RequestShowDialog("Parabéns!", "O veículo foi enviado para sua garagem"); },
-                        kCongratsDelay);
-                }
-                GameMain::Save();
-                if (instance) instance->UpdateUI();
-            },
-            kUnlockDelay);
+    // The advert counts for the model that was tapped, whatever is on show when it ends.
+    AfterAdvert([uid = shop()->currentVehicleDatabase->uid, owner = Ref(shop())] {
+        if (owner) owner->CountAdvertFor(uid);
     });
 }
 

@@ -14,9 +14,6 @@ struct VehicleTaskReward;
 /// The shop's screen: buying, renting, the advert unlock and the task banners.
 class VehicleShopUI : public UIPanel {
 public:
-    static constexpr int kAdvertsToUnlock = 3;
-    static constexpr float kUnlockDelay = 0.3f;  ///< real seconds from the advert to the count
-
     static inline engine::Ref<VehicleShopUI> instance;
 
     engine::Ref<engine::SceneObject> panel;
@@ -40,6 +37,7 @@ public:
     void Prev();
     void Buy();
     void AlugarVeiculoComAnuncio();
+    /// Three adverts, counted by the shop, give the model on show.
     void UnlockVehicleWithAd();
     void Claim_Recompensa();
     void WatchAd_Recompensa();
