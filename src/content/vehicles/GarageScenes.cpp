@@ -30,6 +30,8 @@ struct Room {
     art::Rooms::Lamp key;  ///< the soft light from above, as a direction and a colour
     Environment::Settings air;
     float lampIntensity = 1.f, lampRange = 8.f;
+    /// On a pale floor the car's own contact shadow reads better than a shadow map's ragged edge.
+    LightShadows shadows = LightShadows::Soft;
 };
 
 SceneObject& AddMesh(SceneObject& parent, std::string name, MeshPtr mesh, MaterialPtr material, bool shadows) {
@@ -54,7 +56,7 @@ SceneObject& AddRoom(std::string name, const Room& room, const std::vector<art::
     key.type = LightType::Directional;
     key.color = room.key.color;
     key.intensity = room.key.position.z;
-    key.shadows = LightShadows::Soft;
+    key.shadows = room.shadows;
     for (const art::Rooms::Lamp& lamp : lamps) {
         auto& light = root.AddChild("Lamp", lamp.position).Add<Light>();
         light.type = LightType::Point;
@@ -107,6 +109,7 @@ void BuildStoreScene() {
     room.air.ambientGround = Color::Hex(0xa8acb4);
     room.lampIntensity = 0.8f;
     room.lampRange = 10.f;
+    room.shadows = LightShadows::None;
     SceneObject& hall = AddRoom("ShopHall", room, art::Rooms::ShopLamps());
     AddMesh(hall, "Shell", art::Rooms::ShopShell(), Glowing(), false);
     AddMesh(hall, "Props", art::Rooms::ShopProps(), Material::Lit(), true);

@@ -137,7 +137,7 @@ void AddTaskBanners(Widget panel, VehicleShopUI& shop) {
     const Widget exclusive =
         Banner(banners, "RecompensaExclusiva", "workspace_premium", Colors().accent, "Recompensa exclusiva");
     exclusive.Label("", Type::Body).Named("description");
-    exclusive.Button("Claim", "Resgatar", Look::Primary, "redeem").OnClick(shop, &VehicleShopUI::Claim_Recompensa);
+    exclusive.Button("Claim", "Resgatar", Look::Positive, "redeem").OnClick(shop, &VehicleShopUI::Claim_Recompensa);
 
     const Widget transport =
         Banner(banners, "TransportandoVeiculo", "local_shipping", Colors().info, "Transportando veículo");
@@ -212,7 +212,7 @@ void BuildRentalPopup(Widget sheet) {
     const Widget buy = box.Button("buy", "Comprar", Look::Primary, "shopping_cart")
                            .FocusFirst()
                            .OnClick(popup, &AluguelDeVeiculosPopup::BuyCar);
-    popup.vehicleBuyPriceText = buy.Label("$ 0", Type::Strong).Named("price");
+    popup.vehicleBuyPriceText = buy.Label("$ 0", Type::Strong).Named("price").Tint(Colors().onAccent);
     screen.OnCancel([] {});
 }
 

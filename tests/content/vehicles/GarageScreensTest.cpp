@@ -3,15 +3,20 @@
 #include "engine/ui/Text.h"
 #include "player_vehicles/garage/AluguelDeVeiculosPopup.h"
 #include "player_vehicles/garage/VehicleDataManager.h"
+#include "player_vehicles/garage/VehicleGarage.h"
 #include "player_vehicles/garage/VehicleGarageUI.h"
 #include "player_vehicles/garage/VehicleInfoUI.h"
 #include "player_vehicles/garage/VehicleManager.h"
 #include "shell/Hooks.h"
+#include "shell/flow/GameScene.h"
+#include "shell/flow/GameState.h"
+#include "shell/flow/SceneHandler.h"
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/ui/UIDialog.h"
 #include "support/Fleet.h"
 #include "support/Play.h"
+#include "support/Shell.h"
 #include "support/Ui.h"
 #include "vehicle/body/VehicleController.h"
 
@@ -133,6 +138,26 @@ TEST_F(RentalPopup, ReturningRemovesTheCarAndSelectsTheFirst) {
     EXPECT_EQ(VehicleDataManager::vehicleCount(), 1);
     EXPECT_EQ(VehicleDataManager::dataGarage()["selected"].AsText(), "starter");
     EXPECT_EQ(updates, 1);
+}
+
+// No part of the game opens the garage from the city yet, but one that did would get no shop, and back to the city.
+TEST_F(Garage, OpenedFromPlayItOffersNoShopAndLeadsBackToTheWorld) {
+    ASSERT_TRUE(GameState::GameplayState());
+    VehicleDataManager::dataVehicles().Set("starter", test::GarageEntry());
+    SceneObject& scene = SceneObject::Create("Garage");
+    auto& garage = scene.Add<VehicleGarage>();
+    garage.spawnPoint = scene.transform();
+    garage.StartGarage();
+    test::Play(0.5f);
+    VehicleGarageUI& screen = *VehicleGarageUI::instance;
+    EXPECT_TRUE(screen.isOpen);
+    EXPECT_TRUE(test::TextVisible("Pitanga"));
+    EXPECT_FALSE(test::WidgetVisible("store"));
+
+    GameScene::lastGameplayScene = test::kEmptyLot;
+    screen.Exit();
+    EXPECT_FALSE(screen.isOpen);
+    EXPECT_TRUE(SceneHandler::loadingScene);
 }
 
 }  // namespace
