@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include "engine/physics/Rigidbody.h"
 #include "pilot/Pilot.h"
+#include "player_vehicles/garage/CarRewardedLevelShowroom.h"
 #include "player_vehicles/garage/ProfileRecords.h"
 #include "player_vehicles/garage/VehicleData.h"
 #include "player_vehicles/garage/VehicleDataManager.h"
@@ -45,6 +49,14 @@ const Step seedTaskUnlock("seed-task-unlock SECONDS|untimed", [](const Line& lin
     const DateTime unlocked = TrustedNow() - TimeSpan::FromSeconds(line.Number(0));
     GameData::player["vehicle_tasks"][task.taskId].Set("unlocked_time", ProfileRecords::TimeText(unlocked));
     GameMain::Save();
+});
+
+/// Degrees about y of the car on the free cars' stand.
+const Reading rewardHeading("reward.heading", []() -> Json {
+    const auto showroom = CarRewardedLevelShowroom::instance;
+    if (!showroom || !showroom->vehicleRB) return Json();
+    const Vec3 ahead = showroom->vehicleRB->Rotation() * kForward;
+    return Json(std::atan2(ahead.x, ahead.z) * 180.f / kPi);
 });
 
 const Reading carKey("car.key", []() -> Json {

@@ -18,8 +18,15 @@ using KorvelStudios::Vehicles::Customs::VehicleCustomsDatabase;
 
 namespace {
 
-CarRewardedLevelData ReadLevelRewards(const VehicleDatabase& catalogue) {
-    const DataNode list = DataFile::Load("vehicles/level_rewards.json")["rewards"];
+void RegisterLevelRewards(const VehicleDatabase& catalogue) {
+    const CarRewardedLevelData rewards = ReadLevelRewards(DataFile::Load("vehicles/level_rewards.json"), catalogue);
+    Assets::Register<CarRewardedLevelData>(CarRewardedLevelData::kAssetName, [rewards] { return rewards; });
+}
+
+}  // namespace
+
+CarRewardedLevelData ReadLevelRewards(const DataNode& file, const VehicleDatabase& catalogue) {
+    const DataNode list = file["rewards"];
     CarRewardedLevelData rewards;
     for (const DataNode& node : list.Items()) {
         CarRewardedLevelData::VehicleReward reward;
@@ -32,13 +39,6 @@ CarRewardedLevelData ReadLevelRewards(const VehicleDatabase& catalogue) {
     list.Require(!rewards.vehicleRewards.empty(), "at least one reward");
     return rewards;
 }
-
-void RegisterLevelRewards(const VehicleDatabase& catalogue) {
-    const CarRewardedLevelData rewards = ReadLevelRewards(catalogue);
-    Assets::Register<CarRewardedLevelData>(CarRewardedLevelData::kAssetName, [rewards] { return rewards; });
-}
-
-}  // namespace
 
 void RegisterFleet() {
     VehicleDatabase catalogue;

@@ -1,3 +1,4 @@
+#include "content/vehicles/Fleet.h"
 #include "content/vehicles/VehicleDesign.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,27 @@ TEST(VehicleInfo, TheBonusIsWrittenAsAShareOrAsAMultiple) {
     EXPECT_EQ(VehicleInfoUI::BonusMessage({Bonus::Xp, 0.f}), "Bônus de 0% em ganhos de XP");
     EXPECT_EQ(VehicleInfoUI::BonusMessage({Bonus::EveryoneJob, 1.f}), "Bônus de X2 de dinheiro em todos os Trabalhos");
     EXPECT_EQ(VehicleInfoUI::BonusMessage({Bonus::None, 0.5f}), "");
+}
+
+TEST(LevelRewards, AFileThatCannotBeRightStopsStartUpNamingTheKey) {
+    const KorvelStudios::VehicleDatabase catalogue{{{"Van", "van", 200, {}}}};
+    const auto read = [&](std::string_view text) {
+        return content::ReadLevelRewards(DataFile::Parse(text, "level_rewards.json"), catalogue);
+    };
+    EXPECT_EQ(read(R"({"rewards": [{"uid": "van", "level": 3, "adverts": 2}]})").vehicleRewards.at(0).countWatchADToGet,
+              2);
+    for (const auto& [text, key] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"rewards": [{"uid": "boat", "level": 3}]})", "rewards[0].uid"},
+             {R"({"rewards": [{"uid": "van", "level": 0}]})", "rewards[0].level"},
+             {R"({"rewards": [{"uid": "van", "level": 2, "adverts": -1}]})", "rewards[0].adverts"},
+             {R"({"rewards": []})", "rewards"}}) {
+        try {
+            read(text);
+            ADD_FAILURE() << text;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("level_rewards.json: " + key)) << text;
+        }
+    }
 }
 
 /// A rental that ran out, of the Jatobá, selected beside the starter.
