@@ -25,6 +25,9 @@ namespace {
 /// Degrees: the car shows its nose and its left side, as in the menu's hall.
 constexpr float kStandHeading = 230.f;
 constexpr float kTurntableRadius = 3.f;
+/// The top of the turntable, where the car stands. The solid floor is there too, so that the car's contact shadow lies
+/// on the plate rather than inside it.
+constexpr float kTurntableTop = 0.03f;
 
 struct Room {
     art::Rooms::Lamp key;  ///< the soft light from above, as a direction and a colour
@@ -50,7 +53,7 @@ MaterialPtr Glowing() {
 SceneObject& AddRoom(std::string name, const Room& room, const std::vector<art::Rooms::Lamp>& lamps) {
     SceneObject& root = SceneObject::Create(std::move(name));
     // A solid floor for the car to stand on.
-    root.Add<BoxCollider>(Vec3(30.f, 1.f, 30.f), Vec3(0.f, -0.5f, 0.f));
+    root.Add<BoxCollider>(Vec3(30.f, 1.f, 30.f), Vec3(0.f, kTurntableTop - 0.5f, 0.f));
     root.Add<Environment>().settings = room.air;
     auto& key = root.AddChild("KeyLight", kZero, Euler(room.key.position.x, room.key.position.y, 0)).Add<Light>();
     key.type = LightType::Directional;
@@ -139,7 +142,7 @@ void BuildLevelRewardStand() {
     root.transform().SetPosition(kPlace);
     auto& showroom = root.Add<CarRewardedLevelShowroom>();
     SceneObject& set = root.AddChild("Scenery");
-    set.Add<BoxCollider>(Vec3(20.f, 1.f, 20.f), Vec3(0.f, -0.5f, 0.f));
+    set.Add<BoxCollider>(Vec3(20.f, 1.f, 20.f), Vec3(0.f, kTurntableTop - 0.5f, 0.f));
     AddMesh(set, "Turntable", art::Rooms::Turntable(kTurntableRadius, Color::Hex(0x2c3038), Color::Hex(0x7dd3a8)),
             Glowing(), false);
     AddMesh(set, "Backdrop", art::Rooms::RewardBackdrop(), Glowing(), false);
