@@ -191,6 +191,24 @@ TEST_F(Dealer, TheAdvertUnlockCountsForTheModelTappedAndDiesWithTheShop) {
     EXPECT_EQ(VehicleDatabase::Find("truck")->playerWatchedAdCount(), 0);
 }
 
+TEST_F(Dealer, TheSameModelBoughtTwiceIsTwoCarsAndShortMoneyBuysNothing) {
+    SceneObject& scene = SceneObject::Create("Shop");
+    auto& shop = scene.Add<VehicleShop>();
+    shop.spawnPoint = scene.transform();
+    shop.StartShop();
+    GameDataHandle::SetMoney(250);
+    EXPECT_TRUE(shop.BuyCar());
+    EXPECT_TRUE(shop.BuyCar());
+    EXPECT_FALSE(shop.BuyCar());
+    EXPECT_EQ(GameDataHandle::Money(), 50);
+    ASSERT_EQ(VehicleDataManager::vehicleCount(), 2);
+    std::string first, second, uid;
+    VehicleDataManager::GetVehicleSavedData(0, first, uid);
+    VehicleDataManager::GetVehicleSavedData(1, second, uid);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(VehicleDataManager::dataVehicles()[first].SameNode(VehicleDataManager::dataVehicles()[second]));
+}
+
 TEST_F(Dealer, ALevelRewardIsReachedByLevelOrByAdvertsAndTakenOnce) {
     using State = CarRewardedLevelData::VehicleRewardState;
     const CarRewardedLevelData rewards{{{"van", 10, 3}, {"sedan", 2, 0}}};
