@@ -73,7 +73,7 @@ SceneObject& AddRoom(std::string name, const Room& room, const std::vector<art::
 
 Ref<Transform> AddStand(SceneObject& room, Color top, Color rim) {
     AddMesh(room, "Turntable", art::Rooms::Turntable(kTurntableRadius, top, rim), Glowing(), false);
-    return room.AddChild("Stand", {0.f, 0.05f, 0.f}, Euler(0, kStandHeading, 0)).transform();
+    return room.AddChild("Stand", {0.f, kTurntableTop + 0.01f, 0.f}, Euler(0, kStandHeading, 0)).transform();
 }
 
 void BuildGarageScene() {
@@ -152,7 +152,8 @@ void BuildLevelRewardStand() {
     spot.intensity = 1.6f;
     spot.range = 14.f;
     spot.spotAngle = 70.f;
-    showroom.spawnVehiclePoint = set.AddChild("Stand", {0.f, 0.05f, 0.f}, Euler(0, kStandHeading, 0)).transform();
+    showroom.spawnVehiclePoint =
+        set.AddChild("Stand", {0.f, kTurntableTop + 0.01f, 0.f}, Euler(0, kStandHeading, 0)).transform();
     SceneObject& camera = AddShowroomCamera(
         {.focus = kPlace + Vec3(0.f, 0.72f, 0.f), .background = Color::Hex(0x0f1a17), .depth = 1.f}, false);
     camera.transform().SetParent(set.transform());
