@@ -223,8 +223,10 @@ void VehicleShopUI::Claim_Recompensa() {
 void VehicleShopUI::WatchAd_Recompensa() {
     const VehicleTaskReward* task = ShownTask();
     if (!task || !task->Claimed() || !task->IsUnlockedTime()) return;
-    AfterAdvert([task] {
-        task->CompleteTimer();
+    AfterAdvert([uid = shop()->currentVehicleDatabase->uid] {
+        const VehicleShop::VehicleItem* item = VehicleDatabase::Find(uid);
+        if (!item || !item->vehicleTaskReward) return;
+        item->vehicleTaskReward->CompleteTimer();
         GameMain::Save();
     });
 }
