@@ -106,8 +106,8 @@ void BuildMainMenu(Widget sheet) {
     play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
     Translate(play, "menu/play");
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
-    AddGarageMenuButtons(column, menu);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
+    AddGarageMenuButtons(column, menu);
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});
