@@ -109,6 +109,12 @@ TEST_F(Dealer, ADamagedRecordReadsAsAbsentAndOnlyThePlaceThatIsWrittenIsReplaced
     EXPECT_FALSE(Task().Claimed());
     GameData::player.Set("vehicle_unlocked_byAd", -1);
     EXPECT_EQ(VehicleDatabase::Find("van")->playerWatchedAdCount(), 0);
+
+    const CarRewardedLevelData::VehicleReward reward{"van", 50, 3};
+    GameData::player.Set("vehicle_rewards_level", Json::Parse(R"({"CRL_van":{"picked":"sim","ad_watch":-2}})"));
+    EXPECT_EQ(reward.ADWatched(), 0);
+    reward.OnWatchAd();
+    EXPECT_EQ(GameData::player["vehicle_rewards_level"].ToText(), R"({"CRL_van":{"picked":"sim","ad_watch":1}})");
 }
 
 struct GarageOnShow : Dealer {
