@@ -19,8 +19,12 @@
 #include "player_vehicles/equipment/VehicleLightsManager.h"
 #include "player_vehicles/fuel/FuelEmptyUI.h"
 #include "player_vehicles/fuel/FuelStationUI.h"
+#include "player_vehicles/garage/AluguelDeVeiculosPopup.h"
+#include "player_vehicles/garage/CarRewardLevelUI.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
+#include "player_vehicles/garage/VehicleGarageUI.h"
 #include "player_vehicles/garage/VehicleManager.h"
+#include "player_vehicles/garage/VehicleShopUI.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
 #include "shell/Hooks.h"
@@ -61,6 +65,24 @@ void ConnectPlayerVehicles() {
     ShellHooks::RecordPlayerPoses.Connect(forever, PlayerCarManager::Save);
     ShellHooks::ResetPlayerVehicle.Connect(PlayerCarManager::ResetPlayerVehiclePosition);
     PlacesHooks::IsPlayerInVehicle.Connect(PlayerCarManager::IsPlayerInVehicle);
+}
+
+/// The garage, the shop, rentals and the free vehicles.
+void ConnectGarage() {
+    ShellHooks::CheckRental.Connect([] {
+        if (AluguelDeVeiculosPopup::Instance) AluguelDeVeiculosPopup::Instance->CheckAluguel();
+    });
+    ShellHooks::ShowLevelRewardVehicles.Connect([](bool shown) {
+        if (!shown && CarRewardLevelUI::instance) CarRewardLevelUI::instance->Close();
+        if (shown) CarRewardLevelUI::ShowRewardUI();
+    });
+    // The screens outlive the scenes whose cars they show.
+    ShellHooks::CloseTopBarScreens.Connect(forever, [] {
+        if (CarRewardLevelUI::instance) CarRewardLevelUI::instance->Close();
+        if (VehicleGarageUI::instance && VehicleGarageUI::instance->isOpen) VehicleGarageUI::instance->Close();
+        if (VehicleShopUI::instance && VehicleShopUI::instance->isOpen) VehicleShopUI::instance->Close();
+    });
+    PlayerVehicleHooks::ForgetWalkerPose.Connect(forever, [] { CharacterManager::playerState.Reset(); });
 }
 
 /// The walkers.
@@ -169,6 +191,7 @@ void ConnectHooks() {
     ConnectCharacters();
     ConnectClothesShop();
     ConnectPlayerVehicles();
+    ConnectGarage();
     ConnectMap();
     ConnectWorld();
     ConnectCarScreens();

@@ -10,6 +10,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/vehicles/Fleet.h"
+#include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/VehicleSettings.h"
 
 namespace content {
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterShell();
 
     RegisterFleet();
+    RegisterGarage();
     RegisterSky();
     RegisterMap();
     RegisterCity();

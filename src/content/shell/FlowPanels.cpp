@@ -7,6 +7,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
+#include "content/vehicles/GarageScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/InputField.h"
@@ -116,6 +117,7 @@ void BuildMainMenu(Widget sheet) {
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
     AddClothesShopButton(column, menu);
+    AddGarageMenuButtons(column, menu);
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});

@@ -9,6 +9,7 @@
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/ShellScreens.h"
+#include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/Showroom.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
@@ -54,15 +55,6 @@ Service& AddService(std::string name) {
     return SceneObject::Create(std::move(name)).Add<Service>();
 }
 
-void AddSceneBasics(GameStateType type) {
-    AddPersistentServices();
-    SceneObject& scene = SceneObject::Create("GameScene");
-    scene.Add<GameScene>().GameStateType = type;
-    scene.Add<GraphicsSettingsManager>();
-    scene.Add<PostVolume>();
-    scene.Add<PostProcessObject>();
-}
-
 void BuildStartupScene() {
     AddPersistentServices();
     AddService<GraphicsSettingsManager>("GraphicsSettings");
@@ -75,6 +67,7 @@ void BuildMainMenuScene() {
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
     AddCharacterStage(showroom);
     AddClothesShop(showroom);
+    BuildLevelRewardStand();
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = art::GameSounds::MenuMusic();
@@ -144,6 +137,15 @@ void AddPersistentServices() {
         AddService<AdManager>("AdManager");
         AddService<SocialGame>("SocialGame");
     });
+}
+
+void AddSceneBasics(GameStateType type) {
+    AddPersistentServices();
+    SceneObject& scene = SceneObject::Create("GameScene");
+    scene.Add<GameScene>().GameStateType = type;
+    scene.Add<GraphicsSettingsManager>();
+    scene.Add<PostVolume>();
+    scene.Add<PostProcessObject>();
 }
 
 void AddGameplayBasics() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/flow/GameState.h"
+
 namespace content {
 
 inline constexpr const char* kStartupScene = "Startup";
@@ -11,6 +13,10 @@ void RegisterShell();
 /// The services that last for the whole process: profile, settings, scene loader, adverts, account, clock.
 /// It does nothing when they exist.
 void AddPersistentServices();
+
+/// Call this first in the builder of a scene that is not played in, such as the garage: the GameScene of that type, and
+/// the post-processing.
+void AddSceneBasics(KorvelStudios::GameStateType type);
 
 /// Call this first in the builder of every scene that is played in. It adds the GameScene, which brings the root UI
 /// and opens the HUD, and the post-processing volume; in a scene opened directly, the persistent services too.

@@ -25,6 +25,11 @@ engine::Ref<engine::SceneObject> SpawnNewVehicle_By_UID(std::string_view uid, en
 void AddVehicleToData(engine::SceneObject& vehicle);
 void AddNewVehicleToData(std::string_view uid);
 
+/// Of a rented entry: negative once it has run out, and also when its start cannot be read.
+float RentalSecondsLeft(const engine::Json& entry);
+/// Marks the entry rented from now, for another full rental.
+void StartRental(engine::Json entry);
+
 /// Reports at once whether the selected vehicle is rented, and the time left (negative once it has expired).
 void CheckAluguelVeiculo(const std::function<void(bool isAlugado, float secondsToExpire)>& callback);
 

@@ -50,7 +50,12 @@ TEST_F(Fleet, TheCatalogueHasEveryKindOfVehicleWithItsOwnUidAndEngine) {
     EXPECT_EQ(engines.size(), 8u);
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_TRUE(VehicleDatabase::instance()->GetData("fe1f99ec-3cae-4cb8-9ee0-b4d4dbbaa244")->canShowOnStore);
-    EXPECT_FALSE(VehicleDatabase::instance()->GetData("f5fb6522-88bf-4aec-8914-0d183c98b737")->canShowOnStore);
+    // The company truck is in the shop as the prize of its task.
+    const auto* truck = VehicleDatabase::instance()->GetData("f5fb6522-88bf-4aec-8914-0d183c98b737");
+    EXPECT_TRUE(truck->canShowOnStore);
+    ASSERT_TRUE(truck->vehicleTaskReward);
+    EXPECT_EQ(truck->vehicleTaskReward->taskId, "caminhao_nrv");
+    EXPECT_EQ(truck->vehicleTaskReward->SecondsToReward, 600);
 }
 
 TEST_F(Fleet, EveryCarStandsOnItsWheelsWithinItsBudgetAndHasRoomForPeople) {
