@@ -4,6 +4,8 @@
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/delivery/DeliveryJobUIManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
 #include "jobs_world/map/GameMap.h"
@@ -134,7 +136,10 @@ void ConnectJobs() {
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
     PlacesHooks::CancelCurrentJob.Connect(JobsManager::CancelCurrentJob);
     PlacesHooks::OnCheckpoint.Connect([](CheckpointJob& checkpoint) {
-        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking()) taxi->OnCheckpoint(checkpoint);
+        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking())
+            return taxi->OnCheckpoint(checkpoint);
+        if (const auto& delivery = DeliveryJobManager::Instance; delivery && delivery->IsWorking())
+            delivery->OnCheckpoint(checkpoint);
     });
 
     ShellHooks::IsJobRunning.Connect(JobsManager::IsWorking);
@@ -146,6 +151,7 @@ void ConnectJobs() {
     ShellHooks::ClearNewJobMark.Connect([] { GameplayTabletApps::HasNewJobAvaliable = false; });
     ShellHooks::IsFullScreenPanelOpen.Connect(GameplayTabletApps::IsShowing);
     ShellHooks::IsFullScreenPanelOpen.Connect(TaxiJobUIManager::isOverlayUI);
+    ShellHooks::IsFullScreenPanelOpen.Connect(DeliveryJobUIManager::IsOverlayUI);
     ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) { JobsUI::SetGameplayShowOrHide(!hidden); });
     ShellHooks::CloseGameplayPanels.Connect(forever, JobsUI::CloseJobUI);
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
