@@ -13,6 +13,7 @@
 #include "jobs_world/tablet/GameplayTabletApps.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "jobs_world/tutorials/TutorialUI.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
@@ -155,6 +156,7 @@ void ConnectJobs() {
     ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) { JobsUI::SetGameplayShowOrHide(!hidden); });
     ShellHooks::CloseGameplayPanels.Connect(forever, JobsUI::CloseJobUI);
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
+    ShellHooks::CloseGameplayPanels.Connect(forever, TutorialUI::CloseIfOpen);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void RegisterJobs() {
     AddRootScreen(Sheet::Menus, BuildTaxiScreens);
     AddRootScreen(Sheet::Hud, BuildDeliveryHud);
     AddRootScreen(Sheet::Menus, BuildDeliveryScreens);
+    AddRootScreen(Sheet::Popups, BuildTutorialOverlay);
 }
 
 void AddJobs() {
