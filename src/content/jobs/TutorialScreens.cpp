@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "jobs_world/tutorials/FirstPersonCharacterTutorial.h"
 #include "jobs_world/tutorials/GameJobTutorial.h"
+#include "jobs_world/tutorials/SimplePartTutorial.h"
+#include "shell/flow/AutoDisableOnGameState.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -62,6 +64,15 @@ DataNode Tours() {
     return DataFile::Load("tutorials/tours.json");
 }
 
+/// On the menu's own screen, so that it starts the first time the menu shows, after any first-launch panel.
+void AddMenuTour(Widget mainMenu) {
+    SceneObject& tour = mainMenu.Group("menuPrincipal").object();
+    tour.Add<AutoDisableOnGameState>().disableOn = GameStateType::gameplay;
+    auto& steps = tour.Add<SimplePartTutorial>();
+    steps.interfaceButtons = ReadTour(Tours()["menuPrincipal"]);
+    steps.delay = 1.f;
+}
+
 }  // namespace
 
 void BuildTutorialOverlay(Widget sheet) {
@@ -94,6 +105,8 @@ void BuildTutorialOverlay(Widget sheet) {
     const Widget pin = marker.Icon("location_on", kMarkerSize).Tint(Colors().accent).Shadow();
     marker.Add<Pulse>().target = pin.object().transform();
     overlay.vehicleMarker = marker.rect();
+
+    AddMenuTour(sheet.Parent().Child("menus/MainMenu"));
 }
 
 void AddJobTutorials() {

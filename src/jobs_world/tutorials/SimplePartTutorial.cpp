@@ -17,7 +17,11 @@ void SimplePartTutorial::Start() {
     Load();
     if (isFinishedTutorial) return SetEnabled(false);
     SequenceEvent::CallDelay(
-        this, [this] { TutorialUI::EnqueueTutorial(*this); }, delay + kQueueDelay);
+        this,
+        [this] {
+            if (Enabled()) TutorialUI::EnqueueTutorial(*this);
+        },
+        delay + kQueueDelay);
 }
 
 void SimplePartTutorial::Load() {
