@@ -2,6 +2,8 @@
 
 #include "characters/PlayerOnFoot.h"
 #include "engine/core/Time.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "places/checkpoints/CheckpointJob.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
@@ -34,6 +36,19 @@ void AdvanceRide(TaxiJobManager& taxi, Random& random) {
         if (stop->isEnabled) return ArriveAt(stop->transform().WorldPose());
 }
 
+void AdvanceRound(DeliveryJobManager& delivery, Random& random) {
+    if (!JobsManager::IsWorking()) {
+        const DeliveryType kind = random.Chance(0.5f) ? DeliveryType::Food : DeliveryType::Object;
+        DeliveryJob::GenerateJobAsync(kind);
+        const auto offers = DeliveryJobManager::Offers(kind);
+        if (!offers.empty() && random.Chance(0.5f)) delivery.RequestStartDeliveryJob(offers.back());
+        return;
+    }
+    if (!delivery.IsWorking() || !delivery.currentJob) return;
+    for (const auto& stop : {delivery.currentJob->COLECT_Point, delivery.currentJob->CURRENT_Checkpoint})
+        if (stop && stop->isEnabled) return ArriveAt(stop->transform().WorldPose());
+}
+
 }  // namespace
 
 void TakeShortcut(Random& random) {
@@ -42,8 +57,10 @@ void TakeShortcut(Random& random) {
     if (!PlayerCarManager::IsPlayerInVehicle()) return StandByTheCar();
 
     const float draw = random.Value();
-    if (draw < 0.8f) {
+    if (draw < 0.4f) {
         AdvanceRide(*taxi, random);
+    } else if (draw < 0.8f && DeliveryJobManager::Instance) {
+        AdvanceRound(*DeliveryJobManager::Instance, random);
     } else if (draw < 0.9f) {
         const Pose pump = FuelStationLocation::mainFuelLocation->transform().WorldPose();
         ArriveAt({pump.position + kDown, pump.rotation});

@@ -82,7 +82,8 @@ void BuildTutorialOverlay(Widget sheet) {
     const Widget panel = screen.Group("Panel").Fill().Blocking();
     overlay.panel = panel;
     overlay.shade = panel.Panel("shade", Colors().scrim).Fill();
-    overlay.circle_mask = CutOut(panel, "circle", ui::kRound).rect();
+    // The shades around a window are square, so a round one would leave its corners bright.
+    overlay.circle_mask = CutOut(panel, "circle", 28.f).rect();
     overlay.square_mask = CutOut(panel, "square", 16.f).rect();
     overlay.content = panel.Group("content").Fill().rect();
     const Widget arrow = panel.Group("arrow").Size(56, 56).Hidden();
