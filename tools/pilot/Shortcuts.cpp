@@ -39,10 +39,11 @@ void AdvanceRide(TaxiJobManager& taxi, Random& random) {
 void AdvanceRound(DeliveryJobManager& delivery, Random& random) {
     if (!JobsManager::IsWorking()) {
         const DeliveryType kind = random.Chance(0.5f) ? DeliveryType::Food : DeliveryType::Object;
-        DeliveryJob::GenerateJobAsync(kind);
-        const auto offers = DeliveryJobManager::Offers(kind);
-        if (!offers.empty() && random.Chance(0.5f)) delivery.RequestStartDeliveryJob(offers.back());
-        return;
+        for (const DeliveryType listed : {kind, DeliveryType::Food, DeliveryType::Object}) {
+            const auto offers = DeliveryJobManager::Offers(listed);
+            if (!offers.empty()) return delivery.RequestStartDeliveryJob(offers.back());
+        }
+        return DeliveryJob::GenerateJobAsync(kind);
     }
     if (!delivery.IsWorking() || !delivery.currentJob) return;
     for (const auto& stop : {delivery.currentJob->COLECT_Point, delivery.currentJob->CURRENT_Checkpoint})
@@ -57,10 +58,11 @@ void TakeShortcut(Random& random) {
     if (!PlayerCarManager::IsPlayerInVehicle()) return StandByTheCar();
 
     const float draw = random.Value();
-    if (draw < 0.4f) {
-        AdvanceRide(*taxi, random);
-    } else if (draw < 0.8f && DeliveryJobManager::Instance) {
-        AdvanceRound(*DeliveryJobManager::Instance, random);
+    if (draw < 0.8f) {
+        // Whichever job runs goes on; with none, either kind may start.
+        const Ref<DeliveryJobManager> delivery = DeliveryJobManager::Instance;
+        const bool round = delivery && (delivery->IsWorking() || (!JobsManager::IsWorking() && random.Chance(0.5f)));
+        round ? AdvanceRound(*delivery, random) : AdvanceRide(*taxi, random);
     } else if (draw < 0.9f) {
         const Pose pump = FuelStationLocation::mainFuelLocation->transform().WorldPose();
         ArriveAt({pump.position + kDown, pump.rotation});
