@@ -5,6 +5,8 @@
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/delivery/DeliveryJobUIManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
 #include "jobs_world/map/GameMap.h"
@@ -12,6 +14,7 @@
 #include "jobs_world/tablet/GameplayTabletApps.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "jobs_world/tutorials/TutorialUI.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
@@ -166,7 +169,10 @@ void ConnectJobs() {
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
     PlacesHooks::CancelCurrentJob.Connect(JobsManager::CancelCurrentJob);
     PlacesHooks::OnCheckpoint.Connect([](CheckpointJob& checkpoint) {
-        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking()) taxi->OnCheckpoint(checkpoint);
+        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking())
+            return taxi->OnCheckpoint(checkpoint);
+        if (const auto& delivery = DeliveryJobManager::Instance; delivery && delivery->IsWorking())
+            delivery->OnCheckpoint(checkpoint);
     });
 
     ShellHooks::IsJobRunning.Connect(JobsManager::IsWorking);
@@ -178,9 +184,11 @@ void ConnectJobs() {
     ShellHooks::ClearNewJobMark.Connect([] { GameplayTabletApps::HasNewJobAvaliable = false; });
     ShellHooks::IsFullScreenPanelOpen.Connect(GameplayTabletApps::IsShowing);
     ShellHooks::IsFullScreenPanelOpen.Connect(TaxiJobUIManager::isOverlayUI);
+    ShellHooks::IsFullScreenPanelOpen.Connect(DeliveryJobUIManager::IsOverlayUI);
     ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) { JobsUI::SetGameplayShowOrHide(!hidden); });
     ShellHooks::CloseGameplayPanels.Connect(forever, JobsUI::CloseJobUI);
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
+    ShellHooks::CloseGameplayPanels.Connect(forever, TutorialUI::CloseIfOpen);
 }
 
 }  // namespace

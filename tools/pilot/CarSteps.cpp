@@ -20,6 +20,9 @@ using namespace KorvelStudios;
 using Vantor::CarController, Vantor::PlayerController;
 
 namespace pilot {
+
+Pose DeliverySpot(std::string_view spot);
+
 namespace {
 
 /// The one being driven, else the one that the world follows.
@@ -69,11 +72,13 @@ const Step placeCar("place-car X Y Z [HEADING]", [](const Line& line) {
 });
 
 /// At a spot that differs from run to run or with the town's plan, or so many metres short of it.
-const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const Line& line) {
+const Step placeCarAt("place-car-at pump|pick-up|destination|collect|stop [BACK]", [](const Line& line) {
     const std::string& spot = line.Text(0);
-    if (spot != "pump" && spot != "pick-up" && spot != "destination") Fail("there is no such spot");
+    const bool delivery = spot == "collect" || spot == "stop";
+    if (spot != "pump" && spot != "pick-up" && spot != "destination" && !delivery) Fail("there is no such spot");
     Pose pose =
-        spot == "pump"
+        delivery ? DeliverySpot(spot)
+        : spot == "pump"
             ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
             : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)->transform().WorldPose();
     pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;

@@ -41,6 +41,7 @@ void BuildCity() {
     AddTraffic(layout);
     AddGameMap();
     AddJobs();
+    AddJobTutorials();
     PlacePlayer(layout.Spawn());
 }
 
