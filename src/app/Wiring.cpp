@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "characters/Hooks.h"
+#include "characters/driving/DriverCharacterManager.h"
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +74,17 @@ void ConnectCharacters() {
     PlacesHooks::IsLocalCharacter.Connect([](const engine::SceneObject& object) {
         const auto walker = CharacterManager::Walker();
         return walker && &walker->object() == &object;
+    });
+}
+
+/// The walker's double at the wheel of the car he gets into.
+void ConnectDriver() {
+    using Vantor::VehicleController;
+    CharacterHooks::SpawnDriver.Connect([](VehicleController& vehicle, PlayerCharacter& character) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->SpawnDriver(character);
+    });
+    CharacterHooks::DestroyDriver.Connect([](VehicleController& vehicle) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->DestroyDriver();
     });
 }
 
@@ -157,6 +170,7 @@ void ConnectHooks() {
     // The listeners of a hook run in this order.
     ConnectVehicles();
     ConnectCharacters();
+    ConnectDriver();
     ConnectPlayerVehicles();
     ConnectMap();
     ConnectWorld();

@@ -223,6 +223,40 @@ Stance Seated(float phase) {
     return stance;
 }
 
+/// At the wheel: the hands up in front, where the rig takes them onto the rim, and the feet on the pedals.
+Stance Driving(float phase) {
+    Stance stance = Seated(phase);
+    stance.Turn(Chest, 11.f - 0.6f * Wave(3.f * phase));
+    stance.Turn(Head, -4.f, 6.f * Wave(phase) * std::abs(Wave(phase)));
+    for (const Side side : kSides) {
+        stance.Plant(side, {0.12f, -0.2f, 0.8f}, 8.f);
+        stance.Arm(side, -55.f, 12.f, 55.f, 0.8f);
+        stance.Turn(side, RightHand, 0.f, -70.f, 0.f);
+    }
+    return stance;
+}
+
+/// Only the fingers and thumbs count: the hand layers mask the rest.
+Stance Hands(float grip) {
+    Stance stance;
+    for (const Side side : kSides) stance.Arm(side, 0.f, 0.f, 0.f, grip);
+    return stance;
+}
+
+AnimatorController::Layer HandLayer(Side side, const char* parameter) {
+    const auto hold = [](float grip) { return Bake(1.f, true, [grip](float) { return Hands(grip); }); };
+    return {.name = side == Left ? "LeftHand" : "RightHand",
+            .states = {{"grip", {{hold(0.85f), 0.f}, {hold(0.05f), 1.f}}, parameter}},
+            .mask = {Name(On(side, RightFingers)), Name(On(side, RightThumb))}};
+}
+
+AnimatorController MakeDrivingController() {
+    AnimatorController controller;
+    controller.states = {{People::kDriving, {{Bake(11.f, true, Driving)}}}};
+    controller.layers = {HandLayer(Left, "LeftHandOpened"), HandLayer(Right, "RightHandOpened")};
+    return controller;
+}
+
 AnimatorController MakeController() {
     using enum AnimatorController::Condition::Test;
     const Gait walk = Walk(), run = Run();
@@ -252,6 +286,10 @@ AnimatorController MakeController() {
 
 AnimatorControllerPtr Controller() {
     return Assets::Shared<AnimatorController>("Person", MakeController);
+}
+
+AnimatorControllerPtr DrivingController() {
+    return Assets::Shared<AnimatorController>("Person at the wheel", MakeDrivingController);
 }
 
 }  // namespace art::Motions

@@ -11,5 +11,8 @@ inline constexpr float kWalkSpeed = 1.8f, kRunSpeed = 5.4f;
 /// The states "idle" (which blends into walking and running by "PlanarSpeed"), "jump" and "fall" (by "Airborne" and
 /// "VerticalSpeed"), and "hail" and "sit_idle", which play only when asked for.
 engine::AnimatorControllerPtr Controller();
+/// The state "drive", with the layers "LeftHand" and "RightHand" that open the fingers by "LeftHandOpened" and
+/// "RightHandOpened", from 0 (gripping) to 1.
+engine::AnimatorControllerPtr DrivingController();
 
 }  // namespace art::Motions

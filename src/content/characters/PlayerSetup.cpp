@@ -13,6 +13,7 @@
 #include "characters/walker/GameplayCharacterSpawner.h"
 #include "characters/walker/OnScreenCharacterInputHandler.h"
 #include "content/characters/CharacterSelector.h"
+#include "content/characters/Driver.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
 #include "engine/core/Assets.h"
@@ -42,19 +43,25 @@ constexpr LayerMask kObstacles = MaskOf(kDefault, kProps, kTraffic, kVehicle);
 
 /// assets/characters/player.json
 struct Tuning {
-    std::vector<Template> men, women;
+    std::vector<std::string> men, women;  ///< ids of looks
     kits::NormalMovement::Settings movement;
     float fieldOfView, distance, minZoom, maxZoom, initialPitch, maxPitch, minPitch, yawSpeed, pitchSpeed;
     Vec3 offsetFromHead;
 };
 
-std::vector<Template> ReadFigures(const DataNode& ids) {
-    std::vector<Template> figures;
+std::vector<std::string> ReadFigures(const DataNode& ids) {
+    std::vector<std::string> looks;
     for (const DataNode& id : ids.Items()) {
         id.Require(People::HasLook(id.Text()), "the id of a look");
-        figures.push_back(People::Figure(id.Text()));
+        looks.push_back(id.Text());
     }
-    ids.Require(!figures.empty(), "at least one look");
+    ids.Require(!looks.empty(), "at least one look");
+    return looks;
+}
+
+std::vector<Template> SeatableFigures(const std::vector<std::string>& looks) {
+    std::vector<Template> figures;
+    for (const std::string& look : looks) figures.push_back(SeatableFigure(look));
     return figures;
 }
 
@@ -116,10 +123,8 @@ void AddFootsteps(SceneObject& walker) {
 /// He looks like the character chosen in the selector.
 void BuildWalker(SceneObject& root, bool female) {
     root.SetLayer(kCharacter);
-    CharactersData::Instance()
-        ->GetCharacter(female, std::max(CharacterChoice::Saved().index, 0))
-        .Instantiate(root.transform())
-        .SetName("Graphics");
+    const int chosen = std::max(CharacterChoice::Saved().index, 0);
+    CharactersData::Instance()->GetCharacter(female, chosen).Instantiate(root.transform()).SetName("Graphics");
 
     root.Add<kits::CharacterActor>().settings.solidLayers = kScenery | kObstacles;
     AddInputHandler(root);
@@ -128,7 +133,9 @@ void BuildWalker(SceneObject& root, bool female) {
     root.Add<kits::NormalMovement>().settings = PlayerTuning().movement;
     AddFootsteps(root);
 
-    root.Add<PlayerCharacter>();
+    const std::vector<std::string>& looks = female ? PlayerTuning().women : PlayerTuning().men;
+    root.Add<PlayerCharacter>().DriverTemplate =
+        DriverModel(looks[std::size_t(CharactersData::Instance()->WrapIndex(female, chosen))]);
     root.Add<PlayerTriggerDetector>();
     auto& detector = root.Add<CharacterDetector>();
     detector.raycastDetectMask = MaskOf(kVehicle, kVehicleParts);
@@ -166,7 +173,7 @@ Ref<Transform> Marker(std::string name, Pose pose) {
 void RegisterCharacters() {
     const Tuning& tuning = PlayerTuning();
     Assets::Register<CharactersData>(CharactersData::kAssetName, [&tuning] {
-        return CharactersData{tuning.men, tuning.women, Motions::Controller()};
+        return CharactersData{SeatableFigures(tuning.men), SeatableFigures(tuning.women), Motions::DrivingController()};
     });
     Assets::Register<CharacterDatabase>(CharacterDatabase::kAssetName, [] {
         const Template woman{"Walker", [](SceneObject& root) { BuildWalker(root, true); }};

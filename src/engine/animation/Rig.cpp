@@ -40,6 +40,13 @@ void Rig::Rebuild() {
     constraints_ = object().GetAllInChildren<RigConstraint>(Inactive::Include);
 }
 
+void Rig::Rebind() {
+    for (const Ref<RigConstraint>& constraint : constraints_) {
+        constraint->Rebind();
+        constraint->BindOnce();
+    }
+}
+
 void Rig::Evaluate() {
     const float rigWeight = Clamp01(weight);
     for (const Ref<RigConstraint>& constraint : constraints_) {

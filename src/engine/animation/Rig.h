@@ -42,6 +42,8 @@ public:
 
     /// Collects the constraints again, for one added after the rig was switched on.
     void Rebuild();
+    /// Every constraint takes its offsets anew from the pose as it is now, as after a change of animation.
+    void Rebind();
     /// Solves once. The frame calls it.
     void Evaluate();
 

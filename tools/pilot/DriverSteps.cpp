@@ -1,0 +1,99 @@
+#include "characters/driving/DriverCharacterManager.h"
+#include "characters/driving/IKDriving.h"
+#include "characters/seated/PlayerCharacterInCar.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "pilot/Pilot.h"
+#include "player_vehicles/player_car/PlayerCarManager.h"
+#include "vehicle/body/CarController.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+// What the figure at the wheel of the player's car shows.
+
+namespace pilot {
+namespace {
+
+Ref<Transform> OwnCar() {
+    if (!PlayerCarManager::playerOwnVehicle) Fail("the player has no car here");
+    return PlayerCarManager::playerOwnVehicle.transform();
+}
+
+/// The seated figure of either kind.
+Ref<Animator> Driver() {
+    const SceneObject& car = OwnCar()->object();
+    if (const auto seat = car.GetInChildren<DriverCharacterManager>(); seat && seat->Driver())
+        return seat->Driver()->GetInChildren<Animator>();
+    if (const auto seat = car.GetInChildren<PlayerCharacterInCar>(); seat && seat->playerCharacter)
+        return seat->playerCharacter->GetInChildren<Animator>(Inactive::Include);
+    return {};
+}
+
+Ref<Animator> SeatedDriver() {
+    const Ref<Animator> driver = Driver();
+    if (!driver) Fail("nobody sits at the wheel");
+    return driver;
+}
+
+/// The rim the hands should hold: where it turns, and its radius.
+std::pair<Ref<Transform>, float> Rim() {
+    const SceneObject& car = OwnCar()->object();
+    if (const auto seat = car.GetInChildren<DriverCharacterManager>(); seat && seat->SteeringWheelManager)
+        if (const auto wheel = seat->SteeringWheelManager->currentWheel())
+            return {wheel->steerTransform, wheel->steerSize};
+    const auto controller = car.Get<Vantor::CarController>();
+    constexpr float kFactoryRadius = 0.175f;
+    return {controller ? controller->SteerWheel : Ref<Transform>(), kFactoryRadius};
+}
+
+/// Centimetres from the middle of the palm to the middle of the rim.
+float HandToRim(HumanBone hand, HumanBone fingers) {
+    const Ref<Animator> driver = SeatedDriver();
+    const auto [wheel, radius] = Rim();
+    const Ref<Transform> wrist = driver->GetBoneTransform(hand), knuckles = driver->GetBoneTransform(fingers);
+    if (!wheel || !wrist || !knuckles) Fail("the driver has no hands or the car no wheel");
+    const Vec3 palm = wheel->InverseTransformPoint(Lerp(wrist->Position(), knuckles->Position(), 0.5f));
+    return 100.f * std::hypot(Length(Vec2(palm.x, palm.y)) - radius, palm.z);
+}
+
+/// Holds the camera at a pose in the player's car from now on, and takes the screens away.
+const Step viewpointInCar("viewpoint-car X Y Z HEADING [PITCH] [FIELD]", [](const Line& line) {
+    static std::optional<Pose> pose;
+    static float field;
+    if (!pose) {
+        for (const Phase phase : {Phase::Constraints, Phase::Effects})
+            Frame::AddSystem(phase, [] {
+                const Ref<Camera> camera = Camera::Main();
+                if (!camera || !PlayerCarManager::playerOwnVehicle) return;
+                const Transform& car = *PlayerCarManager::playerOwnVehicle.transform();
+                camera->transform().SetPose(car.TransformPoint(pose->position), car.Rotation() * pose->rotation);
+                camera->fieldOfView = field;
+            });
+    }
+    pose = {{line.Number(0), line.Number(1), line.Number(2)}, Euler(line.Number(4, 0.f), line.Number(3), 0.f)};
+    field = line.Number(5, 60.f);
+    for (const Ref<ui::Canvas>& canvas : Scenes::FindAll<ui::Canvas>()) canvas->SetEnabled(false);
+});
+
+const Reading leftHand("driver.left_hand_cm",
+                       [] { return HandToRim(HumanBone::LeftHand, HumanBone::LeftLittleProximal); });
+const Reading rightHand("driver.right_hand_cm",
+                        [] { return HandToRim(HumanBone::RightHand, HumanBone::RightLittleProximal); });
+const Reading seated("driver.seated", [] { return bool(Driver()); });
+const Reading bodyDrawn("driver.body", [] {
+    const auto body = SeatedDriver()->object().GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    return body && body->ActiveAndEnabled();
+});
+const Reading headShown("driver.head", [] {
+    const auto head = SeatedDriver()->GetBoneTransform(HumanBone::Head);
+    const auto neck = SeatedDriver()->GetBoneTransform(HumanBone::Neck);
+    return head && neck && head->LocalScale().x > 0.f && neck->LocalScale().x > 0.f;
+});
+
+}  // namespace
+}  // namespace pilot
