@@ -1,14 +1,20 @@
 #include "characters/driving/DriverCharacterManager.h"
 #include "characters/driving/IKDriving.h"
 #include "characters/seated/PlayerCharacterInCar.h"
+#include "characters/walker/CharacterControllerManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "kits/character/CharacterActor.h"
 #include "pilot/Pilot.h"
+#include "player_vehicles/garage/VehicleDataManager.h"
+#include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "shell/profile/GameDataHandle.h"
+#include "shell/profile/GameMain.h"
 #include "vehicle/body/CarController.h"
 
 using namespace engine;
@@ -80,10 +86,26 @@ const Step viewpointInCar("viewpoint-car X Y Z HEADING [PITCH] [FIELD]", [](cons
     for (const Ref<ui::Canvas>& canvas : Scenes::FindAll<ui::Canvas>()) canvas->SetEnabled(false);
 });
 
+/// As if the player had been given the vehicle and chosen it.
+const Step seedCar("seed-car UID", [](const Line& line) {
+    if (!WaitUntil([] { return bool(GameDataHandle::instance); }, 1.f)) Fail("no profile is loaded");
+    const int before = VehicleDataManager::vehicleCount();
+    VehicleManager::AddNewVehicleToData(line.Text(0));
+    if (VehicleDataManager::vehicleCount() != before + 1) Fail("the catalogue has no such vehicle");
+    VehicleDataManager::SetPlayerSelectedVehicle(before);
+    GameMain::Save();
+});
+
 const Reading leftHand("driver.left_hand_cm",
                        [] { return HandToRim(HumanBone::LeftHand, HumanBone::LeftLittleProximal); });
 const Reading rightHand("driver.right_hand_cm",
                         [] { return HandToRim(HumanBone::RightHand, HumanBone::RightLittleProximal); });
+const Reading walkerAnimation("walker.animation", [] {
+    const auto manager = CharacterControllerManager::Instance;
+    const auto actor = manager ? manager->Actor() : Ref<kits::CharacterActor>();
+    if (!actor || !actor->Animator()) Fail("this scene has no walker");
+    return std::string(actor->Animator()->CurrentState());
+});
 const Reading seated("driver.seated", [] { return bool(Driver()); });
 const Reading bodyDrawn("driver.body", [] {
     const auto body = SeatedDriver()->object().GetInChildren<SkinnedMeshRenderer>(Inactive::Include);

@@ -223,6 +223,51 @@ Stance Seated(float phase) {
     return stance;
 }
 
+/// Both fists up, bouncing on the toes.
+Stance Celebrate(float phase) {
+    const float bounce = std::abs(Wave(3.f * phase));
+    Stance stance = Idle(phase);
+    stance.hips += Vec3(0.f, 0.035f * bounce, 0.f);
+    stance.Turn(Chest, -6.f, 0.f, 0.f);
+    stance.Turn(Head, -10.f, 0.f, 0.f);
+    for (const Side side : kSides) {
+        stance.Arm(side, -10.f, 150.f + 12.f * Wave(3.f * phase + 0.25f), 35.f, 1.f);
+        stance.Turn(side, RightHand, 0.f, 0.f, 0.f);
+    }
+    return stance;
+}
+
+/// Hips and shoulders swaying to a beat, the arms swinging across.
+Stance Dance(float phase) {
+    const float beat = Wave(4.f * phase), half = Wave(2.f * phase);
+    Stance stance = Idle(phase);
+    stance.hips += Vec3(0.05f * half, -0.03f + 0.02f * std::abs(beat), 0.f);
+    stance.Turn(Hips, 0.f, 14.f * half, 6.f * half);
+    stance.Turn(Chest, 4.f, -20.f * half, -8.f * half);
+    stance.Turn(Head, 0.f, 10.f * half, 6.f * beat);
+    for (const Side side : kSides) {
+        const float swing = Wave(2.f * phase + 0.25f * float(side));
+        stance.Arm(side, -50.f - 25.f * swing, 35.f, 95.f, 0.6f);
+        stance.Plant(side, {0.14f, 0.03f * std::max(0.f, beat * float(side)), 0.f}, 0.f, 12.f);
+    }
+    return stance;
+}
+
+/// Arms folded over the chest, weight on one leg.
+Stance ArmsCrossed(float phase) {
+    Stance stance = Idle(phase);
+    stance.Turn(Hips, 0.f, 6.f, 2.f);
+    stance.Turn(Head, 3.f, -8.f, 0.f);
+    for (const Side side : kSides) {
+        stance.Turn(side, RightUpperArm, -28.f, 10.f, 14.f);
+        stance.turns[On(side, RightForearm)] =
+            Euler(-100.f, 0.f, 0.f) * Euler(0.f, 0.f, -70.f * float(side)) * Euler(0.f, -20.f * float(side), 0.f);
+        stance.Turn(side, RightHand, 0.f, -30.f, 0.f);
+        stance.Turn(side, RightFingers, 0.f, 0.f, -60.f);
+    }
+    return stance;
+}
+
 /// At the wheel: the hands up in front, where the rig takes them onto the rim, and the feet on the pedals.
 Stance Driving(float phase) {
     Stance stance = Seated(phase);
@@ -271,6 +316,7 @@ AnimatorController MakeController() {
         {"fall", {{Bake(0.9f, true, Fall)}}},
         {People::kHailing, {{Bake(3.f, true, Hail)}}},
         {People::kSeated, {{Bake(11.f, true, Seated)}}},
+        {kEmoteExit, {{Bake(6.f, true, Idle)}}},
     };
     controller.transitions = {
         {People::kStanding, "jump", {{"Airborne"}, {"VerticalSpeed", Greater, 0.f}}, 0.08f},
@@ -279,6 +325,16 @@ AnimatorController MakeController() {
         {"jump", "fall", {{"VerticalSpeed", Less, 0.f}}, 0.3f},
         {"fall", People::kStanding, {{"Airborne", IsFalse}}, 0.12f},
     };
+    // Each emote plays once and ends in "Exit", which the walk leaves again; moving ends it at once.
+    for (const auto& [name, seconds, stance] : {std::tuple(kWave, 3.f, &Hail),
+                                                {kCelebrate, 2.6f, &Celebrate},
+                                                {kDance, 4.f, &Dance},
+                                                {kArmsCrossed, 3.5f, &ArmsCrossed}}) {
+        controller.states.push_back({name, {{Bake(seconds, false, *stance)}}});
+        controller.transitions.push_back({name, kEmoteExit, {}, 0.25f, 1.f});
+        controller.transitions.push_back({name, People::kStanding, {{"Emoting", IsFalse}}, 0.2f});
+    }
+    controller.transitions.push_back({kEmoteExit, People::kStanding, {{"Emoting", IsFalse}}, 0.25f});
     return controller;
 }
 

@@ -21,6 +21,8 @@ const DataNode& Tuning() {
     return file;
 }
 
+constexpr Vec3 kSeatedLook{0.f, 0.72f, 3.f};  ///< from the cushion under the hips
+
 Transform& AddTarget(SceneObject& rig, std::string name, Vec3 position) {
     Transform& target = rig.AddChild(std::move(name)).transform();
     target.SetPosition(position);
@@ -66,14 +68,16 @@ void AddSeatedRig(SceneObject& root) {
                       &(references.LeftLegRig =
                             AddLimb(rigObject, animator, {LeftUpperLeg, LeftLowerLeg, LeftFoot}, "LeftLeg", forward))})
         (*leg)->targetRotationWeight = 0.f;
-    references.RightHandRig =
-        AddLimb(rigObject, animator, {RightUpperArm, RightLowerArm, RightHand}, "RightHand", side * 0.3f);
+    // Far out to the sides, so that the elbows open outwards whatever height a seat gives the hints.
+    references.RightHandRig = AddLimb(rigObject, animator, {RightUpperArm, RightLowerArm, RightHand}, "RightHand",
+                                      side * 1.5f - forward * 0.3f);
     references.LeftHandRig =
-        AddLimb(rigObject, animator, {LeftUpperArm, LeftLowerArm, LeftHand}, "LeftHand", side * -0.3f);
+        AddLimb(rigObject, animator, {LeftUpperArm, LeftLowerArm, LeftHand}, "LeftHand", side * -1.5f - forward * 0.3f);
 
+    // Straight ahead at the height of a seated head, whatever pose the figure was made in.
     auto& head = rigObject.AddChild("Head").Add<MultiAimConstraint>();
     head.constrained = animator.GetBoneTransform(HumanBone::Head);
-    head.sources = {{AddTarget(rigObject, "HeadTarget", head.constrained->Position() + forward * 2.f)}};
+    head.sources = {{AddTarget(rigObject, "HeadTarget", root.transform().TransformPoint(kSeatedLook))}};
     references.headRig = head;
     rig.weight = 1.f;
 }

@@ -7,8 +7,10 @@
 #include "characters/selection/CharactersData.h"
 #include "characters/walker/CharacterCamera.h"
 #include "characters/walker/CharacterControllerManager.h"
+#include "characters/walker/CharacterEmoteState.h"
 #include "characters/walker/CharacterEnterExitVehicleManager.h"
 #include "characters/walker/CharacterLocalHandler.h"
+#include "characters/walker/CharacterMovementsExtra.h"
 #include "characters/walker/CharacterUI.h"
 #include "characters/walker/GameplayCharacterSpawner.h"
 #include "characters/walker/OnScreenCharacterInputHandler.h"
@@ -131,6 +133,9 @@ void BuildWalker(SceneObject& root, bool female) {
     root.Add<kits::CharacterStateController>().movementReferenceMode =
         kits::CharacterStateController::MovementReferenceMode::External;
     root.Add<kits::NormalMovement>().settings = PlayerTuning().movement;
+    root.Add<CharacterEmoteState>().emotesHash = {Motions::kWave, Motions::kCelebrate, Motions::kDance,
+                                                  Motions::kArmsCrossed};
+    root.Add<CharacterMovementsExtra>();
     AddFootsteps(root);
 
     const std::vector<std::string>& looks = female ? PlayerTuning().women : PlayerTuning().men;

@@ -45,7 +45,11 @@ void CharacterActor::FixedUpdate() {
 
     // Look where the feet are about to be: a step down while walking, else only as far as the fall reaches.
     const Vec3 feet = body_->Position() + planarVelocity * dt;
-    const float reach = wasStable ? settings.stepHeight : -verticalVelocity * dt + kSkin;
+    float reach = wasStable ? settings.stepHeight : -verticalVelocity * dt + kSkin;
+    if (std::exchange(forceGrounded_, false)) {
+        verticalVelocity = std::min(verticalVelocity, 0.f);
+        reach = std::max(reach, settings.stepHeight);
+    }
     ground_ = verticalVelocity > 0.f ? std::nullopt : ProbeGround(feet, reach);
 
     float rise = verticalVelocity;
@@ -55,6 +59,7 @@ void CharacterActor::FixedUpdate() {
     }
     body_->SetVelocity(planarVelocity + kUp * rise);
     body_->MoveRotation(Euler(0.f, yaw_, 0.f));
+    groundedTime_ = IsStable() ? (wasStable ? groundedTime_ + dt : 0.f) : 0.f;
     if (IsStable() && !wasStable) OnStableStateEnter();
 }
 

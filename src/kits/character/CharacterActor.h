@@ -37,6 +37,10 @@ public:
     bool IsStable() const { return ground_ && engine::Angle(ground_->normal, engine::kUp) <= settings.slopeLimit; }
     bool IsFalling() const { return !IsStable() && verticalVelocity < 0.f; }
     engine::Vec3 GroundNormal() const { return ground_ ? ground_->normal : engine::kUp; }
+    /// Seconds on stable ground since it last landed; 0 while off it.
+    float GroundedTime() const { return groundedTime_; }
+    /// Takes the ground under it at the next step, even from a little above.
+    void ForceGrounded() { forceGrounded_ = true; }
 
     engine::Vec2 BodySize() const { return settings.size; }
     engine::Vec3 Position() const { return transform().Position(); }
@@ -75,6 +79,8 @@ private:
     engine::Ref<engine::Animator> animator_;
     std::optional<Ground> ground_;
     float yaw_ = 0.f;
+    float groundedTime_ = 0.f;
+    bool forceGrounded_ = false;
 };
 
 }  // namespace kits

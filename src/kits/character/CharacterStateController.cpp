@@ -30,7 +30,10 @@ void CharacterStateController::FixedUpdate() {
         current_ = next;
         current_->EnterBehaviour(*this);
     }
-    if (current_) current_->UpdateBehaviour(*this, Time::Delta());
+    if (current_) {
+        current_->UpdateBehaviour(*this, Time::Delta());
+        current_->CheckExitTransition(*this);
+    }
     actions_.jump = false;
 }
 

@@ -21,6 +21,8 @@ public:
     virtual bool CheckEnterTransition(CharacterStateController&) { return true; }
     virtual void EnterBehaviour(CharacterStateController&) {}
     virtual void UpdateBehaviour(CharacterStateController& character, float dt) = 0;
+    /// After each update: where it wants to go next, it enqueues the transition.
+    virtual void CheckExitTransition(CharacterStateController&) {}
     virtual void ExitBehaviour(CharacterStateController&) {}
 };
 
