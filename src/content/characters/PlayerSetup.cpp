@@ -18,6 +18,7 @@
 #include "content/characters/Driver.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
+#include "content/characters/SteeringBench.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
@@ -187,6 +188,7 @@ void RegisterCharacters() {
     });
     RegisterCharacterSelector();
     RegisterFirstPersonWalk();
+    RegisterSteeringBench();
 }
 
 void PlacePlayer(Pose car, std::optional<Pose> walker) {
