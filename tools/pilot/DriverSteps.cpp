@@ -1,3 +1,4 @@
+#include "characters/PlayerOnFoot.h"
 #include "characters/driving/DriverCharacterManager.h"
 #include "characters/driving/IKDriving.h"
 #include "characters/seated/PlayerCharacterInCar.h"
@@ -5,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -100,6 +102,36 @@ const Reading leftHand("driver.left_hand_cm",
                        [] { return HandToRim(HumanBone::LeftHand, HumanBone::LeftLittleProximal); });
 const Reading rightHand("driver.right_hand_cm",
                         [] { return HandToRim(HumanBone::RightHand, HumanBone::RightLittleProximal); });
+/// No player could be put straight into the sea.
+const Step placeWalker("place-walker X Y Z [HEADING]", [](const Line& line) {
+    if (!PlayerOnFoot::Position()) Fail("this scene has no walker");
+    PlayerOnFoot::Teleport({line.Number(0), line.Number(1), line.Number(2)}, Euler(0.f, line.Number(3, 0.f), 0.f));
+    RunFrames();
+});
+
+/// Holds the keys that take the walker nearest to the point, until he is within a metre of it on the ground plan.
+const Step walkToward("walk-toward X Z [S]", [](const Line& line) {
+    const Vec3 goal{line.Number(0), 0.f, line.Number(1)};
+    const auto hold = [](Vec3 direction) {
+        constexpr float kDiagonal = 0.38f;  // the sine of 22.5 degrees
+        const Vec3 right = Normalized(Flat(Camera::Main()->transform().Right())), ahead = Cross(right, kUp);
+        for (const auto& [key, way] : {std::pair(Key::W, ahead), {Key::S, -ahead}, {Key::D, right}, {Key::A, -right}})
+            SqrLength(direction) > 0.f && Dot(Normalized(Flat(direction)), way) > kDiagonal ? InputEvents::KeyDown(key)
+                                                                                            : InputEvents::KeyUp(key);
+    };
+    const bool reached = WaitUntil(
+        [&] {
+            const std::optional<Vec3> at = PlayerOnFoot::Position();
+            if (!at || !Camera::Main()) return false;
+            const Vec3 way = Flat(goal - *at);
+            hold(way);
+            return Length(way) < 1.f;
+        },
+        line.Number(2, kDefaultPatience));
+    hold(kZero);
+    if (!reached) Fail("the walker did not get there");
+});
+
 const Reading walkerAnimation("walker.animation", [] {
     const auto manager = CharacterControllerManager::Instance;
     const auto actor = manager ? manager->Actor() : Ref<kits::CharacterActor>();

@@ -268,6 +268,38 @@ Stance ArmsCrossed(float phase) {
     return stance;
 }
 
+/// Treading water, leaning into the stroke: the arms sweep round and the legs kick.
+Stance Swim(float phase) {
+    const float stroke = Wave(phase), kick = Wave(2.f * phase);
+    Stance stance;
+    // A swimmer floats with his feet well under the surface; the figure sinks to its shoulders.
+    stance.hips += Vec3(0.f, -0.62f + 0.02f * stroke, 0.f);
+    stance.Turn(Hips, 35.f);
+    stance.Turn(Spine, -8.f);
+    stance.Turn(Chest, -10.f + 3.f * stroke);
+    stance.Turn(Neck, -22.f);
+    stance.Turn(Head, -14.f);
+    for (const Side side : kSides) {
+        stance.Arm(side, -75.f + 22.f * stroke, 38.f + 28.f * stroke, 45.f - 25.f * Wave(phase + 0.25f), 0.1f);
+        stance.Leg(side, 18.f * kick * float(side), 35.f + 20.f * kick * float(side), 35.f);
+    }
+    return stance;
+}
+
+/// Hands on the ledge, then a push up onto it.
+Stance ClimbOut(float phase) {
+    const float up = SmoothStep(0.f, 1.f, phase);
+    Stance stance;
+    stance.hips += Vec3(0.f, -0.62f * (1.f - up), 0.f);
+    stance.Turn(Hips, 30.f * (1.f - up));
+    stance.Turn(Chest, 10.f * (1.f - up));
+    for (const Side side : kSides) {
+        stance.Arm(side, -100.f + 90.f * up, 15.f, 80.f * (1.f - up) + 10.f, 0.7f);
+        stance.Leg(side, -70.f * (1.f - up), 100.f * (1.f - up), 20.f * (1.f - up));
+    }
+    return stance;
+}
+
 /// At the wheel: the hands up in front, where the rig takes them onto the rim, and the feet on the pedals.
 Stance Driving(float phase) {
     Stance stance = Seated(phase);
@@ -334,7 +366,16 @@ AnimatorController MakeController() {
         controller.transitions.push_back({name, kEmoteExit, {}, 0.25f, 1.f});
         controller.transitions.push_back({name, People::kStanding, {{"Emoting", IsFalse}}, 0.2f});
     }
-    controller.transitions.push_back({kEmoteExit, People::kStanding, {{"Emoting", IsFalse}}, 0.25f});
+    controller.states.push_back({kSwim, {{Bake(1.6f, true, Swim)}}});
+    controller.states.push_back({kClimbOut, {{Bake(1.1f, false, ClimbOut)}}});
+    for (const char* from : {People::kStanding, "jump", "fall"})
+        controller.transitions.push_back({from, kSwim, {{"Swimming"}}, 0.3f});
+    controller.transitions.push_back({kSwim, kClimbOut, {{"Landing", Trigger}}, 0.15f});
+    controller.transitions.push_back({kSwim, People::kStanding, {{"Swimming", IsFalse}}, 0.3f});
+    controller.transitions.push_back({kClimbOut, kEmoteExit, {}, 0.1f, 1.f});
+    // A swimmer who has climbed out stays in "Exit" until he walks again.
+    controller.transitions.push_back(
+        {kEmoteExit, People::kStanding, {{"Emoting", IsFalse}, {"Swimming", IsFalse}}, 0.25f});
     return controller;
 }
 

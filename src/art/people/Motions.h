@@ -14,6 +14,9 @@ inline constexpr const char* kCelebrate = "comemorar";
 inline constexpr const char* kDance = "dancar";
 inline constexpr const char* kArmsCrossed = "bracos_cruzados";
 inline constexpr const char* kEmoteExit = "Exit";
+/// Swimming while "Swimming" is true, then climbing out by the trigger "Landing", which also ends in "Exit".
+inline constexpr const char* kSwim = "swim";
+inline constexpr const char* kClimbOut = "Landing";
 
 /// The states "idle" (which blends into walking and running by "PlanarSpeed"), "jump" and "fall" (by "Airborne" and
 /// "VerticalSpeed"), and "hail" and "sit_idle", which play only when asked for.

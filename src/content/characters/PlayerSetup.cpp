@@ -11,6 +11,7 @@
 #include "characters/walker/CharacterEnterExitVehicleManager.h"
 #include "characters/walker/CharacterLocalHandler.h"
 #include "characters/walker/CharacterMovementsExtra.h"
+#include "characters/walker/CharacterSwimmingState.h"
 #include "characters/walker/CharacterUI.h"
 #include "characters/walker/GameplayCharacterSpawner.h"
 #include "characters/walker/OnScreenCharacterInputHandler.h"
@@ -25,6 +26,7 @@
 #include "jobs_world/map/MinimapFollowers.h"
 #include "jobs_world/traffic/TrafficCamera.h"
 #include "kits/character/CharacterFootsteps.h"
+#include "kits/character/CharacterVolume.h"
 #include "kits/character/NormalMovement.h"
 #include "places/triggers/DetectTrigger.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
@@ -123,6 +125,17 @@ void AddFootsteps(SceneObject& walker) {
     footsteps.landing = GameSounds::Landing(kGround);
 }
 
+/// In water deeper than his chest he swims, and climbs out where a ledge is within reach of his arms.
+void AddSwimming(SceneObject& walker) {
+    walker.Add<kits::MaterialController>();
+    auto& swimming = walker.Add<CharacterSwimmingState>();
+    swimming.waterLayerMask = MaskOf(kWater);
+    swimming.edgeLayerMask = MaskOf(kDefault, kBridge);
+    // From the defaults he would swim in a puddle, and reach for ledges with a ray 5 cm long.
+    swimming.submergenceOffset = 1.4f;
+    swimming.ledgeDetectionDistance = 0.5f;
+}
+
 /// He looks like the character chosen in the selector.
 void BuildWalker(SceneObject& root, bool female) {
     root.SetLayer(kCharacter);
@@ -137,6 +150,7 @@ void BuildWalker(SceneObject& root, bool female) {
     root.Add<CharacterEmoteState>().emotesHash = {Motions::kWave, Motions::kCelebrate, Motions::kDance,
                                                   Motions::kArmsCrossed};
     root.Add<CharacterMovementsExtra>();
+    AddSwimming(root);
     AddFootsteps(root);
 
     const std::vector<std::string>& looks = female ? PlayerTuning().women : PlayerTuning().men;
