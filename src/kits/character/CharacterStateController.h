@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kits/character/CharacterActor.h"
 #include "kits/character/InputHandler.h"
 
@@ -47,10 +49,10 @@ public:
     engine::Ref<State> GetState() const {
         return object().Get<State>();
     }
-    /// Tried at the next step.
+    /// Tried at the next step. Of several asked for in one step, the first that lets itself be entered is taken.
     template <class State>
     void EnqueueTransition() {
-        next_ = GetState<State>();
+        if (const engine::Ref<State> state = GetState<State>()) pending_.emplace_back(state.Get());
     }
 
 private:
@@ -60,7 +62,8 @@ private:
     void FixedUpdate() override;
 
     engine::Ref<CharacterActor> actor_;
-    engine::Ref<CharacterState> current_, next_;
+    engine::Ref<CharacterState> current_;
+    std::vector<engine::Ref<CharacterState>> pending_;
     CharacterActions actions_;
     bool jumpHeld_ = false;
 };
