@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
+#include "characters/Hooks.h"
 #include "characters/appearance/ClothesShop.h"
+#include "characters/driving/DriverCharacterManager.h"
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
@@ -110,6 +112,17 @@ void ConnectClothesShop() {
     });
 }
 
+/// The walker's double at the wheel of the car he gets into.
+void ConnectDriver() {
+    using Vantor::VehicleController;
+    CharacterHooks::SpawnDriver.Connect([](VehicleController& vehicle, PlayerCharacter& character) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->SpawnDriver(character);
+    });
+    CharacterHooks::DestroyDriver.Connect([](VehicleController& vehicle) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->DestroyDriver();
+    });
+}
+
 /// The map and the GPS.
 void ConnectMap() {
     using Game::Map::GameMap, Game::Map::MapUI;
@@ -198,6 +211,7 @@ void ConnectHooks() {
     ConnectVehicles();
     ConnectCharacters();
     ConnectClothesShop();
+    ConnectDriver();
     ConnectPlayerVehicles();
     ConnectGarage();
     ConnectMap();

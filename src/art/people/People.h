@@ -12,6 +12,7 @@ namespace art::People {
 inline constexpr const char* kStanding = "idle";
 inline constexpr const char* kHailing = "hail";
 inline constexpr const char* kSeated = "sit_idle";
+inline constexpr const char* kDriving = "drive";
 
 bool HasLook(std::string_view look);
 

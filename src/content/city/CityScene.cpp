@@ -64,6 +64,7 @@ void AddTown() {
     const TownMaterials materials;
     LayGround(layout, town, materials.ground);
     AddSea(layout.land(), town);
+    AddSwimmingArea(layout.land(), town);
     town.Add<TownRenderer>().Build(GatherScenery(layout), materials);
     materials.SetSurfaces(surfaces.get());
 }

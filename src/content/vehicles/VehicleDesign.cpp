@@ -96,6 +96,7 @@ VehicleDesign ReadDesign(const std::string& id) {
     design.rim = ReadRim(file["rim"]);
     file.ReadOptional("rimSize", design.rimSize);
     file.ReadOptional("spoiler", design.spoiler);
+    if (file.Has("driver")) design.seatsChosenCharacter = file["driver"].Choice({"walker", "chosen"}) == 1;
     ReadData(file, design.shape);
     if (file.Has("livery")) design.livery = ReadLivery(file["livery"]);
     design.chassis = ChassisOf(design.shape);

@@ -41,6 +41,8 @@ struct VehicleDesign {
     art::RimDesign rim;
     float rimSize = 1.5f;  ///< tenths of its inches
     std::string spoiler;   ///< the key of the one that it leaves the factory with, if any
+    /// The character chosen in the selector sits at its wheel, rather than the walker's double.
+    bool seatsChosenCharacter = false;
     art::BodyDesign shape;
     std::optional<LiveryDesign> livery;
 

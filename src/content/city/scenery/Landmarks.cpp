@@ -286,9 +286,24 @@ void Pitch(Sketch& sketch, Rect area) {
     }
 }
 
-/// A boardwalk on piles, from the promenade out to a shelter over the water.
+/// Down the side of a pier to a little above the water, for swimmers to climb out by: the lowest step is within reach
+/// of a swimmer's arms, and below it the side drops straight into the sea.
+void PierSteps(Sketch& sketch, Rect flight, float deck, float waterline) {
+    constexpr float kRise = 0.22f, kTread = 0.32f, kLowestAboveWater = 0.55f;
+    for (int step = 1; deck - kRise * float(step) > waterline + kLowestAboveWater; ++step) {
+        const float top = deck - kRise * float(step);
+        const Rect tread{flight.x + kTread * float(step - 1), flight.y, kTread, flight.height};
+        sketch.shell.Use({Surface::Planks, Color::Hex(0xc49a68)}).Block(tread, top - 0.08f, top);
+        sketch.shell.Use(kTimber.Shaded(0.7f)).Walls(Grown(tread, -0.1f), waterline - 2.5f, top - 0.08f);
+        sketch.Solid(tread, waterline - 2.5f, top);
+    }
+}
+
+/// A boardwalk on piles, from the promenade out to a shelter over the water, with steps down into the deep water off
+/// its side.
 void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     constexpr float kDeck = 0.03f, kBed = -2.5f, kRail = 1.1f, kSpan = 6.f, kEaves = 4.2f;
+    constexpr float kStepsFrom = 48.f, kStepsWidth = 2.4f;  ///< along the pier
     constexpr Color kBoards = Color::Hex(0xc49a68), kTeal = Color::Hex(0x2a9a9c);
     CityMesh& mesh = sketch.shell;
     mesh.Use({Surface::Planks, kBoards}).Floor(area, kDeck);
@@ -296,18 +311,30 @@ void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     sketch.Deck(area, kBed, kDeck);
 
     const Rect rails = Grown(area, -0.15f);
-    sketch.cutouts.Use({Surface::Railing, kWhitewash})
-        .Walls(rails, kDeck, kRail, Sides::kWalls & ~Sides::kBack, Vec2(1.3f));
+    const float gapFrom = rails.y + kStepsFrom, gapTo = gapFrom + kStepsWidth;
+    const auto railing = [&](Rect along, int sides) {
+        sketch.cutouts.Use({Surface::Railing, kWhitewash}).Walls(along, kDeck, kRail, sides, Vec2(1.3f));
+    };
+    railing(rails, MeshBuilder::kLeft | MeshBuilder::kFront);
+    railing({rails.x, rails.y, rails.width, gapFrom - rails.y}, MeshBuilder::kRight);
+    railing({rails.x, gapTo, rails.width, rails.Max().y - gapTo}, MeshBuilder::kRight);
     sketch.Solid(Centred(area.width, area.height - 0.3f, 0.3f), 0.f, kRail);
     const Rect shelter = Centred(rails.width, area.height - 10.f, 9.f);
     for (const float x : {rails.x, rails.Max().x}) {
-        sketch.Solid({x - 0.15f, 0.f, 0.3f, area.height}, 0.f, kRail);
+        if (x == rails.x) {
+            sketch.Solid({x - 0.15f, 0.f, 0.3f, area.height}, 0.f, kRail);
+        } else {
+            sketch.Solid({x - 0.15f, 0.f, 0.3f, gapFrom}, 0.f, kRail);
+            sketch.Solid({x - 0.15f, gapTo, 0.3f, area.height - gapTo}, 0.f, kRail);
+        }
         for (float z = kSpan; z <= area.height; z += kSpan)
             mesh.Use(kTimber.Shaded(0.7f)).Walls(Square({x, z - 0.3f}, 0.4f), kBed, -0.35f);
         for (float z = 2.f * kSpan; z < shelter.y; z += 2.f * kSpan) GardenLamp(sketch, {x, z});
         for (const float z : {0.2f, shelter.y, shelter.Max().y})
             mesh.Use({Surface::Plain, kWhitewash, 0.f, kFloodlit}).Walls(Square({x, z}, 0.4f), 0.f, kEaves);
     }
+    const float waterline = sketch.ToLocal({0.f, sketch.layout.land().seaLevel, 0.f}).y;
+    PierSteps(sketch, {area.Max().x, gapFrom, 0.f, kStepsWidth}, kDeck, waterline);
     mesh.Use({Surface::Corrugated, kTeal}).HipRoof(Grown(shelter, 0.9f), kEaves, 2.4f);
     mesh.Use({Planks, kWhitewash, 0.f, 0.4f}).Ceiling(Grown(shelter, 0.9f), kEaves);
     sketch.Light({0, kEaves - 0.3f, shelter.Center().y});
