@@ -11,6 +11,7 @@
 #include "content/sky/SkyBuilder.h"
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/VehicleSettings.h"
+#include "content/workshop/Workshop.h"
 
 namespace content {
 
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterDriving();
     RegisterProvingGround();
     RegisterCharacters();
+    RegisterWorkshop();
 
     // These add to the shell's HUD.
     RegisterPlaces();

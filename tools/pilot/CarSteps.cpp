@@ -1,11 +1,13 @@
 #include <fmt/ranges.h>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "places/checkpoints/CheckpointJob.h"
+#include "places/locations/VehicleCustomsLocation.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "player_vehicles/fuel/FuelSystem.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
@@ -68,15 +70,29 @@ const Step placeCar("place-car X Y Z [HEADING]", [](const Line& line) {
     Place({{line.Number(0), line.Number(1), line.Number(2)}, Euler(0.f, line.Number(3, 0.f), 0.f)});
 });
 
+Pose WorkshopEntrance() {
+    const auto entrances = Scenes::FindAll<VehicleCustomsLocation>();
+    if (entrances.empty()) Fail("this scene has no workshop");
+    // In the ring, facing the door.
+    const Pose door = entrances.front()->transform().WorldPose();
+    return {door.position + kDown, door.rotation * Euler(0.f, 180.f, 0.f)};
+}
+
 /// At a spot that differs from run to run or with the town's plan, or so many metres short of it.
-const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const Line& line) {
+const Step placeCarAt("place-car-at pump|pick-up|destination|workshop [BACK]", [](const Line& line) {
     const std::string& spot = line.Text(0);
-    if (spot != "pump" && spot != "pick-up" && spot != "destination") Fail("there is no such spot");
-    Pose pose =
-        spot == "pump"
-            ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
-            : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)->transform().WorldPose();
-    pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
+    if (spot != "pump" && spot != "pick-up" && spot != "destination" && spot != "workshop")
+        Fail("there is no such spot");
+    Pose pose;
+    if (spot == "workshop") {
+        pose = WorkshopEntrance();
+    } else {
+        pose = spot == "pump" ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
+                              : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)
+                                    ->transform()
+                                    .WorldPose();
+        pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
+    }
     pose.position += pose.rotation * kBack * line.Number(1, 0.f);
     Place(pose);
 });

@@ -54,6 +54,11 @@ void AddPlaces(const CityLayout& layout) {
         if (!site.plan->icon.empty())
             AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())),
                        {site.plan->icon, kLandmarkIcon, site.plan->name});
+        if (site.plan->kind == SiteKind::Workshop) {
+            // On the forecourt, before the open door.
+            const Footprint& plot = site.footprint;
+            BuildWorkshopEntrance(places, {layout.OnGround(plot.At(0.f, 4.5f)), Euler(0, HeadingOf(-plot.inward), 0)});
+        }
         if (site.plan->kind != SiteKind::FuelStation) continue;
         // Under the canopy, between the pumps, facing the street.
         const Footprint& forecourt = site.footprint;

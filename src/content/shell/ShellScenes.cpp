@@ -148,4 +148,8 @@ void AddGameplayBasics() {
     AddSceneBasics(GameStateType::gameplay);
 }
 
+void AddNeutralSceneBasics() {
+    AddSceneBasics(GameStateType::None);
+}
+
 }  // namespace content
