@@ -69,8 +69,9 @@ void ReadLevels(const DataNode& file, WorkshopCatalogue& catalogue) {
     }
 }
 
-WorkshopCatalogue Read() {
-    const DataNode file = DataFile::Load("vehicles/workshop.json");
+}  // namespace
+
+WorkshopCatalogue WorkshopCatalogue::Read(const DataNode& file) {
     WorkshopCatalogue catalogue;
     ReadPartSets(file, catalogue);
     ReadLevels(file, catalogue);
@@ -87,10 +88,8 @@ WorkshopCatalogue Read() {
     return catalogue;
 }
 
-}  // namespace
-
 const WorkshopCatalogue& WorkshopCatalogue::Shared() {
-    static const WorkshopCatalogue catalogue = Read();
+    static const WorkshopCatalogue catalogue = Read(DataFile::Load("vehicles/workshop.json"));
     return catalogue;
 }
 

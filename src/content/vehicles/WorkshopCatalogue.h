@@ -3,6 +3,10 @@
 #include "player_vehicles/customs/CustomSomAutomotivo.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 
+namespace engine {
+class DataNode;
+}
+
 namespace art {
 struct RimDesign;
 }
@@ -49,6 +53,8 @@ struct WorkshopCatalogue {
 
     /// Read on first use.
     static const WorkshopCatalogue& Shared();
+    /// Throws a DataError for a bad file.
+    static WorkshopCatalogue Read(const engine::DataNode& file);
 };
 
 /// Named by the rim's id.

@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kDragSensitivity = 0.12f;  ///< of the look axes, for each canvas unit
 constexpr float kScreenWidth = 432.f;
+/// What fits under the top bar and above the bottom margin of a 720-unit canvas.
+constexpr float kTallestScreen = 720.f - kTopBarHeight - 3.f * kMargin;
 constexpr float kGradientSteps = 24;
 
 /// Keeps another object shown exactly while its own is.
@@ -84,7 +86,8 @@ void BuildCarousel(Widget root) {
     const Widget row = card.Row("row");
     row.IconButton("previous", "chevron_left").OnClick(carousel, &VehicleCustomsSelectOpUI::PreviousOption);
     const Widget option = row.Column("option", 4.f).Grow().Align(kCenter);
-    carousel.effect_selected = option.Panel("select_fx", Colors().accent.WithAlpha(0.18f), 12.f).Fill();
+    carousel.effect_selected =
+        option.Panel("select_fx", Colors().accent, kRound).Dock(kBottom, 4.f, {48.f, 0.f, 48.f, 0.f});
     carousel.currentParentTitle = option.Label("", Type::Overline).Named("title");
     const Widget name = option.Row("name", 10.f).Align(kCenter);
     carousel.optionIcon = name.Icon("build", 32.f);
@@ -249,7 +252,8 @@ void BuildColorPicker(Widget card, ColorPicker& picker) {
     picker.hueSlider = hue.As<UISlider>();
     picker.hueSlider->onValueChanged.Connect(picker, [&picker](float) { picker.SetColorByHue(); });
 
-    tile.Label("Brilho", Type::Overline);
+    const Widget brightness = tile.Row("brightness");
+    brightness.Label("Brilho", Type::Overline).Grow();
     const Widget value = ColorSlider(tile, "value");
     const Widget track = value.Child("track");
     picker.bg_brightness_color = track.Panel("pure", kWhite, kRound).Fill();
@@ -273,7 +277,8 @@ void BuildColorPicker(Widget card, ColorPicker& picker) {
     const Widget grey = row.IconButton("grey", "tonality").OnClick(picker, &ColorPicker::ToggleSaturation);
     picker.zeroSaturationButton = grey;
     picker.zeroSaturationIndication = grey.Badge("on", "").Pin(kTopRight, {-4.f, -4.f});
-    picker.resetBrightness = row.IconButton("reset", "restart_alt").OnClick(picker, &ColorPicker::ResetBrightness);
+    picker.resetBrightness = brightness.Button("reset", "Cor pura", Look::Quiet, "restart_alt")
+                                 .OnClick(picker, &ColorPicker::ResetBrightness);
 }
 
 void BuildWheelPaintPanels(Widget card, PaintWheelUI& wheels) {
@@ -324,11 +329,14 @@ Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
     glass.alphaCurve = Curve::Linear({{0.f, 0.f}, {1.f, 1.f}});
     paint.title = card.Child("title");
 
+    // The rims' mode has more to it than the room under the top bar on the smallest screen.
+    card.Height(kTallestScreen);
+    const Widget body = card.Scroll("body");
     auto& picker = card.Add<ColorPicker>();
     paint.colorPicker = picker;
-    BuildColorPicker(card, picker);
-    BuildWheelPaintPanels(card, wheels);
-    card.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
+    BuildColorPicker(body, picker);
+    BuildWheelPaintPanels(body, wheels);
+    body.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
         if (brake.isOpen)
             brake.SetDefaultBrakeColor();
         else if (glass.isOpen)
@@ -336,7 +344,7 @@ Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
         else if (!wheels.isOpen)
             paint.SetDefaultColor();
     });
-    BuildSkinPanel(card, paint);
+    BuildSkinPanel(body, paint);
     return paint;
 }
 
