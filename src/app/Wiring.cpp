@@ -22,6 +22,7 @@
 #include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/ui/UIEffects.h"
@@ -129,6 +130,21 @@ void ConnectCarScreens() {
     });
 }
 
+/// The dust on the player's car.
+void ConnectWash() {
+    const auto dirt = [] {
+        const engine::Ref<engine::SceneObject> car = PlayerCarManager::player_targetVehicle.gameObject();
+        return car ? car->Get<VehicleDirtSystem>() : nullptr;
+    };
+    ShellHooks::PlayerVehicleDust.Connect([dirt]() -> std::optional<float> {
+        if (const auto system = dirt()) return system->dirtPercent();
+        return std::nullopt;
+    });
+    ShellHooks::CleanPlayerVehicle.Connect([dirt] {
+        if (const auto system = dirt()) system->CleanNow();
+    });
+}
+
 /// The job loop, its checkpoints and its screens.
 void ConnectJobs() {
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
@@ -161,6 +177,7 @@ void ConnectHooks() {
     ConnectMap();
     ConnectWorld();
     ConnectCarScreens();
+    ConnectWash();
     ConnectJobs();
 }
 

@@ -7,10 +7,15 @@
 #include "player_vehicles/components/VehicleMaterialManager.h"
 #include "player_vehicles/components/VehicleWheel.h"
 #include "player_vehicles/customs/VehicleCustomsManager.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
+#include "player_vehicles/workshop/BodykitObject.h"
 #include "player_vehicles/workshop/CustomStoreCamera.h"
+#include "player_vehicles/workshop/FirmaCustoms.h"
+#include "player_vehicles/workshop/FurgaoVehicleCustomsManager.h"
 #include "shell/Layers.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/body/Wheel.h"
+#include "vehicle/jobs/VehicleJob.h"
 
 namespace content {
 
@@ -87,6 +92,11 @@ void AddPartSet(SceneObject& parent, const WorkshopCatalogue::PartSet& set, cons
         if (!first && option == looks.options.end()) continue;
         parts.push_back({part.name, part.key, part.price, factoryFitted ? part.key == design.spoiler : first});
         if (option != looks.options.end()) parts.back().objects.push_back(option->second);
+        if (part.key == "body_wide" && option != looks.options.end()) {
+            auto& kit = option->second->Add<BodykitObject>();
+            kit.offsetSideFront = kWideBodyFront;
+            kit.offsetSideRear = kWideBodyRear;
+        }
         // A bumper's alternatives are the factory's with more on it.
         if (set.key == "BumpFront") parts.back().objects.push_back(looks.frontBumper);
         if (set.key == "BumpRear") parts.back().objects.push_back(looks.rearBumper);
@@ -172,7 +182,15 @@ void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, 
     for (const WorkshopCatalogue::PartSet& set : WorkshopCatalogue::Shared().partSets)
         AddPartSet(sets, set, design, looks);
 
-    auto& customs = root.Add<VehicleCustomsManager>();
+    // A van's manager declares more than it reads; a company's truck can wear its livery.
+    auto& customs = design.jobType == KorvelStudios::VehicleJob::VehicleJobType::Furgao
+                        ? root.Add<FurgaoVehicleCustomsManager>()
+                        : root.Add<VehicleCustomsManager>();
+    if (design.livery) {
+        auto& firm = root.Add<FirmaCustoms>();
+        firm.skin = VehicleModel::Of(design)->livery;
+        if (const auto ladder = root.transform().Find("escada")) firm.escada = ladder->object();
+    }
     customs.materialManager = materials;
     customs.BodyPaint.key = "body";
     customs.BodyPaint.defaultColor = design.paint;
@@ -191,6 +209,7 @@ void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, 
     customs.cameraSettings = {design.chassis.length, design.chassis.height, looks.eye->transform()};
     AddAudio(customs.AudioSystem, *looks.cabin, design.shape);
     AddCameraPresets(customs, car, design);
+    root.Add<KorvelStudios::VehicleDirtSystem>().vehicleMaterialManager = materials;
 }
 
 }  // namespace content

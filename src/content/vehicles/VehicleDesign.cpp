@@ -85,6 +85,7 @@ VehicleDesign ReadDesign(const std::string& id) {
     design.rim = ReadRim(file["rim"]);
     file.ReadOptional("rimSize", design.rimSize);
     file.ReadOptional("spoiler", design.spoiler);
+    file.ReadOptional("wideBody", design.wideBody);
     ReadData(file, design.shape);
     if (file.Has("livery")) design.livery = ReadLivery(file["livery"]);
     design.chassis = ChassisOf(design.shape);

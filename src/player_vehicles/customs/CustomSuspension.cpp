@@ -55,6 +55,8 @@ void CustomSuspension::Axle::SetHeightRaw(float height_value) {
 
 void CustomSuspension::Axle::RefreshWheelOffset() {
     for (const auto& wheel : wheels) {
+        // A body kit may ask while its car is still being made, or already going.
+        if (!wheel) continue;
         const float upright = Clamp01((wheel->camber + kFullCamber) / kFullCamber);
         const float leftX = upright * kCamberShift - kCamberShift - (offsetX + bodyOffsetX);
         wheel->WheelCollider().center.x = wheel->transform().LocalPosition().x > 0.f ? -leftX : leftX;

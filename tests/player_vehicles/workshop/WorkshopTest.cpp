@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "player_vehicles/customs/VehicleCustomsStore.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
+#include "player_vehicles/workshop/BodykitObject.h"
 #include "player_vehicles/workshop/PaintUI.h"
 #include "player_vehicles/workshop/VehicleCustomsUI.h"
 #include "shell/flow/GameScene.h"
@@ -15,6 +16,8 @@
 #include "support/Play.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
+#include "vehicle/body/CarController.h"
+#include "vehicle/body/Wheel.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -150,6 +153,26 @@ TEST_F(Workshop, ThePickersValueSliderRunsFromBlackThroughTheColourToWhite) {
     Back();
     Play(0.5f);
     EXPECT_EQ(MaterialOn(Car().object(), "Body").GetColor("_Color"), Car().BodyPaint.GetRGBA());
+}
+
+using Bodykit = OnAnEmptyLot;
+
+TEST_F(Bodykit, AWideKitSetsTheWheelsOutExactlyWhileItShows) {
+    SceneObject& car = ShowCar(GarageEntry(R"({"Carroceria": {"installed": "body_wide"}})", "jatoba"));
+    const auto& wheels = car.Get<Vantor::CarController>()->Wheels;
+    const auto out = [&](int wheel) { return std::abs(wheels[wheel]->WheelCollider().center.x); };
+    EXPECT_NEAR(out(0), 0.04f, 1e-5f);
+    EXPECT_NEAR(out(3), 0.05f, 1e-5f);
+
+    EnablePart& set = PartOf(car, "Carroceria").Get<CustomsEnableObjects>()->part;
+    set.SetEnable(-1);
+    EXPECT_EQ(out(0), 0.f);
+    EXPECT_EQ(out(3), 0.f);
+
+    BodykitObject& kit = *PartOf(car, "body_wide").Get<BodykitObject>();
+    kit.offsetSideFront = -0.06f;
+    set.SetEnable(1);
+    EXPECT_NEAR(out(1), 0.06f, 1e-5f);
 }
 
 }  // namespace
