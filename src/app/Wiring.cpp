@@ -22,6 +22,7 @@
 #include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "player_vehicles/wash/CarWashUI.h"
 #include "player_vehicles/wash/VehicleDirtSystem.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
@@ -142,6 +143,11 @@ void ConnectWash() {
     });
     ShellHooks::CleanPlayerVehicle.Connect([dirt] {
         if (const auto system = dirt()) system->CleanNow();
+    });
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return CarWashUI::instance && CarWashUI::instance->isOpen; });
+    // The screen outlives the scene whose bay it was about.
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (CarWashUI::instance && CarWashUI::instance->isOpen) CarWashUI::instance->Close();
     });
 }
 

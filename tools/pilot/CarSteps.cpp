@@ -11,6 +11,7 @@
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "player_vehicles/fuel/FuelSystem.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "player_vehicles/wash/CarWash.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/LevelManager.h"
 #include "vehicle/body/CarController.h"
@@ -78,14 +79,20 @@ Pose WorkshopEntrance() {
     return {door.position + kDown, door.rotation * Euler(0.f, 180.f, 0.f)};
 }
 
+Pose WashBay() {
+    const auto bays = Scenes::FindAll<CarWashLocation>();
+    if (bays.empty()) Fail("this scene has no car wash");
+    return bays.front()->transform().WorldPose();
+}
+
 /// At a spot that differs from run to run or with the town's plan, or so many metres short of it.
-const Step placeCarAt("place-car-at pump|pick-up|destination|workshop [BACK]", [](const Line& line) {
+const Step placeCarAt("place-car-at pump|pick-up|destination|workshop|wash [BACK]", [](const Line& line) {
     const std::string& spot = line.Text(0);
-    if (spot != "pump" && spot != "pick-up" && spot != "destination" && spot != "workshop")
+    if (spot != "pump" && spot != "pick-up" && spot != "destination" && spot != "workshop" && spot != "wash")
         Fail("there is no such spot");
     Pose pose;
-    if (spot == "workshop") {
-        pose = WorkshopEntrance();
+    if (spot == "workshop" || spot == "wash") {
+        pose = spot == "wash" ? WashBay() : WorkshopEntrance();
     } else {
         pose = spot == "pump" ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
                               : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)

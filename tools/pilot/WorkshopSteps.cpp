@@ -4,6 +4,7 @@
 #include "player_vehicles/customs/VehicleCustomsManager.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -41,6 +42,14 @@ const Reading box("car.speaker-box", [] {
     return Json(-1);
 });
 const Reading rideHeight("car.ride-height", [] { return Json(Customs().suspensions.frontWheels.target_height_value); });
+
+const Step seedDust("seed-dust SHARE", [](const Line& line) {
+    const Ref<SceneObject> car = PlayerCarManager::player_targetVehicle.gameObject();
+    const Ref<VehicleDirtSystem> dirt = car ? car->Get<VehicleDirtSystem>() : nullptr;
+    if (!dirt) Fail("the player has no car that gathers dust");
+    dirt->SetDirtLevel(line.Number(0));
+    dirt->SaveData();
+});
 
 }  // namespace
 }  // namespace pilot

@@ -9,7 +9,7 @@ namespace art::Motions {
 inline constexpr float kWalkSpeed = 1.8f, kRunSpeed = 5.4f;
 
 /// The states "idle" (which blends into walking and running by "PlanarSpeed"), "jump" and "fall" (by "Airborne" and
-/// "VerticalSpeed"), and "hail" and "sit_idle", which play only when asked for.
+/// "VerticalSpeed"), and "hail", "sit_idle" and the car washer's three, which play only when asked for.
 engine::AnimatorControllerPtr Controller();
 
 }  // namespace art::Motions

@@ -2,6 +2,7 @@
 
 #include "art/city/layout/CityLayout.h"
 #include "content/map/MapIcons.h"
+#include "content/places/CarWashBay.h"
 #include "content/places/Places.h"
 #include "engine/physics/Collider.h"
 #include "jobs_world/world/WorldLimitTrigger.h"
@@ -58,6 +59,11 @@ void AddPlaces(const CityLayout& layout) {
             // On the forecourt, before the open door.
             const Footprint& plot = site.footprint;
             BuildWorkshopEntrance(places, {layout.OnGround(plot.At(0.f, 4.5f)), Euler(0, HeadingOf(-plot.inward), 0)});
+        }
+        if (site.plan->kind == SiteKind::CarWash) {
+            // Under the canopy, facing in from the street.
+            const Footprint& plot = site.footprint;
+            BuildCarWashBay(places, {layout.OnGround(plot.At(0.f, 11.5f)), Euler(0, HeadingOf(plot.inward), 0)});
         }
         if (site.plan->kind != SiteKind::FuelStation) continue;
         // Under the canopy, between the pumps, facing the street.

@@ -2,6 +2,7 @@
 
 #include "art/geometry/MeshBuilder.h"
 #include "content/map/MapIcons.h"
+#include "content/places/CarWashBay.h"
 #include "content/places/PlaceScreens.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Assets.h"
@@ -78,6 +79,7 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, Pose pose) {
 void RegisterPlaces() {
     AddRootScreen(Sheet::Hud, BuildPlacePrompts);
     AddRootScreen(Sheet::Menus, BuildFuelStationScreen);
+    AddRootScreen(Sheet::Menus, BuildCarWashScreen);
 }
 
 void AddPlaceManagers() {
