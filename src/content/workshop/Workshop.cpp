@@ -121,7 +121,10 @@ void AddOrbitCamera() {
 }
 
 void AddPivotRig() {
+    // At the height of a standing eye over the stand, which the rig circles.
+    constexpr float kEyeHeight = 1.1f;
     SceneObject& rig = SceneObject::Create("Camera Rig");
+    rig.transform().SetPosition(kUp * kEyeHeight);
     rig.Add<CustomVehicleCameraAdvanced>();
     SceneObject& horizontal = rig.AddChild("Horizontal");
     SceneObject& clamped = horizontal.AddChild("Clamped");
