@@ -4,6 +4,7 @@
 #include "player_vehicles/customs/VehicleCustomsManager.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "player_vehicles/wash/CarWash.h"
 #include "player_vehicles/wash/VehicleDirtSystem.h"
 
 using namespace engine;
@@ -42,6 +43,12 @@ const Reading box("car.speaker-box", [] {
     return Json(-1);
 });
 const Reading rideHeight("car.ride-height", [] { return Json(Customs().suspensions.frontWheels.target_height_value); });
+
+const Reading washer("washer.state", [] {
+    const auto bays = Scenes::FindAll<CarWashLocation>(Inactive::Include);
+    if (bays.empty() || !bays.front()->carWashAnimation) Fail("this scene has no car wash");
+    return Json(int(bays.front()->carWashAnimation->washerState));
+});
 
 const Step seedDust("seed-dust SHARE", [](const Line& line) {
     const Ref<SceneObject> car = PlayerCarManager::player_targetVehicle.gameObject();

@@ -95,7 +95,7 @@ SceneObject& AddWasher(SceneObject& bay, CarWashAnimation& animation) {
 }
 
 SceneObject& AddBayCamera(SceneObject& bay) {
-    SceneObject& object = bay.AddChild("Bay camera", {-3.f, 2.3f, -4.2f}, Euler(17, 35, 0));
+    SceneObject& object = bay.AddChild("Bay camera", {4.5f, 3.8f, 2.f}, Euler(31, -114, 0));
     object.SetTag(Camera::kMainTag);
     auto& camera = object.Add<Camera>();
     camera.nearClip = 0.3f;

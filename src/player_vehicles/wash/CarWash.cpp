@@ -41,6 +41,8 @@ Ref<Transform> Descendant(const SceneObject& root, std::string_view name) {
 void CarWashAnimation::Initialize() {
     initialized_ = true;
     animatorWasher = npcWasher->GetInChildren<Animator>(Inactive::Include);
+    // The game stands still during a wash; the washer does not.
+    if (animatorWasher) animatorWasher->clock = Animator::Clock::Real;
     if (const auto holder = Descendant(*npcWasher, "mangueira_pano"))
         mangueira = Descendant(holder->object(), "mangueira");
     if (const auto jet = npcWasher->GetInChildren<ParticleSystem>(Inactive::Include)) mangueiraParticle = jet->object();
@@ -57,8 +59,14 @@ void CarWashAnimation::UpdateNpc() {
     const Transform& car = VehicleController->transform();
     const Vec3 p = car.Position(), right = car.Right(), forward = car.Forward();
     const float yaw = car.EulerAngles().y;
+    // The whole car's, from all that it is drawn with.
     Bounds bounds;
-    if (const auto body = VehicleController->GetInChildren<MeshRenderer>()) bounds = body->WorldBounds();
+    for (const Ref<MeshRenderer>& part : VehicleController->GetAllInChildren<MeshRenderer>()) {
+        const Bounds drawn = part->WorldBounds();
+        if (drawn.Empty()) continue;
+        bounds.min = glm::min(bounds.min, drawn.min);
+        bounds.max = glm::max(bounds.max, drawn.max);
+    }
     const Vec3 size = bounds.Size(), centre = bounds.Center() - p;
     Vec3 at;
     float facing = yaw;

@@ -70,6 +70,20 @@ TEST_F(Workshop, ARimPaidWithAllThePlayerHasIsPaidOnceAndTheBackKeyWaitsForTheQu
     EXPECT_EQ(Car().wheels.vehicleWheels->currentWheel, 0);
 }
 
+TEST_F(Workshop, TheCarouselWrapsRoundAndSkipsWhatThisCarCannotHave) {
+    Enter(0);
+    Click("Peças");
+    ASSERT_TRUE(TextAppears("Para-choque dianteiro"));
+    // This car has no wide body kit, so the last option of the level is never offered.
+    Click("carousel/row/previous");
+    EXPECT_TRUE(TextVisible("Escapamento"));
+    Click("carousel/row/next");
+    EXPECT_TRUE(TextVisible("Para-choque dianteiro"));
+    Back();
+    Play(0.5f);
+    EXPECT_TRUE(TextVisible("Oficina Tarvane"));
+}
+
 TEST_F(Workshop, LeavingDropsTheBackActionOfItsScreens) {
     Enter(100);
     ASSERT_TRUE(GameUI::OnBackButtonPress);
