@@ -31,15 +31,18 @@ constexpr float kScreenWidth = 432.f;
 constexpr float kTallestScreen = 720.f - kTopBarHeight - 3.f * kMargin;
 constexpr float kGradientSteps = 24;
 
-/// Keeps another object shown exactly while its own is.
+/// Keeps another object shown exactly while its own is, or with `inverse` exactly while it is not.
 class ShowsWith : public Component {
 public:
     Ref<SceneObject> target;
+    bool inverse = false;
 
 private:
-    void OnEnable() override { target->SetActive(true); }
+    void OnEnable() override {
+        if (target) target->SetActive(!inverse);
+    }
     void OnDisable() override {
-        if (target) target->SetActive(false);
+        if (target) target->SetActive(inverse);
     }
 };
 
@@ -330,13 +333,13 @@ Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
     paint.title = card.Child("title");
 
     // The rims' mode has more to it than the room under the top bar on the smallest screen.
-    card.Height(kTallestScreen);
+    card.MaxSize(kScreenWidth, kTallestScreen);
     const Widget body = card.Scroll("body");
     auto& picker = card.Add<ColorPicker>();
     paint.colorPicker = picker;
     BuildColorPicker(body, picker);
     BuildWheelPaintPanels(body, wheels);
-    body.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
+    const Widget factory = body.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
         if (brake.isOpen)
             brake.SetDefaultBrakeColor();
         else if (glass.isOpen)
@@ -344,6 +347,10 @@ Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
         else if (!wheels.isOpen)
             paint.SetDefaultColor();
     });
+    // The rims have their own way back to the factory's finish.
+    auto& hides = wheels.defaultWheelColorPanel->Add<ShowsWith>();
+    hides.target = factory.object();
+    hides.inverse = true;
     BuildSkinPanel(body, paint);
     return paint;
 }
