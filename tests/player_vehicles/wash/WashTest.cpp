@@ -1,4 +1,5 @@
 #include "player_vehicles/garage/VehicleManager.h"
+#include "player_vehicles/wash/CarWash.h"
 #include "player_vehicles/wash/VehicleDirtSystem.h"
 #include "support/Fleet.h"
 #include "support/Play.h"
@@ -10,6 +11,7 @@ using namespace test;
 namespace {
 
 using Dirt = OnAnEmptyLot;
+using Wash = OnAnEmptyLot;
 
 TEST_F(Dirt, AStoredLevelReadsWithinItsRange) {
     for (const auto& [stored, level] :
@@ -30,6 +32,21 @@ TEST_F(Dirt, ACarGoneBeforeItsDustWasReadTakesTheReadingWithIt) {
     Destroy(*car);
     Play(0.5f);
     EXPECT_FALSE(car);
+}
+
+TEST_F(Wash, AVisitEndsWithItsBayAndTheFadesOfAGoneBayDoNothing) {
+    SceneObject& object = SceneObject::Create("bay");
+    auto& bay = object.Add<CarWashLocation>();
+    bay.washObjects = object.AddChild("props");
+    PlayFrames(1);
+    CarWashManager::currentCarWash = bay;
+    CarWashManager::InsideCarWash = true;
+    bay.Exit();
+    Play(0.5f);
+    Destroy(object);
+    Play(4.f);
+    EXPECT_FALSE(CarWashManager::InsideCarWash);
+    EXPECT_FALSE(CarWashManager::currentCarWash);
 }
 
 }  // namespace
