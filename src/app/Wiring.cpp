@@ -32,6 +32,8 @@
 #include "player_vehicles/garage/VehicleShopUI.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "player_vehicles/wash/CarWashUI.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/ui/UIEffects.h"
@@ -177,6 +179,26 @@ void ConnectCarScreens() {
     });
 }
 
+/// The dust on the player's car.
+void ConnectWash() {
+    const auto dirt = [] {
+        const engine::Ref<engine::SceneObject> car = PlayerCarManager::player_targetVehicle.gameObject();
+        return car ? car->Get<VehicleDirtSystem>() : nullptr;
+    };
+    ShellHooks::PlayerVehicleDust.Connect([dirt]() -> std::optional<float> {
+        if (const auto system = dirt()) return system->dirtPercent();
+        return std::nullopt;
+    });
+    ShellHooks::CleanPlayerVehicle.Connect([dirt] {
+        if (const auto system = dirt()) system->CleanNow();
+    });
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return CarWashUI::instance && CarWashUI::instance->isOpen; });
+    // The screen outlives the scene whose bay it was about.
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (CarWashUI::instance && CarWashUI::instance->isOpen) CarWashUI::instance->Close();
+    });
+}
+
 /// The job loop, its checkpoints and its screens.
 void ConnectJobs() {
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
@@ -217,6 +239,7 @@ void ConnectHooks() {
     ConnectMap();
     ConnectWorld();
     ConnectCarScreens();
+    ConnectWash();
     ConnectJobs();
 }
 

@@ -12,6 +12,7 @@
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/VehicleSettings.h"
+#include "content/workshop/Workshop.h"
 
 namespace content {
 
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterDriving();
     RegisterProvingGround();
     RegisterCharacters();
+    RegisterWorkshop();
 
     // These add to the shell's HUD.
     RegisterPlaces();

@@ -206,6 +206,33 @@ Stance Hail(float phase) {
     return stance;
 }
 
+/// Holds a hose out at the car with both hands, sweeping it slowly.
+Stance Hosing(float phase) {
+    const float sweep = Wave(phase);
+    Stance stance = Idle(phase);
+    stance.Turn(Chest, 4.f, 12.f * sweep, 0.f);
+    stance.Turn(Head, 6.f, 10.f * sweep, 0.f);
+    stance.Arm(Right, -58.f, 18.f, 40.f, 0.7f);
+    stance.Arm(Left, -42.f, 30.f, 70.f, 0.7f);
+    return stance;
+}
+
+/// Wipes in circles at the height of a car's side, or, `low`, bent over a bonnet or a bumper.
+Stance Wiping(float phase, bool low) {
+    const float round = Wave(3.f * phase), across = Wave(3.f * phase - 0.25f);
+    Stance stance = Idle(phase);
+    if (low) {
+        stance.hips += Vec3(0.f, -0.22f, -0.05f);
+        stance.Turn(Hips, 28.f);
+        stance.Turn(Spine, 22.f);
+        for (const Side side : kSides) stance.Leg(side, -48.f, 82.f, 8.f);
+    }
+    stance.Turn(Chest, 6.f, 8.f * across, 0.f);
+    stance.Arm(Right, -62.f - 14.f * round, 12.f + 16.f * across, 35.f, 0.6f);
+    stance.Arm(Left, -8.f, 14.f, 30.f, 0.3f);
+    return stance;
+}
+
 /// Leans back in a low car seat with the hands in the lap, and looks out now and then.
 Stance Seated(float phase) {
     Stance stance;
@@ -349,6 +376,9 @@ AnimatorController MakeController() {
         {People::kHailing, {{Bake(3.f, true, Hail)}}},
         {People::kSeated, {{Bake(11.f, true, Seated)}}},
         {kEmoteExit, {{Bake(6.f, true, Idle)}}},
+        {People::kHosing, {{Bake(4.f, true, Hosing)}}},
+        {People::kWiping, {{Bake(3.f, true, [](float phase) { return Wiping(phase, false); })}}},
+        {People::kWipingLow, {{Bake(3.f, true, [](float phase) { return Wiping(phase, true); })}}},
     };
     controller.transitions = {
         {People::kStanding, "jump", {{"Airborne"}, {"VerticalSpeed", Greater, 0.f}}, 0.08f},

@@ -19,7 +19,7 @@ inline constexpr const char* kSwim = "swim";
 inline constexpr const char* kClimbOut = "Landing";
 
 /// The states "idle" (which blends into walking and running by "PlanarSpeed"), "jump" and "fall" (by "Airborne" and
-/// "VerticalSpeed"), and "hail" and "sit_idle", which play only when asked for.
+/// "VerticalSpeed"), and "hail", "sit_idle" and the car washer's three, which play only when asked for.
 engine::AnimatorControllerPtr Controller();
 /// The state "drive", with the layers "LeftHand" and "RightHand" that open the fingers by "LeftHandOpened" and
 /// "RightHandOpened", from 0 (gripping) to 1.

@@ -2,6 +2,7 @@
 
 #include "art/geometry/MeshBuilder.h"
 #include "content/map/MapIcons.h"
+#include "content/places/CarWashBay.h"
 #include "content/places/PlaceScreens.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Assets.h"
@@ -10,6 +11,7 @@
 #include "jobs_world/map/WorldMapIcon.h"
 #include "places/checkpoints/JobCheckpoints.h"
 #include "places/locations/LocationsManager.h"
+#include "places/locations/VehicleCustomsLocation.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "shell/Layers.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 // Metres
 constexpr float kCheckpointRadius = 3.6f, kCheckpointLength = 8.f, kTriggerHeight = 5.f;
-constexpr float kBayRadius = 2.6f;
+constexpr float kBayRadius = 2.6f, kEntranceRadius = 3.4f;
 constexpr float kStationHeight = 1.f;  ///< of a fuel station's origin, from which a towed car is lowered
 
 /// A band between two circles that fades from one to the other. Points are (radius, height).
@@ -78,6 +80,7 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, Pose pose) {
 void RegisterPlaces() {
     AddRootScreen(Sheet::Hud, BuildPlacePrompts);
     AddRootScreen(Sheet::Menus, BuildFuelStationScreen);
+    AddRootScreen(Sheet::Menus, BuildCarWashScreen);
 }
 
 void AddPlaceManagers() {
@@ -111,6 +114,18 @@ void BuildFuelStop(SceneObject& parent, Pose bay, bool main) {
     const auto ring = Assets::Shared<Mesh>("Fuel Beacon", [] { return MakeBeacon(kBayRadius, 0.9f, 0.f); });
     AddBeacon(place, kDown * kStationHeight, ring, Colors().positive);
     AddMapIcon(place, {.symbol = "local_gas_station", .color = Colors().danger, .name = "Posto de combustível"});
+}
+
+}  // namespace content
+
+namespace content {
+
+void BuildWorkshopEntrance(SceneObject& parent, Pose door) {
+    SceneObject& place = AddTrigger(parent, "workshop entrance", {door.position + kUp * kStationHeight, door.rotation});
+    place.Add<SphereCollider>(kEntranceRadius).SetTrigger(true);
+    place.Add<VehicleCustomsLocation>();
+    const auto ring = Assets::Shared<Mesh>("Workshop Beacon", [] { return MakeBeacon(kEntranceRadius, 0.9f, 0.f); });
+    AddBeacon(place, kDown * kStationHeight, ring, Colors().accent);
 }
 
 }  // namespace content

@@ -152,4 +152,8 @@ void AddGameplayBasics() {
     AddSceneBasics(GameStateType::gameplay);
 }
 
+void AddNeutralSceneBasics() {
+    AddSceneBasics(GameStateType::None);
+}
+
 }  // namespace content

@@ -21,5 +21,7 @@ void AddSceneBasics(KorvelStudios::GameStateType type);
 /// Call this first in the builder of every scene that is played in. It adds the GameScene, which brings the root UI
 /// and opens the HUD, and the post-processing volume; in a scene opened directly, the persistent services too.
 void AddGameplayBasics();
+/// The same for a scene that is neither a menu nor played in, such as the workshop: it keeps the game state.
+void AddNeutralSceneBasics();
 
 }  // namespace content

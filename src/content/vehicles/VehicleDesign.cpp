@@ -97,6 +97,7 @@ VehicleDesign ReadDesign(const std::string& id) {
     file.ReadOptional("rimSize", design.rimSize);
     file.ReadOptional("spoiler", design.spoiler);
     if (file.Has("driver")) design.seatsChosenCharacter = file["driver"].Choice({"walker", "chosen"}) == 1;
+    file.ReadOptional("wideBody", design.wideBody);
     ReadData(file, design.shape);
     if (file.Has("livery")) design.livery = ReadLivery(file["livery"]);
     design.chassis = ChassisOf(design.shape);

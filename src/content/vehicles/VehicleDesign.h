@@ -39,8 +39,9 @@ struct VehicleDesign {
 
     engine::Color paint;
     art::RimDesign rim;
-    float rimSize = 1.5f;  ///< tenths of its inches
-    std::string spoiler;   ///< the key of the one that it leaves the factory with, if any
+    float rimSize = 1.5f;   ///< tenths of its inches
+    std::string spoiler;    ///< the key of the one that it leaves the factory with, if any
+    bool wideBody = false;  ///< the workshop offers a wide body kit
     /// The character chosen in the selector sits at its wheel, rather than the walker's double.
     bool seatsChosenCharacter = false;
     art::BodyDesign shape;

@@ -26,6 +26,8 @@ enum class SiteKind {
     Pitch,
     Chimney,
     Pier,
+    Workshop,
+    CarWash,
     Plot,
     Nook
 };
