@@ -12,6 +12,8 @@
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
 #include "kits/traffic/TrafficSystem.h"
+#include "media_tools/music/MusicPlayerManager.h"
+#include "media_tools/music/MusicPlayerUI.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
 #include "player_vehicles/equipment/VehicleDoors.h"
@@ -151,6 +153,20 @@ void ConnectJobs() {
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
 }
 
+/// The music player: its panel, and pausing it when play stops.
+void ConnectMusic() {
+    using KorvelStudios::MusicPlayer::MusicPlayerUI;
+    ShellHooks::PauseMusic.Connect(MusicPlayerManager::PauseMusic);
+    ShellHooks::OpenMusicPlaylist.Connect([] {
+        if (MusicPlayerUI::instance) MusicPlayerUI::instance->Open();
+    });
+    ShellHooks::IsFullScreenPanelOpen.Connect(
+        [] { return MusicPlayerUI::instance && MusicPlayerUI::instance->isOpen; });
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (MusicPlayerUI::instance && MusicPlayerUI::instance->isOpen) MusicPlayerUI::instance->Close();
+    });
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -162,6 +178,7 @@ void ConnectHooks() {
     ConnectWorld();
     ConnectCarScreens();
     ConnectJobs();
+    ConnectMusic();
 }
 
 }  // namespace app

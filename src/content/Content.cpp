@@ -5,6 +5,7 @@
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
+#include "content/media/MusicScreens.h"
 #include "content/places/Places.h"
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterDriving();
     RegisterProvingGround();
     RegisterCharacters();
+    RegisterMusicScreens();
 
     // These add to the shell's HUD.
     RegisterPlaces();

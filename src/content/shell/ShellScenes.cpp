@@ -14,6 +14,8 @@
 #include "engine/render/PostVolume.h"
 #include "kits/account/LocalAccount.h"
 #include "kits/adverts/AdvertService.h"
+#include "media_tools/music/MusicPlayerManager.h"
+#include "media_tools/music/MusicPlayerUI.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
 #include "shell/adverts/AdManager.h"
 #include "shell/flow/GameScene.h"
@@ -93,6 +95,7 @@ void BuildRootUiScene() {
     gameUi.gameplay = root;
     gameUi.pauseGameScreen = root;
     gameUi.gameSettigns = root;
+    gameUi.musicPlayerUI = root.As<MusicPlayer::MusicPlayerUI>();
 }
 
 void ConnectServices() {
@@ -141,6 +144,7 @@ void AddPersistentServices() {
         AddService<GameDataHandle>("GameData");
         AddService<AdManager>("AdManager");
         AddService<SocialGame>("SocialGame");
+        AddService<MusicPlayerManager>("MusicPlayer");
     });
 }
 
