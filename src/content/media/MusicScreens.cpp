@@ -17,7 +17,9 @@ using namespace KorvelStudios::MusicPlayer;
 namespace content {
 namespace {
 
-constexpr float kPanelWidth = 760.f, kPanelHeight = 600.f;
+constexpr float kPanelWidth = 760.f, kPanelHeight = 560.f;
+/// Clear of the top bar, which the main menu shows above it.
+constexpr float kPanelDrop = kTopBarHeight / 2.f;
 constexpr float kBrowserWidth = 920.f, kBrowserHeight = 640.f;
 
 /// An emblem, a title and a caption, as every dialog of the game opens.
@@ -52,7 +54,7 @@ MusicPlaylistItem& TrackRow(Widget rows) {
 }
 
 void AddImportWarning(Widget screen, MusicPlayerUI& player) {
-    const Widget warning = screen.Modal("import_warning", 560.f).OnCancel(player, &MusicPlayerUI::CancelImport);
+    const Widget warning = screen.Modal("import_warning", 720.f).OnCancel(player, &MusicPlayerUI::CancelImport);
     player.PopupWarningCrash = warning;
     const Widget box = warning.Child("panel");
     const Widget heading = box.Row("heading");
@@ -69,7 +71,7 @@ void AddImportWarning(Widget screen, MusicPlayerUI& player) {
 void BuildPlaylist(Widget sheet) {
     const Widget screen = sheet.Modal("music_player", kPanelWidth);
     auto& player = screen.Add<MusicPlayerUI>();
-    const Widget box = screen.Child("panel").Height(kPanelHeight);
+    const Widget box = screen.Child("panel").Height(kPanelHeight).Pin(kCenter, {0.f, -kPanelDrop});
 
     const Widget heading = Heading(box, "queue_music", "Minhas músicas", "Toque numa música para escolhê-la.");
     player.updatingWarning = heading.Badge("updating", "Atualizando…", Look::Secondary);
@@ -193,7 +195,11 @@ void AddMiniMusicPlayer(Widget menu) {
 }
 
 void AddMusicButtons(Widget bar) {
-    const Widget slot = bar.Group("slot").Size(64, 64);
+    // Beside the bar's first button rather than below its last, where a phone has its gear buttons.
+    constexpr float kSlot = 64.f, kSpacing = 16.f;
+    const Vec2 corner = bar.rect().AnchoredPosition();
+    const Widget slot =
+        bar.Parent().Group("music_slot").Size(kSlot, kSlot).Pin(kTopRight, corner - Vec2(kSlot + kSpacing, 0.f));
     auto& music = slot.Add<MusicPlayerGameplayUI>();
     slot.HudButton("music", "music_note").OnClick(music, &MusicPlayerGameplayUI::SwitchMiniPanel);
     // To the left of the bar, so that it never covers the buttons below.
