@@ -14,6 +14,7 @@
 #include "kits/traffic/TrafficSystem.h"
 #include "media_tools/music/MusicPlayerManager.h"
 #include "media_tools/music/MusicPlayerUI.h"
+#include "media_tools/photo/PhotoModeManager.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
 #include "player_vehicles/equipment/VehicleDoors.h"
@@ -167,6 +168,12 @@ void ConnectMusic() {
     });
 }
 
+/// Photo mode, from the pause screen.
+void ConnectPhotoMode() {
+    ShellHooks::EnablePhotoMode.Connect(PhotoModeManager::EnablePhotoMode);
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return PhotoModeUI::instance && PhotoModeUI::instance->isOpen; });
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -179,6 +186,7 @@ void ConnectHooks() {
     ConnectCarScreens();
     ConnectJobs();
     ConnectMusic();
+    ConnectPhotoMode();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/media/MusicScreens.h"
+#include "content/media/PhotoScreens.h"
 #include "content/places/Places.h"
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterProvingGround();
     RegisterCharacters();
     RegisterMusicScreens();
+    RegisterPhotoScreens();
 
     // These add to the shell's HUD.
     RegisterPlaces();
