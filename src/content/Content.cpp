@@ -2,6 +2,7 @@
 
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityScene.h"
+#include "content/developer/DeveloperScenes.h"
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterCharacters();
     RegisterMusicScreens();
     RegisterPhotoScreens();
+    RegisterDeveloperScenes();
 
     // These add to the shell's HUD.
     RegisterPlaces();
