@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "engine/core/Scene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/Image.h"
 #include "media_tools/capture/Screenshot.h"
 #include "media_tools/photo/PhotoModeManager.h"
+#include "media_tools/visual/SpeedLines.h"
 #include "pilot/Pilot.h"
 
 using namespace engine;
@@ -46,6 +48,19 @@ const Reading size("captures.size", [] {
     const Files::ReadResult file = Files::Read(newest);
     const auto image = Image::Decode({reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()});
     return image ? Json(fmt::format("{}x{}", image->width, image->height)) : Json("damaged");
+});
+
+}  // namespace
+}  // namespace pilot
+
+namespace pilot {
+namespace {
+
+/// How many speed lines are out.
+const Reading speedLines("speedlines.count", [] {
+    const auto found = Scenes::FindAll<SpeedLines>();
+    if (found.empty() || !found.front()->ParticleSystem) Fail("this scene has no speed lines");
+    return Json(int(found.front()->ParticleSystem->Particles().size()));
 });
 
 }  // namespace

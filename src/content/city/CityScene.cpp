@@ -43,6 +43,7 @@ void BuildCity() {
     AddGameMap();
     AddJobs();
     AddPhotoMode();
+    AddSpeedLines();
     PlacePlayer(layout.Spawn());
 }
 

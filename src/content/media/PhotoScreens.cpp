@@ -6,9 +6,11 @@
 #include "engine/input/OnScreenInput.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/OnScreenControls.h"
 #include "media_tools/photo/PhotoModeManager.h"
+#include "media_tools/visual/SpeedLines.h"
 #include "shell/Layers.h"
 
 using namespace engine;
@@ -122,6 +124,18 @@ void AddPhotoMode() {
     fly.cameraTarget = pivot.AddChild("Camera").Add<Camera>();
     manager.flyCamera = fly;
     fly.SetEnabled(false);
+}
+
+void AddSpeedLines() {
+    SceneObject& object = SceneObject::Create("SpeedLines");
+    auto& particles = object.Add<ParticleSystem>();
+    particles.settings.lifetime = {1.2f, 2.f};
+    particles.settings.speed = {0.f};
+    particles.settings.colorOverLife =
+        Gradient{{{0.f, kWhite.WithAlpha(0.f)}, {0.15f, kWhite}, {0.7f, kWhite}, {1.f, kWhite.WithAlpha(0.f)}}};
+    particles.settings.playOnEnable = false;
+    auto& lines = object.Add<SpeedLines>();
+    lines.ParticleSystem = particles;
 }
 
 }  // namespace content
