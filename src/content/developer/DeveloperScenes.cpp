@@ -2,12 +2,15 @@
 
 #include "art/geometry/MeshBuilder.h"
 #include "content/sky/SkyBuilder.h"
+#include "content/ui/Widget.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "media_tools/debug/Glimra.h"
+#include "media_tools/layout/AutoSizeLayout.h"
 
 using namespace engine;
 
@@ -54,10 +57,101 @@ void BuildDebugDrawing() {
     demo.pitch = 15.f;
 }
 
+// The layouts
+
+constexpr Vec2 kLayoutCell{256.f, 216.f};
+
+struct Arrangement {
+    const char* name;
+    AutoSizeLayout::States state;
+};
+
+constexpr Arrangement kArrangements[] = {
+    {"VerticalTop", AutoSizeLayout::States::VerticalTop},
+    {"VerticalCenter", AutoSizeLayout::States::VerticalCenter},
+    {"VerticalBottom", AutoSizeLayout::States::VerticalBottom},
+    {"HorizontalLeft", AutoSizeLayout::States::HorizontalLeft},
+    {"HorizontalCenter", AutoSizeLayout::States::HorizontalCenter},
+    {"HorizontalRight", AutoSizeLayout::States::HorizontalRight},
+};
+
+/// A small coloured plate with a name, for a layout to stack.
+Widget Chip(Widget parent, std::string name, Vec2 size, Color color) {
+    const Widget chip = parent.Panel(name, color, 10.f).Size(size.x, size.y);
+    chip.Label(name, Type::Strong).Tint(Colors().page).Pin(kCenter);
+    return chip;
+}
+
+/// What a cell of the grid shows: its arrangement's name, and a box that stacks three plates inside the cell.
+void AddArrangement(Widget grid, const Arrangement& arrangement) {
+    const Widget cell = grid.Panel(arrangement.name, Colors().card, 16.f);
+    cell.Label(arrangement.name, Type::Caption).Pin(kTopLeft, {16.f, -8.f});
+    const bool vertical = int(arrangement.state) <= int(AutoSizeLayout::States::VerticalBottom);
+    const Widget box = cell.Panel("box", Colors().sunken, 12.f).Size(vertical ? 120.f : 232.f, vertical ? 176.f : 72.f);
+    box.rect().Pin(vertical ? kMiddleRight : kBottom, vertical ? Vec2(-24.f, -8.f) : Vec2(0.f, 24.f));
+    auto& layout = box.Add<AutoSizeLayout>();
+    layout.typeLayout = arrangement.state;
+    layout.isResizeSelf = false;
+    layout.isLoopUpdate = true;
+    layout.spacing = 8.f;
+    // Across the stack the plates sit in the middle.
+    layout.isUseAdditionalPadding = true;
+    layout.topPad = layout.bottomPad = layout.leftPad = layout.rightPad = 8.f;
+    const Color colors[] = {Colors().accent, Colors().positive, Colors().info};
+    for (int plate = 0; plate < 3; ++plate)
+        Chip(box, std::to_string(plate + 1), vertical ? Vec2(96.f, 40.f) : Vec2(64.f, 48.f), colors[plate]);
+}
+
+void AddGrowingList(Widget column) {
+    const Widget card = column.Card("add_and_delete").Width(420.f);
+    card.Label("AddAnmDelete", Type::Heading);
+    const Widget list = card.Panel("list", Colors().sunken, 12.f).Size(372.f, 64.f);
+    auto& layout = list.Add<AutoSizeLayout>();
+    layout.typeLayout = AutoSizeLayout::States::HorizontalLeft;
+    layout.isLoopUpdate = true;
+    layout.spacing = layout.leftPad = layout.rightPad = 8.f;
+    layout.isUseAdditionalPadding = true;
+    layout.isHaveMinSizeX = true;
+    layout.minSize = {372.f, 0.f};
+    const Widget item = Chip(list, "+", {40.f, 40.f}, Colors().accent).Hidden();
+    auto& demo = card.Add<AddAnmDelete>();
+    // Kept outside the list, which would otherwise stack it too.
+    item.object().transform().SetParent(&SceneObject::Create("template").transform());
+    demo.templateObject = item.object();
+    demo.parent = list.As<Transform>();
+    const Widget buttons = card.Row("buttons");
+    buttons.Button("add", "Adicionar", Look::Primary, "add").Grow().OnClick(demo, &AddAnmDelete::Add);
+    buttons.Button("remove", "Remover", Look::Secondary, "remove").Grow().OnClick(demo, &AddAnmDelete::Remove);
+}
+
+void AddShrinking(Widget column) {
+    const Widget card = column.Card("shrink_and_expand").Width(420.f);
+    card.Label("ShrinkAndExpand", Type::Heading);
+    const Widget holder = card.Group("holder").Size(372.f, 160.f);
+    const Widget button = holder.Button("switch", "Click to expand", Look::Secondary, "unfold_more").Size(220.f, 56.f);
+    button.rect().Pin(kTopLeft);
+    auto& grow = button.Add<ShrinkAndExpand>();
+    grow.targetSize = {372.f, 160.f};
+    grow.targetText = button.Child("label");
+    button.OnClick(grow, &ShrinkAndExpand::SwitchState);
+}
+
+void BuildLayoutDemo() {
+    AddStage({0.f, 2.5f, -7.f}, {0.f, 1.f, 0.f});
+    const Widget canvas = Widget::Canvas("LayoutDemo");
+    const Widget screen = canvas.Menu("screen");
+    const Widget grid = screen.Grid("arrangements", kLayoutCell, 3).Pin(kTopLeft, {kMargin, -kMargin});
+    for (const Arrangement& arrangement : kArrangements) AddArrangement(grid, arrangement);
+    const Widget side = screen.Column("demos").Pin(kBottomRight, {-kMargin, kMargin});
+    AddGrowingList(side);
+    AddShrinking(side);
+}
+
 }  // namespace
 
 void RegisterDeveloperScenes() {
     Scenes::Register("DebugDrawing", BuildDebugDrawing);
+    Scenes::Register("LayoutDemo", BuildLayoutDemo);
 }
 
 }  // namespace content
