@@ -3,14 +3,20 @@
 #include "art/geometry/MeshBuilder.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/Widget.h"
+#include "content/vehicles/VehicleDesign.h"
+#include "content/vehicles/VehicleTemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/OnScreenControls.h"
 #include "engine/ui/Text.h"
+#include "media_tools/cameras/CameraRigs.h"
 #include "media_tools/debug/Glimra.h"
 #include "media_tools/layout/AutoSizeLayout.h"
+#include "shell/Layers.h"
 
 using namespace engine;
 
@@ -147,9 +153,99 @@ void BuildLayoutDemo() {
     AddShrinking(side);
 }
 
+// The camera rigs
+
+/// A camera of its own for a rig, switched on while its button is chosen.
+Camera& RigCamera(SceneObject& object) {
+    auto& camera = object.Add<Camera>();
+    object.SetTag(Camera::kMainTag);
+    return camera;
+}
+
+struct Rigs {
+    std::vector<Ref<Camera>> cameras;
+
+    void Show(int which) const {
+        for (int rig = 0; rig < int(cameras.size()); ++rig)
+            if (cameras[rig]) cameras[rig]->SetEnabled(rig == which);
+    }
+};
+
+void BuildCameraRigs() {
+    AddSky(kNoonHour);
+    AddShape("Floor", {}, Color(0.55f, 0.52f, 0.47f), [](art::MeshBuilder& mesh) {
+        mesh.Box({0.f, -0.05f, 0.f}, {40.f, 0.1f, 40.f});
+    }).Add<BoxCollider>(Vec3(40.f, 0.1f, 40.f), Vec3(0.f, -0.05f, 0.f));
+    SceneObject::Create("Ears").Add<AudioListener>();
+
+    const auto& fleet = FleetDesigns();
+    SceneObject& car = VehicleTemplate(fleet.front()).Instantiate({0.f, 0.3f, 0.f}, Quat(1.f, 0.f, 0.f, 0.f));
+    SceneObject& crate = AddShape("Crate", {3.5f, 0.4f, 1.5f}, Color(0.62f, 0.42f, 0.22f),
+                                  [](art::MeshBuilder& mesh) { mesh.Box({}, Vec3(0.8f)); });
+    SceneObject& lamp = AddShape("Lamp post", {-3.f, 0.f, 2.f}, Color(0.3f, 0.32f, 0.35f), [](art::MeshBuilder& mesh) {
+        mesh.Cylinder({}, 0.08f, 4.f);
+        mesh.Sphere({0.f, 4.1f, 0.f}, 0.25f);
+    });
+    auto rigs = std::make_shared<Rigs>();
+
+    SceneObject& orbiting = SceneObject::Create("OrbitCamera");
+    auto& orbit = orbiting.Add<OrbitCamera>();
+    orbit.target = car.transform();
+    orbit.distance = 7.f;
+    orbit.Angles = {15.f, 30.f};
+    orbit.lookOffset = {0.f, 0.5f, 0.f};
+    rigs->cameras.push_back(RigCamera(orbiting));
+
+    SceneObject& root = SceneObject::Create("BoundsApoint");
+    root.transform().SetPosition({0.f, 1.2f, 0.f});
+    SceneObject& yaw = root.AddChild("horizontal");
+    SceneObject& focused = yaw.AddChild("horizontal focused");
+    SceneObject& pitch = focused.AddChild("vertical");
+    SceneObject& eye = pitch.AddChild("camera");
+    auto& bounds = root.Add<BoundsApoint>();
+    bounds.cameraParent = root.transform();
+    bounds.distance = 6.f;
+    rigs->cameras.push_back(RigCamera(eye));
+
+    SceneObject& pivot = SceneObject::Create("Workshop pivot");
+    pivot.transform().SetPosition({0.f, 0.8f, 0.f});
+    SceneObject& workshop = SceneObject::Create("CameraOficina");
+    // The rig takes three times this offset from the pivot, on the other side: up and to the front left of the car.
+    workshop.transform().SetPose({-0.55f, 0.4f, 0.65f}, Quat(1.f, 0.f, 0.f, 0.f));
+    auto& oficina = workshop.Add<CameraOficina>();
+    oficina.pontoDePivoteInicial = pivot.transform();
+    oficina.pecasCustomizaveisLayer = MaskOf(KorvelStudios::Layers::kVehicle);
+    rigs->cameras.push_back(RigCamera(workshop));
+    rigs->Show(0);
+
+    const Widget canvas = Widget::Canvas("CameraRigs");
+    canvas.Group("look").Fill().Blocking().Add<ui::AxisPad>("Camera X", "Camera Y", 0.25f);
+    const Widget screen = canvas.Menu("screen");
+    const Widget bar = screen.Row("rigs").Pin(kTop, {0.f, -kMargin});
+    bar.Button("orbit", "Órbita", Look::Glass, "360").OnClick([rigs] { rigs->Show(0); });
+    bar.Button("bounds", "Foco", Look::Glass, "center_focus_strong").OnClick([rigs] { rigs->Show(1); });
+    bar.Button("workshop", "Oficina", Look::Glass, "build").OnClick([rigs] { rigs->Show(2); });
+    const Widget focus = screen.Row("focus").Pin(kBottom, {0.f, kMargin});
+    const Ref<BoundsApoint> rig = bounds;
+    const auto focusOn = [rigs, rig](Ref<SceneObject> object) {
+        return [rigs, rig, object] {
+            rigs->Show(1);
+            if (rig && object) rig->FocusOnObjectSmooth(object->transform());
+        };
+    };
+    focus.Button("car", "Carro", Look::Glass, "directions_car").OnClick(focusOn(car));
+    focus.Button("crate", "Caixa", Look::Glass, "inventory_2").OnClick(focusOn(crate));
+    focus.Button("lamp", "Poste", Look::Glass, "light").OnClick(focusOn(lamp));
+    focus.Button("release", "Soltar", Look::Glass, "zoom_out_map").OnClick([rigs, rig] {
+        rigs->Show(1);
+        if (rig) rig->ResetOrbit(false);
+    });
+}
+
 }  // namespace
 
 void RegisterDeveloperScenes() {
+    Scenes::Register("CameraRigs", BuildCameraRigs);
     Scenes::Register("DebugDrawing", BuildDebugDrawing);
     Scenes::Register("LayoutDemo", BuildLayoutDemo);
 }
