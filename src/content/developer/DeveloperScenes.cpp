@@ -1,6 +1,7 @@
 #include "content/developer/DeveloperScenes.h"
 
 #include "art/geometry/MeshBuilder.h"
+#include "art/sound/GameSounds.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/Widget.h"
 #include "content/vehicles/VehicleDesign.h"
@@ -8,15 +9,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/OnScreenControls.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "media_tools/cameras/CameraRigs.h"
 #include "media_tools/debug/Glimra.h"
 #include "media_tools/layout/AutoSizeLayout.h"
+#include "media_tools/testbench/TestBench.h"
 #include "shell/Layers.h"
+#include "shell/ui/UISlider.h"
 
 using namespace engine;
 
@@ -242,9 +247,102 @@ void BuildCameraRigs() {
     });
 }
 
+// The test bench
+
+/// The ball game: a player who runs with the keys and kicks with the mouse, a ball, and a camera that follows.
+SoccerPlayerController& AddBallGame() {
+    SceneObject& player = AddShape("Player", {0.f, 0.9f, -2.f}, Color(0.2f, 0.55f, 0.85f), [](art::MeshBuilder& mesh) {
+        mesh.Cylinder({0.f, -0.9f, 0.f}, 0.35f, 1.8f);
+    });
+    player.Add<CapsuleCollider>(0.35f, 1.8f);
+    player.Add<Rigidbody>(Rigidbody::Settings{.mass = 70.f});
+    player.AddChild("Reach").Add<SphereCollider>(0.9f).SetTrigger(true);
+    auto& controller = player.Add<SoccerPlayerController>();
+
+    SceneObject& ball =
+        AddShape("Ball", {1.5f, 0.3f, 0.f}, kWhite, [](art::MeshBuilder& mesh) { mesh.Sphere({}, 0.22f, 16, 10); });
+    ball.SetTag("Ball");
+    ball.Add<SphereCollider>(0.22f);
+    ball.Add<Rigidbody>(Rigidbody::Settings{.mass = 0.45f, .drag = 0.3f});
+
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.SetTag(Camera::kMainTag);
+    camera.transform().SetRotation(Euler(45.f, 0.f, 0.f));
+    camera.Add<Camera>();
+    camera.Add<AudioListener>();
+    camera.Add<SoccerCam>().jogadorAlvo = player.transform();
+    return controller;
+}
+
+void AddColourTest(Widget panel) {
+    SceneObject& sphere = AddShape("Colour sphere", {3.5f, 0.8f, -0.5f}, kWhite,
+                                   [](art::MeshBuilder& mesh) { mesh.Sphere({}, 0.8f, 24, 16); });
+    auto& test = sphere.Add<HSVSimpleTest>();
+    test.material = sphere.Get<MeshRenderer>()->GetMaterial();
+    test.hueSlider = panel.SliderRow("hue", "Matiz").As<KorvelStudios::UISlider>();
+    test.Brightness = panel.SliderRow("brightness", "Brilho").As<KorvelStudios::UISlider>();
+    test.Brightness->SetValueWithoutNotify(0.5f);
+    for (const Ref<ui::Slider>& slider : {test.hueSlider, test.Brightness})
+        slider->onValueChanged.Connect(test, [&test](float) { test.RefreshColor(); });
+    test.RefreshColor();
+}
+
+void AddSoundTest(Widget panel) {
+    auto& sounds = panel.Add<SfxTest>();
+    sounds.audioSource = panel.object().GetOrAdd<AudioSource>();
+    sounds.clips = {art::GameSounds::Click(), art::GameSounds::Coin(), art::GameSounds::CameraShutter()};
+    const Widget row = panel.Row("sounds");
+    const char* names[] = {"Clique", "Moeda", "Câmera"};
+    for (int clip = 0; clip < 3; ++clip)
+        row.Button(fmt::format("sfx_{}", clip), names[clip], Look::Secondary, "volume_up")
+            .Grow()
+            .OnClick([&sounds, clip] { sounds.Play(clip); });
+}
+
+/// An arrow and a ring that point at the music button.
+void AddPointer(Widget screen, Widget target) {
+    const Widget layer = screen.Group("pointer").Fill();
+    // It shows the way; the finger still reaches the button below.
+    layer.As<ui::CanvasGroup>().SetBlocksRaycasts(false);
+    auto& pointer = layer.Add<TutorialSimpleTest>();
+    pointer.targetRectTransform = target.rect();
+    pointer.content = layer.Group("copy").Fill().rect();
+    const Widget ring = layer.Panel("circle", Colors().accent.WithAlpha(0.3f), kRound);
+    pointer.circle = ring.rect();
+    const Widget arrow = layer.Group("arrow").Size(56.f, 56.f);
+    arrow.Icon("south", 56.f).Tint(Colors().accent);
+    pointer.arrow = arrow.rect();
+}
+
+void BuildTestBench() {
+    AddSky(kNoonHour);
+    AddShape("Floor", {}, Color(0.4f, 0.62f, 0.35f), [](art::MeshBuilder& mesh) {
+        mesh.Box({0.f, -0.05f, 0.f}, {30.f, 0.1f, 30.f});
+    }).Add<BoxCollider>(Vec3(30.f, 0.1f, 30.f), Vec3(0.f, -0.05f, 0.f));
+    AddBallGame();
+    AddShape("Spinner", {3.f, 1.2f, 3.f}, Colors().accent, [](art::MeshBuilder& mesh) {
+        mesh.Box({}, Vec3(0.6f));
+    }).Add<testedebug>();
+
+    const Widget canvas = Widget::Canvas("TestBench");
+    const Widget screen = canvas.Menu("screen");
+    const Widget panel = screen.Card("tests").Width(420.f).Pin(kTopLeft, {kMargin, -kMargin});
+    panel.Label("Bancada de testes", Type::Title);
+    AddColourTest(panel);
+    AddSoundTest(panel);
+    const Widget music = panel.Button("music", "Tocar um arquivo", Look::Primary, "library_music").OnClick([] {
+        KorvelStudios::MusicPlayerManagerSimple::Instance().LoadMusic();
+    });
+    KorvelStudios::MusicPlayerManagerSimple::Instance().titleMusic =
+        panel.Label("Nenhum arquivo", Type::Caption).Named("title");
+    panel.Label("WASD: correr  ·  botões do mouse: chutar", Type::Caption);
+    AddPointer(screen, music);
+}
+
 }  // namespace
 
 void RegisterDeveloperScenes() {
+    Scenes::Register("TestBench", BuildTestBench);
     Scenes::Register("CameraRigs", BuildCameraRigs);
     Scenes::Register("DebugDrawing", BuildDebugDrawing);
     Scenes::Register("LayoutDemo", BuildLayoutDemo);
