@@ -20,3 +20,12 @@ const Reading drawings("glimra.drawings", [] {
 
 }  // namespace
 }  // namespace pilot
+
+namespace pilot {
+namespace {
+
+/// Pieces of exploded meshes in the scene.
+const Reading pieces("scene.pieces", [] { return Json(int(Scenes::FindAllByTag("Explodable").size())); });
+
+}  // namespace
+}  // namespace pilot

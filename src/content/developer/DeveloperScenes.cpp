@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/OnScreenControls.h"
@@ -20,7 +21,9 @@
 #include "media_tools/debug/Glimra.h"
 #include "media_tools/layout/AutoSizeLayout.h"
 #include "media_tools/testbench/TestBench.h"
+#include "media_tools/visual/VisualHelpers.h"
 #include "shell/Layers.h"
+#include "shell/flow/GameScene.h"
 #include "shell/ui/UISlider.h"
 
 using namespace engine;
@@ -339,9 +342,72 @@ void BuildTestBench() {
     AddPointer(screen, music);
 }
 
+// The visual helpers
+
+SceneObject& AddCrate(std::string name, Vec3 at, bool explodeOnStart) {
+    SceneObject& crate = AddShape(std::move(name), at, Color(0.66f, 0.45f, 0.24f),
+                                  [](art::MeshBuilder& mesh) { mesh.Box({}, Vec3(0.9f)); });
+    crate.SetTag(MeshExplosion::kPieceTag);
+    crate.Add<MeshExplosion>().explodeOnStart = explodeOnStart;
+    return crate;
+}
+
+/// A spot light shining down on the floor, with the cone of its light made as the scene is built.
+void AddLightCone(Vec3 at) {
+    AddShape("Lamp post", at - Vec3(0.f, at.y, 0.f), Color(0.3f, 0.32f, 0.35f),
+             [&](art::MeshBuilder& mesh) { mesh.Cylinder({}, 0.07f, at.y + 0.2f); });
+    SceneObject& lamp = SceneObject::Create("Spot light");
+    lamp.transform().SetPose(at, Euler(90.f, 0.f, 0.f));
+    auto& light = lamp.Add<Light>();
+    light.type = LightType::Spot;
+    light.range = at.y + 0.5f;
+    light.spotAngle = 40.f;
+    light.color = Color(1.f, 0.86f, 0.6f);
+    lamp.Add<MeshRenderer>(nullptr, Material::Unlit(Color(1.f, 0.9f, 0.6f, 0.18f), Blend::Additive));
+    auto& cone = lamp.Add<VolumetricLightMesh>();
+    cone.useLightVariables = true;
+    cone.quality = 24;
+    cone.startOffset = 0.15f;
+    cone.Generate();
+}
+
+void BuildVisualHelpers() {
+    AddStage({0.f, 3.f, -8.f}, {0.f, 1.f, 0.f});
+    AddCrate("Crate", {-2.5f, 0.45f, 0.f}, true);
+    AddCrate("Crate", {-1.2f, 0.45f, 1.f}, true);
+    const Ref<MeshExplosion> waiting = AddCrate("Crate on a button", {1.5f, 0.45f, 0.5f}, false).Get<MeshExplosion>();
+    AddLightCone({3.5f, 3.2f, 1.5f});
+    AddShape("Turning on real time", {-1.f, 2.2f, 2.f}, Colors().accent,
+             [](art::MeshBuilder& mesh) { mesh.Box({}, Vec3(0.5f)); })
+        .Add<RotateAutomatic>()
+        .speed = 45.f;
+    AddShape("Turning on game time", {1.f, 2.2f, 2.f}, Colors().info,
+             [](art::MeshBuilder& mesh) {
+                 mesh.Cone({0.f, -0.3f, 0.f}, 0.3f, 0.f, 0.6f);
+             })
+        .Add<SelfRotation>()
+        .Speed = 90.f;
+    SceneObject::Create("Rig marker").Add<moveRig>();
+    SceneObject::Create("Bake marker").Add<ZazuRezuRededuBake>();
+
+    const Widget canvas = Widget::Canvas("VisualHelpers");
+    const Widget screen = canvas.Menu("screen");
+    const Widget bar = screen.Row("buttons").Pin(kBottom, {0.f, kMargin});
+    auto& opener = bar.Add<OpenSceneManager>();
+    bar.Button("explode", "Explodir", Look::Primary, "flare").OnClick([waiting] {
+        if (waiting) waiting->Explode();
+    });
+    bar.Button("menu", "Menu principal", Look::Secondary, "home").OnClick([opener = Ref(&opener)] {
+        if (opener) opener->OpenScene(KorvelStudios::GameScene::mainMenuGameScene);
+    });
+    const Widget caption = screen.Label("Ajudantes visuais", Type::Title).Shadow().Pin(kTopLeft, {kMargin, -kMargin});
+    caption.Add<SetDirty>().m_graphic = caption.As<ui::Text>();
+}
+
 }  // namespace
 
 void RegisterDeveloperScenes() {
+    Scenes::Register("VisualHelpers", BuildVisualHelpers);
     Scenes::Register("TestBench", BuildTestBench);
     Scenes::Register("CameraRigs", BuildCameraRigs);
     Scenes::Register("DebugDrawing", BuildDebugDrawing);
