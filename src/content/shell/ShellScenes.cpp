@@ -16,6 +16,7 @@
 #include "kits/adverts/AdvertService.h"
 #include "media_tools/music/MusicPlayerManager.h"
 #include "media_tools/music/MusicPlayerUI.h"
+#include "media_tools/photo/PhotoModeManager.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
 #include "shell/adverts/AdManager.h"
 #include "shell/flow/GameScene.h"
@@ -96,6 +97,7 @@ void BuildRootUiScene() {
     gameUi.pauseGameScreen = root;
     gameUi.gameSettigns = root;
     gameUi.musicPlayerUI = root.As<MusicPlayer::MusicPlayerUI>();
+    gameUi.photoModeUI = root.As<PhotoModeUI>();
 }
 
 void ConnectServices() {
