@@ -133,6 +133,8 @@ void AddSpeedLines() {
     particles.settings.speed = {0.f};
     particles.settings.colorOverLife =
         Gradient{{{0.f, kWhite.WithAlpha(0.f)}, {0.15f, kWhite}, {0.7f, kWhite}, {1.f, kWhite.WithAlpha(0.f)}}};
+    // Additive, so that they shine at night too instead of darkening with it.
+    particles.settings.blend = Blend::Additive;
     particles.settings.playOnEnable = false;
     auto& lines = object.Add<SpeedLines>();
     lines.ParticleSystem = particles;
