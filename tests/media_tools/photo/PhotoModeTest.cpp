@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/DateTime.h"
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "media_tools/capture/Screenshot.h"
@@ -134,6 +135,21 @@ TEST(Screenshot, NamesCarryTheLocalTimeAndAFolderThatCannotBeMadeStillBringsTheC
     Play(0.5f);
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(test::Logged("Cannot create the folder"));
+}
+
+TEST(Screenshot, OnThePhoneCapturesMoveIntoThePicturesStandInWithThoseLeftBefore) {
+    Device::Current() = DeviceDescription::Phone();
+    for (const char* name : {"game_screenshot_old.png", "game_screenshot_new.png"}) {
+        std::filesystem::create_directories(Screenshot::PersistentScreenshotPath());
+        std::ofstream(Screenshot::PersistentScreenshotPath() / name) << "png";
+    }
+    Screenshot::AndroidScreenshot();
+    Play(1.2f);
+    EXPECT_EQ(Screenshot::GetScreenshotDirectory(), Paths::Data() / "Pictures" / "Tarvane");
+    EXPECT_TRUE(std::filesystem::exists(Screenshot::GetScreenshotDirectory() / "game_screenshot_old.png"));
+    EXPECT_TRUE(std::filesystem::exists(Screenshot::GetScreenshotDirectory() / "game_screenshot_new.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(Screenshot::PersistentScreenshotPath()));
+    EXPECT_TRUE(test::Logged("Media scanner:"));
 }
 
 }  // namespace
