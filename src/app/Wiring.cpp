@@ -18,6 +18,9 @@
 #include "jobs_world/taxi/TaxiJobUIManager.h"
 #include "jobs_world/tutorials/TutorialUI.h"
 #include "kits/traffic/TrafficSystem.h"
+#include "media_tools/music/MusicPlayerManager.h"
+#include "media_tools/music/MusicPlayerUI.h"
+#include "media_tools/photo/PhotoModeManager.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
 #include "player_vehicles/equipment/VehicleDoors.h"
@@ -226,6 +229,26 @@ void ConnectJobs() {
     ShellHooks::CloseGameplayPanels.Connect(forever, TutorialUI::CloseIfOpen);
 }
 
+/// The music player: its panel, and pausing it when play stops.
+void ConnectMusic() {
+    using KorvelStudios::MusicPlayer::MusicPlayerUI;
+    ShellHooks::PauseMusic.Connect(MusicPlayerManager::PauseMusic);
+    ShellHooks::OpenMusicPlaylist.Connect([] {
+        if (MusicPlayerUI::instance) MusicPlayerUI::instance->Open();
+    });
+    ShellHooks::IsFullScreenPanelOpen.Connect(
+        [] { return MusicPlayerUI::instance && MusicPlayerUI::instance->isOpen; });
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (MusicPlayerUI::instance && MusicPlayerUI::instance->isOpen) MusicPlayerUI::instance->Close();
+    });
+}
+
+/// Photo mode, from the pause screen.
+void ConnectPhotoMode() {
+    ShellHooks::EnablePhotoMode.Connect(PhotoModeManager::EnablePhotoMode);
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return PhotoModeUI::instance && PhotoModeUI::instance->isOpen; });
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -241,6 +264,8 @@ void ConnectHooks() {
     ConnectCarScreens();
     ConnectWash();
     ConnectJobs();
+    ConnectMusic();
+    ConnectPhotoMode();
 }
 
 }  // namespace app

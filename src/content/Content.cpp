@@ -2,9 +2,12 @@
 
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityScene.h"
+#include "content/developer/DeveloperScenes.h"
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
+#include "content/media/MusicScreens.h"
+#include "content/media/PhotoScreens.h"
 #include "content/places/Places.h"
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
@@ -30,6 +33,9 @@ void RegisterAll() {
     RegisterProvingGround();
     RegisterCharacters();
     RegisterWorkshop();
+    RegisterMusicScreens();
+    RegisterPhotoScreens();
+    RegisterDeveloperScenes();
 
     // These add to the shell's HUD.
     RegisterPlaces();

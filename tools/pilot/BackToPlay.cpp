@@ -5,6 +5,8 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "jobs_world/tutorials/TutorialUI.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
@@ -28,6 +30,9 @@ bool IsInPlay() {
 
 /// What a player would try first, or else any control that a pointer reaches.
 std::optional<Vec2> WayOut(Random& random) {
+    // A tutorial takes every tap, wherever it lands.
+    if (TutorialUI::instance && TutorialUI::instance->isOpen)
+        return TutorialUI::instance->messageBox->ScreenRect().Center();
     if (random.Chance(0.7f))
         for (const char* text : {"Continuar", "Jogar"})
             if (const std::optional<Vec2> point = FindTarget({text, true})) return point;

@@ -11,6 +11,7 @@
 #include "content/city/scenery/TownRenderer.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
+#include "content/media/PhotoScreens.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,8 @@ void BuildCity() {
     AddGameMap();
     AddJobs();
     AddJobTutorials();
+    AddPhotoMode();
+    AddSpeedLines();
     PlacePlayer(layout.Spawn());
 }
 

@@ -1,5 +1,6 @@
 #include "content/driving/VehicleButtons.h"
 
+#include "content/media/MusicScreens.h"
 #include "player_vehicles/player_car/VehicleUI.h"
 
 using KorvelStudios::VehicleUI;
@@ -19,6 +20,7 @@ VehicleUI& BuildVehicleButtons(Widget hud) {
                                     .Shortcut(engine::Key::R, engine::GamepadButton::RightStick)
                                     .KeyCap("R")
                                     .Hidden();
+    AddMusicButtons(bar);
     return buttons;
 }
 

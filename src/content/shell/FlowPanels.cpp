@@ -3,6 +3,7 @@
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
 #include "characters/selection/CharacterSelectorUI.h"
+#include "content/media/MusicScreens.h"
 #include "content/shell/Emblems.h"
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
@@ -121,6 +122,7 @@ void BuildMainMenu(Widget sheet) {
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});
+    AddMiniMusicPlayer(safe);
     screen.Hidden();
 }
 

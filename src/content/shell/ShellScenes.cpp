@@ -16,6 +16,9 @@
 #include "engine/render/PostVolume.h"
 #include "kits/account/LocalAccount.h"
 #include "kits/adverts/AdvertService.h"
+#include "media_tools/music/MusicPlayerManager.h"
+#include "media_tools/music/MusicPlayerUI.h"
+#include "media_tools/photo/PhotoModeManager.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
 #include "shell/adverts/AdManager.h"
 #include "shell/flow/GameScene.h"
@@ -88,6 +91,8 @@ void BuildRootUiScene() {
     gameUi.gameplay = root;
     gameUi.pauseGameScreen = root;
     gameUi.gameSettigns = root;
+    gameUi.musicPlayerUI = root.As<MusicPlayer::MusicPlayerUI>();
+    gameUi.photoModeUI = root.As<PhotoModeUI>();
 }
 
 void ConnectServices() {
@@ -136,6 +141,7 @@ void AddPersistentServices() {
         AddService<GameDataHandle>("GameData");
         AddService<AdManager>("AdManager");
         AddService<SocialGame>("SocialGame");
+        AddService<MusicPlayerManager>("MusicPlayer");
     });
 }
 

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleTemplate.h"
 
+#include "art/sound/Mixers.h"
 #include "art/vehicles/VehicleMaterials.h"
 #include "content/driving/VehicleKit.h"
 #include "content/vehicles/DriverSeat.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/WorldText.h"
 #include "kits/mesh_combiner/MeshCombiner.h"
+#include "media_tools/music/MusicPlayerCar.h"
 #include "places/triggers/DetectTrigger.h"
 #include "player_vehicles/components/VehicleComponentsManager.h"
 #include "player_vehicles/equipment/PartMeshes.h"
@@ -100,6 +102,16 @@ void AddBreakables(Vantor::CarController& car, const VehicleLooks& looks, Vec3 e
         damage.IgnoreDeformMeshes.push_back(label->object().GetInParent<MeshRenderer>());
 }
 
+/// The music player's speaker, in the cabin: heard from the car by someone standing beside it.
+void AddMusicSpeaker(SceneObject& root, const VehicleLooks& looks) {
+    auto& source = looks.cabin->AddChild("MusicSpeaker").Add<AudioSource>();
+    source.group = art::Mixers::PlayerMusic();
+    source.spatialBlend = 0.6f;
+    source.minDistance = 3.f;
+    source.maxDistance = 25.f;
+    root.Add<KorvelStudios::MusicPlayer::MusicPlayerCar>().source = source;
+}
+
 void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     root.SetLayer(Layers::kVehicle);
     Vantor::CarController& car = AddChassis(root, design.chassis, design.handling);
@@ -118,6 +130,7 @@ void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     AddLights(root, design);
     AddTrunk(root, design, looks);
     AddCombiners(root, looks);
+    AddMusicSpeaker(root, looks);
 
     const Vec3 engineBay{0.f, design.chassis.beltHeight - 0.2f, design.chassis.frontAxle + 0.1f};
     AddCarSound(car, design.engineVoice);

@@ -74,3 +74,26 @@ std::vector<float> AudioClip::Samples() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool WriteSoundFile(const std::filesystem::path& file, std::span<const float> samples, AudioClip::Format format,
+                    SoundFileType type) {
+    SF_INFO info{.samplerate = format.sampleRate,
+                 .channels = format.channels,
+                 .format = type == SoundFileType::Mp3 ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III
+                                                      : SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> out{sf_open(file.c_str(), SFM_WRITE, &info), sf_close};
+    if (!out) {
+        Log::Warning("Cannot write {}: {}", file.string(), sf_strerror(nullptr));
+        return false;
+    }
+    const auto written = sf_write_float(out.get(), samples.data(), sf_count_t(samples.size()));
+    if (written != sf_count_t(samples.size())) {
+        Log::Warning("Cannot write {}: {}", file.string(), sf_strerror(out.get()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -64,4 +64,10 @@ private:
     OpenStream open_;
 };
 
+enum class SoundFileType { Wav, Mp3 };
+
+/// Writes samples (channels interleaved) as a sound file. False, with a log line, when it cannot.
+bool WriteSoundFile(const std::filesystem::path& file, std::span<const float> samples, AudioClip::Format format,
+                    SoundFileType type);
+
 }  // namespace engine

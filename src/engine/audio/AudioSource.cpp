@@ -58,7 +58,10 @@ bool AudioSource::IsPlaying() const {
 }
 
 float AudioSource::PlayTime() const {
-    return *main_ && !(*main_)->finished ? float((*main_)->seconds) : 0.f;
+    if (!*main_) return 0.f;
+    // A clip that has run out reads as at its end, so that its player can tell it apart from one not yet begun.
+    const detail::Playback& playback = **main_;
+    return playback.finished ? std::max(float(playback.seconds), playback.clip->Length()) : float(playback.seconds);
 }
 
 void AudioSource::SetPlayTime(float seconds) {

@@ -41,7 +41,7 @@ public:
     /// The clip or any one-shot, and not paused.
     bool IsPlaying() const;
 
-    /// Seconds into the clip.
+    /// Seconds into the clip; its length once it has played to the end, and 0 after Stop.
     float PlayTime() const;
     void SetPlayTime(float seconds);
 

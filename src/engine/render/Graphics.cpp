@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Quality.h"
 #include "engine/render/gpu/Pipeline.h"
 
 namespace engine {
@@ -27,6 +28,28 @@ struct Running {
 };
 
 Running* running = nullptr;
+
+/// A capture of the next frame at a larger size.
+struct PendingCapture {
+    int factor = 1;
+    std::function<void(Image)> done;
+    Int2 screen{};
+    float renderScale = 1.f;
+    bool enlarged = false;
+};
+std::optional<PendingCapture> pendingCapture;
+
+/// At the start of a frame, so that its layout and drawing are at the larger size.
+void EnlargeForCapture() {
+    if (!pendingCapture || pendingCapture->enlarged) return;
+    if (!running) return std::exchange(pendingCapture, std::nullopt)->done({});
+    pendingCapture->screen = Screen::Size();
+    pendingCapture->renderScale = Quality::RenderScale();
+    pendingCapture->enlarged = true;
+    Screen::SetSize(pendingCapture->screen * pendingCapture->factor);
+    // The whole picture at full resolution, the best smoothing there is for a still.
+    Quality::SetRenderScale(1.f);
+}
 std::function<void(Int2)> overlay;
 Stats lastFrame;
 bool isDrawing = true;
@@ -102,8 +125,22 @@ void DrawEverything(void (*useScreen)()) {
     lastFrame = gl::device.stats;
 }
 
+Image ReadOwnScreen();
+
+/// Draws the enlarged frame into the renderer's own screen only, and puts the size back.
+bool DrawCapture() {
+    if (!pendingCapture || !pendingCapture->enlarged) return false;
+    PendingCapture capture = *std::exchange(pendingCapture, std::nullopt);
+    DrawEverything(UseOwnScreen);
+    Image image = ReadOwnScreen();
+    Screen::SetSize(capture.screen);
+    Quality::SetRenderScale(capture.renderScale);
+    capture.done(std::move(image));
+    return true;
+}
+
 void DrawFrame() {
-    if (!running || !isDrawing) return;
+    if (!running || DrawCapture() || !isDrawing) return;
     DrawEverything(running->offscreen ? UseOwnScreen : UseWindow);
     if (!running->offscreen) running->present();
     // Not every driver waits when it presents, and unfinished frames would pile up in memory.
@@ -125,6 +162,12 @@ void Start(bool offscreen, std::function<void()> present) {
     running->offscreen = offscreen;
     running->present = std::move(present);
     Frame::AddSystem(Phase::Draw, DrawFrame);
+}
+
+void CaptureNextFrame(int factor, std::function<void(Image)> done) {
+    static const bool added = (Frame::AddSystem(Phase::Input, EnlargeForCapture), true);
+    (void)added;
+    pendingCapture = PendingCapture{.factor = std::max(factor, 1), .done = std::move(done)};
 }
 
 void Stop() {

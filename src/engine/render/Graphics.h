@@ -34,6 +34,10 @@ void SetDrawing(bool drawing);
 Image Capture();
 /// What one camera sees, at its pixel size, without the overlay. Empty without a window.
 Image Capture(const Camera& camera);
+/// The next frame, interface included, at `factor` times the screen's size in both directions: that frame is laid out
+/// and drawn at the larger size and not shown. `done` runs after it is drawn, with an empty picture without a window.
+/// A request made while one waits replaces it.
+void CaptureNextFrame(int factor, std::function<void(Image)> done);
 
 /// `draw` runs last in every drawn frame, with the screen's framebuffer bound, the viewport set to `size`, and depth
 /// test, culling, scissor and blending off. It may leave any state behind. See Gl.h.

@@ -2,6 +2,39 @@
 
 namespace engine {
 
+void Mesh::RecalculateTangents() {
+    std::vector<Vec3> along(positions.size(), kZero), across(positions.size(), kZero);
+    if (uvs.size() == positions.size()) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            const Vec3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+            const Vec2 d1 = uvs[b] - uvs[a], d2 = uvs[c] - uvs[a];
+            const float det = d1.x * d2.y - d2.x * d1.y;
+            // Corners that share a UV give no direction; such a triangle adds nothing.
+            if (std::abs(det) < 1e-12f) continue;
+            const float r = 1.f / det;
+            const Vec3 s = (e1 * d2.y - e2 * d1.y) * r, t = (e2 * d1.x - e1 * d2.x) * r;
+            for (const std::uint32_t corner : {a, b, c}) {
+                along[corner] += s;
+                across[corner] += t;
+            }
+        }
+    }
+    tangents.resize(positions.size());
+    for (std::size_t v = 0; v < positions.size(); ++v) {
+        const Vec3 n = v < normals.size() ? normals[v] : kUp;
+        Vec3 tangent = along[v] - n * Dot(n, along[v]);
+        if (Length(tangent) < 1e-6f) {
+            // Any direction at right angles to the normal.
+            tangent = Cross(n, std::abs(n.x) < 0.9f ? kRight : kUp);
+            if (Length(tangent) < 1e-6f) tangent = kRight;
+        }
+        tangent = Normalized(tangent);
+        const float handedness = Dot(Cross(n, tangent), across[v]) < 0.f ? -1.f : 1.f;
+        tangents[v] = Vec4(tangent, handedness);
+    }
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(positions.size(), kZero);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -36,6 +36,8 @@ public:
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
+    /// Along the first UV set's u, with the handedness of v in w; for materials that bend light by a texture.
+    std::vector<Vec4> tangents;
     std::vector<Color> colors;  ///< multiply the material's colour
     std::vector<Vec4> extras;   ///< 0..1 each; the shader says what they mean (gloss, glow, masks, lamp channels)
     std::vector<Influence> influences;
@@ -50,6 +52,9 @@ public:
     const BlendShape* FindBlendShape(std::string_view name) const;
     /// Smooth over shared vertices.
     void RecalculateNormals();
+    /// From the positions, normals and first UV set. A vertex that no triangle gives a direction gets any one at right
+    /// angles to its normal.
+    void RecalculateTangents();
     /// Call after changing any stream: refreshes the bounds and whatever was made from the mesh.
     void Changed();
     std::uint32_t Version() const { return version_; }

@@ -53,7 +53,10 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     if (!ActiveAndEnabled()) return;
     for (; count > 0 && int(particles_.size()) < settings.maxParticles; --count) {
-        const Vec3 position = transform().Position() + looks.InsideUnitSphere() * settings.radius;
+        Vec3 position = transform().Position() + looks.InsideUnitSphere() * settings.radius;
+        if (settings.box != Vec3(0.f))
+            position +=
+                Vec3(looks.Range(-0.5f, 0.5f), looks.Range(-0.5f, 0.5f), looks.Range(-0.5f, 0.5f)) * settings.box;
         const Vec3 direction = transform().TransformDirection(DirectionInCone(settings.coneAngle));
         particles_.push_back({.position = params.position.value_or(position),
                               .velocity = params.velocity.value_or(direction * Draw(settings.speed)),
@@ -105,12 +108,16 @@ void ParticleSystem::Submit(DrawList& list) {
         color.a *= InverseLerp(kGoneAt * size, kWholeAt * size, Distance(view.eye, particle.position));
         if (color.a <= 0.f) continue;
 
-        const Vec3 travel = ProjectOnPlane(particle.velocity, view.forward) * settings.stretch;
-        const Vec3 heading = SqrLength(travel) > 1e-6f
-                                 ? Normalized(travel)
-                                 : view.up * std::cos(particle.roll) + view.right * std::sin(particle.roll);
-        const Vec3 up = (heading * size + travel) * 0.5f, right = Cross(heading, view.forward) * (size * 0.5f);
         const Vec3 at = particle.position + kUp * (size * settings.lift);
+        // Drawn out along its travel in the world, and turned about that line to face the eye, so that one coming
+        // straight at the eye still shows its length in perspective.
+        const Vec3 travel = (particle.velocity - settings.viewerVelocity) * settings.stretch;
+        const Vec3 facing = Cross(travel, at - view.eye);
+        const bool stretched = SqrLength(travel) > 1e-6f && SqrLength(facing) > 1e-12f;
+        const Vec3 heading =
+            stretched ? Normalized(travel) : view.up * std::cos(particle.roll) + view.right * std::sin(particle.roll);
+        const Vec3 across = stretched ? Normalized(facing) : Cross(heading, view.forward);
+        const Vec3 up = (heading * size + (stretched ? travel : Vec3(0.f))) * 0.5f, right = across * (size * 0.5f);
         list.AddQuad(material, {at - right - up, at - right + up, at + right + up, at + right - up}, color, color);
     }
 }

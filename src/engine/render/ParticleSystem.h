@@ -27,6 +27,7 @@ public:
         Range size{0.5f};        ///< metres
         float coneAngle = 20.f;  ///< degrees off the axis; 180 is every way
         float radius = 0.f;      ///< metres around the object
+        Vec3 box{0.f};           ///< metres: anywhere in a box this size round the object, in the world's axes
         Color color = kWhite;
 
         Gradient colorOverLife{{{0.f, kWhite}, {1.f, kWhite.WithAlpha(0.f)}}};  ///< multiplies the colour
@@ -34,6 +35,8 @@ public:
         float gravity = 0.f;  ///< 1 falls freely; below 0 rises
         float drag = 0.f;     ///< per second
         float stretch = 0.f;  ///< seconds of travel that a particle is drawn out over: sparks
+        /// m/s of whoever watches: particles are drawn out as if they moved the other way, for lines that rush past.
+        Vec3 viewerVelocity{0.f};
 
         float lift = 0.f;  ///< sizes that it is drawn above its place, so that the ground does not cut it off
 
@@ -62,6 +65,8 @@ public:
     void Emit(int count);
     void Emit(const EmitParams& params, int count = 1);
     const std::vector<Particle>& Particles() const { return particles_; }
+    /// The living particles, to be moved about.
+    std::vector<Particle>& MutableParticles() { return particles_; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

@@ -50,6 +50,8 @@ public:
     Color ShownColor() const;
 
     virtual bool Contains(Vec2 localPoint) const { return rect().SettledRect().Contains(localPoint); }
+    /// Makes the geometry again before it is next drawn.
+    void SetVerticesDirty() { Reshape(); }
     /// The geometry at `scale` pixels to a unit, kept until something changes it.
     const Shape& ShapeAt(float scale);
 

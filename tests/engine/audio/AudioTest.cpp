@@ -61,6 +61,10 @@ TEST(Audio, WithoutADeviceSourcesKeepTimeAndNothingIsGenerated) {
     EXPECT_TRUE(source.IsPlaying());
     Play(0.6f);
     EXPECT_FALSE(source.IsPlaying());
+    // A run that came to its end reads as at the end, so that a player can move on; a stopped one as at the start.
+    EXPECT_FLOAT_EQ(source.PlayTime(), 2.f);
+    source.Stop();
+    EXPECT_FLOAT_EQ(source.PlayTime(), 0.f);
     EXPECT_FALSE(generated);
 }
 

@@ -137,7 +137,9 @@ TEST_F(PauseScreen, AnAdvertCleansTheCarOnlyWhenItIsWatchedToItsEnd) {
 TEST_F(PauseScreen, ThePlaylistKeepsThePauseAndPhotoModeEndsIt) {
     Open();
     PauseGameScreen::Instance->OpenMusicPlaylist();
-    PauseGameScreen::Instance->OpenNow();  // the playlist was closed at once
+    Play(0.5f);
+    EXPECT_TRUE(TextVisible("Minhas músicas") && Time::Scale() == 0.f);
+    test::Click("music_player/panel/heading/close");  // back to the pause screen
     Play(1.f);
     EXPECT_TRUE(TextVisible("Continuar") && Time::Scale() == 0.f);
     PauseGameScreen::Instance->OpenModoPhoto();
