@@ -22,6 +22,9 @@
 #include "player_vehicles/garage/VehicleManager.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "progression/daily/DailyRewardsUI.h"
+#include "progression/stats/PlayerPerfilUI.h"
+#include "progression/stats/PlayerStatsManager.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/ui/UIEffects.h"
@@ -151,6 +154,15 @@ void ConnectJobs() {
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
 }
 
+/// Statistics, the profile panel and the rewards.
+void ConnectProgression() {
+    ShellHooks::BookSpending.Connect(PlayerStatsManager::BookSpending);
+    ShellHooks::BookProfit.Connect(PlayerStatsManager::BookProfit);
+    ShellHooks::OpenPlayerProfile.Connect(PlayerPerfilUI::OpenPlayerPerfilPanel);
+    ShellHooks::IsFullScreenPanelOpen.Connect(PlayerPerfilUI::IsShowing);
+    ShellHooks::ShowDailyRewards.Connect(DailyRewardsUIManager::ShowFromMenu);
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -162,6 +174,7 @@ void ConnectHooks() {
     ConnectWorld();
     ConnectCarScreens();
     ConnectJobs();
+    ConnectProgression();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/places/Places.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterDriving();
     RegisterProvingGround();
     RegisterCharacters();
+    RegisterProgression();
 
     // These add to the shell's HUD.
     RegisterPlaces();

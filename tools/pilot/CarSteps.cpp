@@ -47,9 +47,10 @@ void Place(Pose pose) {
     RunFrames(2);
 }
 
-/// Checks the receipt and the profile of a new player after a first ride, against the tariff worked out anew.
+/// Checks the receipt and the profile of a new player after a first ride, against the tariff worked out anew. The new
+/// player has claimed the calendar's first day, $100.
 const Step expectFare("expect-fare TIMES", [](const Line& line) {
-    constexpr int kStartingMoney = 800, kStartingXp = 100;
+    constexpr int kStartingMoney = 800 + 100, kStartingXp = 100;
     const auto times = [](int amount, float factor) { return RoundToInt(float(amount) * factor); };
     const int fare = times(RoundToInt(0.175f * Ride().RouteInfo.TOTAL_DISTANCE),
                            1.f - float(Ride().GameplayInfo.PLAYER_COLLISIONS) / 10.f);

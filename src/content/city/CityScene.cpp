@@ -11,6 +11,7 @@
 #include "content/city/scenery/TownRenderer.h"
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,7 @@ void BuildCity() {
     AddTraffic(layout);
     AddGameMap();
     AddJobs();
+    AddOpenWorldProgression();
     PlacePlayer(layout.Spawn());
 }
 

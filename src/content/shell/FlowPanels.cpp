@@ -3,6 +3,7 @@
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
 #include "characters/selection/CharacterSelectorUI.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/shell/Emblems.h"
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
@@ -106,6 +107,7 @@ void BuildMainMenu(Widget sheet) {
     Translate(play, "menu/play");
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
+    AddRewardsButton(column);
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});

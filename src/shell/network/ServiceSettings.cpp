@@ -30,6 +30,9 @@ ServiceSettings Read(const DataNode& file) {
         .adverts = file["adverts"].Bool(),
         .rewardedAdUnit = file["rewardedAdUnit"].Text(),
         .interstitialAdUnit = file["interstitialAdUnit"].Text(),
+        .photosPageUrl = PageUrl(file["photosPageUrl"].Text()),
+        .videosPageUrl = PageUrl(file["videosPageUrl"].Text()),
+        .communityPageUrl = PageUrl(file["communityPageUrl"].Text()),
     };
 }
 

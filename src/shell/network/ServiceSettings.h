@@ -17,6 +17,8 @@ struct ServiceSettings {
     bool adverts = true;
     std::string rewardedAdUnit;
     std::string interstitialAdUnit;
+    /// The game's three pages that the rewards hub pays for visiting, ready for engine::OpenUrl.
+    std::string photosPageUrl, videosPageUrl, communityPageUrl;
 
     /// Read on first use. A bad file among the assets throws; one in the data folder is logged and ignored.
     static ServiceSettings& Current();
