@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "jobs_world/chests/Bau.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
@@ -80,6 +82,17 @@ const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const L
     pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
     pose.position += pose.rotation * kBack * line.Number(1, 0.f);
     Place(pose);
+});
+
+/// Eight metres short of the first chest that is still there, facing it.
+const Step placeCarByChest("place-car-by-chest", [](const Line&) {
+    for (const Ref<KorvelStudios::Bau>& chest : Scenes::FindAll<KorvelStudios::Bau>()) {
+        if (chest->hasPicked) continue;
+        const Vec3 at = chest->transform().Position();
+        Place({at + kBack * 8.f, kIdentity});
+        return;
+    }
+    Fail("every chest has been found");
 });
 
 const Step seedOffers("seed-offers COUNT", [](const Line& line) {

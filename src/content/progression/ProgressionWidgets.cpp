@@ -4,8 +4,6 @@
 #include "content/ui/RootScreens.h"
 #include "engine/ui/Burst.h"
 #include "progression/rewards/PremiosUI.h"
-#include "progression/stats/PlayerStatsManager.h"
-#include "progression/stats/PlayerVehicleStatsGameplay.h"
 #include "shell/menu/MainMenu.h"
 
 using namespace engine;
@@ -42,12 +40,6 @@ void AddRewardsButton(Widget menuColumn) {
     });
 }
 
-void AddOpenWorldProgression() {
-    SceneObject& statistics = SceneObject::Create("PlayerStats");
-    statistics.Add<PlayerStatsManager>();
-    statistics.Add<PlayerVehicleStatsGameplay>();
-}
-
 void RegisterProgression() {
     AddRootScreen(Sheet::Menus, BuildRewardsHub);
     // Over the menu and the hub, under the welcome, the name and the patch notes.
@@ -55,6 +47,7 @@ void RegisterProgression() {
     AddRootScreen(Sheet::Popups, BuildWheel);
     AddRootScreen(Sheet::Popups, BuildProfileScreen);
     RegisterPass();
+    RegisterOpenWorldProgression();
 }
 
 }  // namespace content

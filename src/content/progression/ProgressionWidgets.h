@@ -22,5 +22,7 @@ void BuildDailyRewards(Widget sheet);
 void BuildWheel(Widget sheet);
 /// The pass's data and its screen.
 void RegisterPass();
+/// The chests' burst and message.
+void RegisterOpenWorldProgression();
 
 }  // namespace content

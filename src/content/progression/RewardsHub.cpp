@@ -1,5 +1,7 @@
 #include "content/progression/ProgressionWidgets.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "progression/codes/UserCheatCode.h"
 #include "progression/pass/PasseUI.h"
 #include "progression/rewards/PremiosUI.h"
 #include "shell/menu/MainMenu.h"
@@ -22,6 +24,19 @@ Widget AddFeature(Widget grid, std::string name, ui::Sprite icon, Color color, s
     return tile;
 }
 
+void AddCodeField(Widget content, PremiosUI& hub) {
+    auto& codes = hub.object().Add<UserCheatCode>();
+    const Widget row = content.Row("code", kGap).Padding({kGap, 12.f}).Plate(Colors().raised, 14.f);
+    row.Emblem("confirmation_number", Colors().positive, kTouchSize);
+    const Widget words = row.Column("words", 0.f).Width(280.f);
+    words.Label("Tem um código?", Type::Heading);
+    words.Label("Digite e resgate seu presente.", Type::Caption);
+    const Ref<ui::InputField> field = row.Field("field", "Código", 32).Grow().As<ui::InputField>();
+    row.Button("redeem", "Resgatar", Look::Positive, "redeem").OnClick([&codes, field] {
+        if (field) codes.ApplyCheat(&*field);
+    });
+}
+
 void AddPrizes(Widget content, PremiosUI& hub) {
     const Widget grid = content.Row("features", kGap).Stretch();
     AddFeature(grid, "calendar", "event", Colors().accent, "Calendário", "Dinheiro todo dia, por sete dias seguidos.",
@@ -34,6 +49,7 @@ void AddPrizes(Widget content, PremiosUI& hub) {
         AddFeature(grid, "pass", "military_tech", Colors().info, "Passe", "Prêmios a cada 400 pontos de experiência.",
                    [&hub] { hub.openPass(); })
             .Grow();
+    AddCodeField(content, hub);
 }
 
 Widget AddSocialRow(Widget content, std::string name, ui::Sprite icon, std::string_view title,

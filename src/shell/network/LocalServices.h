@@ -2,7 +2,8 @@
 
 namespace KorvelStudios {
 
-/// Answers "local:time" with the device's clock, in the world-time service's form, and "local:probe" with success, so
+/// Answers "local:time" with the device's clock, in the world-time service's form, "local:probe" with success and
+/// "local:codes" with the sample gift codes, so
 /// that the whole game plays without a network.
 void ServeLocalServices();
 

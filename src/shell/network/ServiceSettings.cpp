@@ -33,6 +33,7 @@ ServiceSettings Read(const DataNode& file) {
         .photosPageUrl = PageUrl(file["photosPageUrl"].Text()),
         .videosPageUrl = PageUrl(file["videosPageUrl"].Text()),
         .communityPageUrl = PageUrl(file["communityPageUrl"].Text()),
+        .codeServiceUrl = file["codeServiceHost"].Text() + file["codeServicePath"].Text(),
     };
 }
 

@@ -19,6 +19,8 @@ struct ServiceSettings {
     std::string interstitialAdUnit;
     /// The game's three pages that the rewards hub pays for visiting, ready for engine::OpenUrl.
     std::string photosPageUrl, videosPageUrl, communityPageUrl;
+    /// Where typed gift codes are checked: a host and the path of its form.
+    std::string codeServiceUrl;
 
     /// Read on first use. A bad file among the assets throws; one in the data folder is logged and ignored.
     static ServiceSettings& Current();
