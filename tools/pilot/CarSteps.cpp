@@ -84,12 +84,12 @@ const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const L
     Place(pose);
 });
 
-/// Eight metres short of the first chest that is still there, facing it.
-const Step placeCarByChest("place-car-by-chest", [](const Line&) {
+/// So many metres short of the first chest that is still there (8 unless given), facing it.
+const Step placeCarByChest("place-car-by-chest [METRES]", [](const Line& line) {
     for (const Ref<KorvelStudios::Bau>& chest : Scenes::FindAll<KorvelStudios::Bau>()) {
         if (chest->hasPicked) continue;
         const Vec3 at = chest->transform().Position();
-        Place({at + kBack * 8.f, kIdentity});
+        Place({at + kBack * line.Number(0, 8.f), kIdentity});
         return;
     }
     Fail("every chest has been found");

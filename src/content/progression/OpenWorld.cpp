@@ -30,12 +30,12 @@ Template CoinBurst() {
     return {Bau::kEffect, [](SceneObject& root) {
                 auto& coins = root.AddChild("coins", kZero, Euler(-90.f, 0.f, 0.f)).Add<ParticleSystem>();
                 ParticleSystem::Settings& burst = coins.settings;
-                burst.burst = 40;
+                burst.burst = 60;
                 burst.loop = false;
-                burst.maxParticles = 48;
+                burst.maxParticles = 64;
                 burst.lifetime = {1.2f, 2.f};
-                burst.speed = {3.5f, 7.f};
-                burst.size = {0.14f, 0.22f};
+                burst.speed = {5.f, 9.f};
+                burst.size = {0.3f, 0.45f};
                 burst.coneAngle = 35.f;
                 burst.gravity = 1.f;
                 burst.lift = 1.f;

@@ -61,6 +61,7 @@ void AddIdentity(Widget column, PlayerPerfilUI& profile) {
     const Widget signedIn = android.Column("ConnectedPanel", 0.f).Hidden();
     signedIn.Label("", Type::Strong).Named("user_name");
     signedIn.Label("", Type::Caption).Named("user_id");
+    signedIn.Button("copy", "Copiar ID", Look::Secondary, "content_copy").OnClick(profile, &PlayerPerfilUI::CopyUserID);
     profile.androidSignInPanel = android;
     profile.iphoneSignInPanel = column.Group("iphone").Hidden();
 }

@@ -1,6 +1,8 @@
 #include "content/progression/ProgressionWidgets.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "progression/codes/CheatTest.h"
 #include "progression/codes/UserCheatCode.h"
 #include "progression/pass/PasseUI.h"
 #include "progression/rewards/PremiosUI.h"
@@ -37,6 +39,20 @@ void AddCodeField(Widget content, PremiosUI& hub) {
     });
 }
 
+/// In the editor: the developers' codes, which work on their listed devices only.
+void AddDeveloperCodes(Widget content, PremiosUI& hub) {
+    hub.object().Add<CheatTest>();
+    const Widget row = content.Row("developer", kGap).Padding({kGap, 12.f}).Plate(Colors().raised, 14.f);
+    row.Emblem("code", Colors().info, kTouchSize);
+    row.Label("Desenvolvedor", Type::Heading).Width(280.f);
+    const Ref<ui::InputField> field = row.Field("field", "Código de desenvolvedor", 32).Grow().As<ui::InputField>();
+    row.Button("apply", "Aplicar", Look::Secondary, "build").OnClick([field] {
+        if (!field) return;
+        CheatTest::ApplyCheat(field->GetText());
+        field->SetText("");
+    });
+}
+
 void AddPrizes(Widget content, PremiosUI& hub) {
     const Widget grid = content.Row("features", kGap).Stretch();
     AddFeature(grid, "calendar", "event", Colors().accent, "Calendário", "Dinheiro todo dia, por sete dias seguidos.",
@@ -50,6 +66,7 @@ void AddPrizes(Widget content, PremiosUI& hub) {
                    [&hub] { hub.openPass(); })
             .Grow();
     AddCodeField(content, hub);
+    if (Device::IsEditor()) AddDeveloperCodes(content, hub);
 }
 
 Widget AddSocialRow(Widget content, std::string name, ui::Sprite icon, std::string_view title,

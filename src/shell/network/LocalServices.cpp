@@ -34,6 +34,7 @@ void ServeLocalServices() {
     });
     Http::Serve("probe", [](const std::string&, const Http::Request&) { return Http::Response{kOk}; });
     Http::Serve("codes", [](const std::string&, const Http::Request& request) { return AnswerCode(request); });
+    Http::Serve("devices", [](const std::string&, const Http::Request&) { return Http::Response{kOk}; });
 }
 
 }  // namespace KorvelStudios

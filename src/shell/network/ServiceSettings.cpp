@@ -34,6 +34,9 @@ ServiceSettings Read(const DataNode& file) {
         .videosPageUrl = PageUrl(file["videosPageUrl"].Text()),
         .communityPageUrl = PageUrl(file["communityPageUrl"].Text()),
         .codeServiceUrl = file["codeServiceHost"].Text() + file["codeServicePath"].Text(),
+        .deviceListUrl = file["deviceListHost"].Text() + file["deviceListPath"].Text(),
+        .developerMoneyCode = file["developerMoneyCode"].Text(),
+        .developerLevelCode = file["developerLevelCode"].Text(),
     };
 }
 

@@ -21,6 +21,9 @@ struct ServiceSettings {
     std::string photosPageUrl, videosPageUrl, communityPageUrl;
     /// Where typed gift codes are checked: a host and the path of its form.
     std::string codeServiceUrl;
+    /// The developers' devices, one identifier a line, and their two codes. The codes are never logged.
+    std::string deviceListUrl;
+    std::string developerMoneyCode, developerLevelCode;
 
     /// Read on first use. A bad file among the assets throws; one in the data folder is logged and ignored.
     static ServiceSettings& Current();
