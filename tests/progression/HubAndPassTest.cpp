@@ -92,3 +92,21 @@ TEST(Pass, ItsFileIsCheckedAtStartUp) {
     EXPECT_THROW(read(R"({"xpPerLevel": 400, "levels": [{"rewardType": "fuel"}]})"), DataError);
     EXPECT_EQ(read(R"({"xpPerLevel": 400, "levels": [{"rewardType": "None"}]})").passeLevels.size(), 1u);
 }
+
+TEST(RewardsHub, TheTasksRowTellsOfTheTruckOnceItsTaskIsDone) {
+    StartInTheMenu();
+    PremiosUI& hub = *PremiosUI::Instance;
+    hub.Open();
+    hub.OpenTarefasTab();
+    test::PlayFrames(2);
+    EXPECT_TRUE(test::TextVisible("Ainda não concluída."));
+    EXPECT_FALSE(test::WidgetVisible("energia_contra_tempo/claim") ||
+                 test::WidgetVisible("energia_contra_tempo/check"));
+
+    GameData::player["vehicle_tasks"].AsObject()["caminhao_nrv"].AsObject().Set("unlocked", true);
+    hub.UpdateUI();
+    test::PlayFrames(2);
+    EXPECT_TRUE(test::TextVisible("o caminhão espera por você na loja"));
+    EXPECT_TRUE(test::WidgetVisible("energia_contra_tempo/check"));
+    EXPECT_FALSE(test::WidgetVisible("energia_contra_tempo/claim")) << "the shop hands the truck out";
+}

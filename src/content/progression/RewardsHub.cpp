@@ -91,8 +91,10 @@ void AddSocial(Widget content, PremiosUI& hub) {
 void AddTasks(Widget content) {
     const Widget row = content.Row(PremiosUI::kEnergyTask, kGap).Padding({kGap, 12.f}).Plate(Colors().raised, 14.f);
     row.Emblem("local_shipping", Colors().info, kTouchSize);
-    row.Label("Repare 15 postes num só trabalho contra o relógio e ganhe o caminhão da NRV Energia (resgate na loja)")
-        .Grow();
+    const Widget words = row.Column("words", 4.f).Grow();
+    words.Label(
+        "Repare 15 postes num só trabalho contra o relógio e ganhe o caminhão da NRV Energia (resgate na loja)");
+    words.Label("", Type::Caption).Named("status");
     row.Button("claim", "Resgatar", Look::Positive, "redeem").Hidden();
     row.Icon("check_circle", 36.f).Named("check").Tint(Colors().positive).Hidden();
 }

@@ -102,10 +102,15 @@ void PremiosUI::UpdateUI() {
 }
 
 void PremiosUI::UpdateTasks() {
-    // Nothing in the game makes a task claimable yet: the row only tells of the truck, which the shop hands out.
+    // Nothing in the game makes a task claimable: the row tells of the truck, which the shop hands out once the
+    // energy company's task has unlocked it in the garage's task states.
     const int state = GameData::player["task_rewards"][kEnergyTask].AsInt();
+    const bool truckUnlocked = GameData::player["vehicle_tasks"][kTruckTask]["unlocked"].AsBool();
     if (const auto claim = ChildOf(tarefasContent, kEnergyTask, "claim")) claim->SetActive(state == 1);
-    if (const auto check = ChildOf(tarefasContent, kEnergyTask, "check")) check->SetActive(state == 2);
+    if (const auto check = ChildOf(tarefasContent, kEnergyTask, "check")) check->SetActive(state == 2 || truckUnlocked);
+    if (const auto status = ChildOf(tarefasContent, kEnergyTask, "status"))
+        status->Get<ui::Text>()->SetText(truckUnlocked ? "Concluída: o caminhão espera por você na loja."
+                                                       : "Ainda não concluída.");
 }
 
 void PremiosUI::OpenSocial(const char* key, const std::string& url) {

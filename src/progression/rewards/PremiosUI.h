@@ -20,6 +20,8 @@ public:
     static constexpr const char* kYoutubeKey = "rwd_yt";
     static constexpr const char* kFacebookKey = "rwd_fb";
     static constexpr const char* kEnergyTask = "energia_contra_tempo";
+    /// The garage's task that unlocks the energy company's truck.
+    static constexpr const char* kTruckTask = "caminhao_nrv";
 
     static inline engine::Ref<PremiosUI> Instance;
 
