@@ -48,6 +48,7 @@ void RegisterProgression() {
     AddRootScreen(Sheet::Popups, BuildProfileScreen);
     RegisterPass();
     RegisterOpenWorldProgression();
+    RegisterRewardsDemo();
 }
 
 }  // namespace content

@@ -24,5 +24,7 @@ void BuildWheel(Widget sheet);
 void RegisterPass();
 /// The chests' burst and message.
 void RegisterOpenWorldProgression();
+/// The developers' scene of the timed reward and the daily missions.
+void RegisterRewardsDemo();
 
 }  // namespace content
