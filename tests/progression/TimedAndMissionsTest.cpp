@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
 #include "progression/daily/DailyMissions.h"
+#include "progression/daily/RewardsDemo.h"
 #include "progression/daily/TimedRewards.h"
+#include "shell/network/CloudClock.h"
 #include "support/Play.h"
 #include "support/Shell.h"
 
@@ -81,4 +83,23 @@ TEST(DailyMissions, TheirFileIsChecked) {
                      "m")),
                  DataError);
     EXPECT_THROW(TimedRewards().ReadSettings(DataFile::Parse(R"({"maxTime": 10, "rewards": []})", "t")), DataError);
+}
+
+TEST(DailyMissions, ANewDayOfTheClockReplacesTheMissionsAndTheSampleKeepsItsTotal) {
+    test::StartGameIn(test::kEmptyLot);
+    auto& missions = SceneObject::Create("missions").Add<DailyMissions>();
+    missions.ReadSettings(Missions(2, true));
+    auto& sample = missions.object().Add<IntegrationSample>();
+    missions.OnClaimReward.Connect(&sample, &IntegrationSample::OnClaimReward);
+    test::Play(1.f);
+    const std::string active = missions.GetActiveMissionProgress()->missionId;
+    missions.RegisterProgress(active, 10);
+    EXPECT_EQ(Preferences::GetInt(IntegrationSample::kKey), 100);
+    const std::string day = missions.playerProgress->missionDateStr;
+
+    const auto clock = CloudClock::Instance();
+    clock->debugTime = clock->debugTime + TimeSpan::FromDays(1);
+    test::Play(1.f);
+    EXPECT_NE(missions.playerProgress->missionDateStr, day);
+    EXPECT_EQ(missions.GetCompletedMissionsCount(), 0);
 }
