@@ -37,6 +37,9 @@
 #include "player_vehicles/player_car/VehicleUI.h"
 #include "player_vehicles/wash/CarWashUI.h"
 #include "player_vehicles/wash/VehicleDirtSystem.h"
+#include "progression/daily/DailyRewardsUI.h"
+#include "progression/stats/PlayerPerfilUI.h"
+#include "progression/stats/PlayerStatsManager.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/ui/UIEffects.h"
@@ -249,6 +252,15 @@ void ConnectPhotoMode() {
     ShellHooks::IsFullScreenPanelOpen.Connect([] { return PhotoModeUI::instance && PhotoModeUI::instance->isOpen; });
 }
 
+/// Statistics, the profile panel and the rewards.
+void ConnectProgression() {
+    ShellHooks::BookSpending.Connect(PlayerStatsManager::BookSpending);
+    ShellHooks::BookProfit.Connect(PlayerStatsManager::BookProfit);
+    ShellHooks::OpenPlayerProfile.Connect(PlayerPerfilUI::OpenPlayerPerfilPanel);
+    ShellHooks::IsFullScreenPanelOpen.Connect(PlayerPerfilUI::IsShowing);
+    ShellHooks::ShowDailyRewards.Connect(DailyRewardsUIManager::ShowFromMenu);
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -266,6 +278,7 @@ void ConnectHooks() {
     ConnectJobs();
     ConnectMusic();
     ConnectPhotoMode();
+    ConnectProgression();
 }
 
 }  // namespace app

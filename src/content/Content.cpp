@@ -9,6 +9,7 @@
 #include "content/media/MusicScreens.h"
 #include "content/media/PhotoScreens.h"
 #include "content/places/Places.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterMusicScreens();
     RegisterPhotoScreens();
     RegisterDeveloperScenes();
+    RegisterProgression();
 
     // These add to the shell's HUD.
     RegisterPlaces();

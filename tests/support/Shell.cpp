@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
+#include "engine/data/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "jobs_world/tutorials/SimplePartTutorial.h"
 #include "shell/menu/GameUI.h"
@@ -16,8 +17,14 @@ using namespace engine;
 namespace test {
 
 Json Profile(std::string name, int money, int xp) {
-    const Json player =
-        Json::Object({{"player_name", name}, {"money", money}, {"xp", xp}, {"saved_time", "01/05/2024 10:00:00"}});
+    // Today's day of the calendar is already claimed, so that it does not cover the menu.
+    const Json calendar =
+        Json::Object({{"LastReward_daily_rewards", 1}, {"LastRewardTime_daily_rewards", DateTime::Now().ToText("O")}});
+    const Json player = Json::Object({{"player_name", name},
+                                      {"money", money},
+                                      {"xp", xp},
+                                      {"saved_time", "01/05/2024 10:00:00"},
+                                      {"daily_reward", calendar}});
     return Json::Object({{"player", player}, {"garage", Json::Object({{"vehicles", Json::Object()}})}});
 }
 

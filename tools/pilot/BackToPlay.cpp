@@ -33,9 +33,12 @@ std::optional<Vec2> WayOut(Random& random) {
     // A tutorial takes every tap, wherever it lands.
     if (TutorialUI::instance && TutorialUI::instance->isOpen)
         return TutorialUI::instance->messageBox->ScreenRect().Center();
-    if (random.Chance(0.7f))
+    if (random.Chance(0.7f)) {
         for (const char* text : {"Continuar", "Jogar"})
             if (const std::optional<Vec2> point = FindTarget({text, true})) return point;
+        // Out of the garage, the shop and the workshop, screen by screen.
+        if (const std::optional<Vec2> point = FindTarget({"items/back", false})) return point;
+    }
 
     std::vector<Vec2> points;
     for (const ui::VisibleWidget& widget : ui::ListVisibleWidgets()) {

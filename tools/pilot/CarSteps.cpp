@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "jobs_world/chests/Bau.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
@@ -53,9 +54,10 @@ void Place(Pose pose) {
     RunFrames(2);
 }
 
-/// Checks the receipt and the profile of a new player after a first ride, against the tariff worked out anew.
+/// Checks the receipt and the profile of a new player after a first ride, against the tariff worked out anew. The new
+/// player has claimed the calendar's first day, $100.
 const Step expectFare("expect-fare TIMES", [](const Line& line) {
-    constexpr int kStartingMoney = 800, kStartingXp = 100;
+    constexpr int kStartingMoney = 800 + 100, kStartingXp = 100;
     const auto times = [](int amount, float factor) { return RoundToInt(float(amount) * factor); };
     const int fare = times(RoundToInt(0.175f * Ride().RouteInfo.TOTAL_DISTANCE),
                            1.f - float(Ride().GameplayInfo.PLAYER_COLLISIONS) / 10.f);
@@ -107,6 +109,17 @@ const Step placeCarAt("place-car-at pump|pick-up|destination|collect|stop|worksh
     }
     pose.position += pose.rotation * kBack * line.Number(1, 0.f);
     Place(pose);
+});
+
+/// So many metres short of the first chest that is still there (8 unless given), facing it.
+const Step placeCarByChest("place-car-by-chest [METRES]", [](const Line& line) {
+    for (const Ref<KorvelStudios::Bau>& chest : Scenes::FindAll<KorvelStudios::Bau>()) {
+        if (chest->hasPicked) continue;
+        const Vec3 at = chest->transform().Position();
+        Place({at + kBack * line.Number(0, 8.f), kIdentity});
+        return;
+    }
+    Fail("every chest has been found");
 });
 
 const Step seedOffers("seed-offers COUNT", [](const Line& line) {

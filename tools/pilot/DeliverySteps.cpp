@@ -68,7 +68,8 @@ int WithBonuses(int amount) {
 
 /// Checks the receipt and the profile of a new player after a first round, against the tariff worked out anew.
 const Step expectDeliveryPay("expect-delivery-pay TIMES", [](const Line& line) {
-    constexpr int kStartingMoney = 800, kStartingXp = 100;
+    // A new game's money, and the calendar's first day that new-player.pilot claims.
+    constexpr int kStartingMoney = 800 + 100, kStartingXp = 100;
     const DeliveryJob& round = Round();
     const int route = RoundToInt(round.RouteInfo.TOTAL_DISTANCE * 0.1075f);
     const float share = float(round.GameplayInfo.CHECKPOINTS_COMPLETED) / float(round.ALL_Checkpoints.size());

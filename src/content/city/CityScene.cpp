@@ -12,6 +12,7 @@
 #include "content/jobs/Jobs.h"
 #include "content/map/MapBuilder.h"
 #include "content/media/PhotoScreens.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,7 @@ void BuildCity() {
     AddJobTutorials();
     AddPhotoMode();
     AddSpeedLines();
+    AddOpenWorldProgression();
     PlacePlayer(layout.Spawn());
 }
 

@@ -4,6 +4,7 @@
 #include "art/sound/Mixers.h"
 #include "characters/selection/CharacterSelectorUI.h"
 #include "content/media/MusicScreens.h"
+#include "content/progression/ProgressionScreens.h"
 #include "content/shell/Emblems.h"
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
@@ -95,8 +96,8 @@ void BuildLoadingScreen(Widget sheet) {
 
 namespace {
 
-void AddClothesShopButton(const Widget& column, MainMenu& menu) {
-    const Widget shop = column.Button("clothes", "Loja de roupas", Look::Secondary, "checkroom").Height(64);
+void AddClothesShopButton(const Widget& row, MainMenu& menu) {
+    const Widget shop = row.Button("clothes", "Loja de roupas", Look::Secondary).Grow();
     Translate(shop.OnClick(menu, &MainMenu::OpenLojaDeRoupas), "menu/clothes");
 }
 
@@ -109,17 +110,21 @@ void BuildMainMenu(Widget sheet) {
     AddShade(screen, kMiddleLeft, 640, Colors().page.WithAlpha(0.85f));
 
     const Widget safe = screen.Menu("content").OnCancel(menu, &MainMenu::BackKey);
-    const Widget column = safe.Column("options").Width(352).Pin(kMiddleLeft, {56, -16});
+    const Widget column = safe.Column("options").Width(400).Pin(kMiddleLeft, {56, -16});
     AddLogo(column, 70);
     column.Spacer(24);
     const Widget play = column.Button("play", "Jogar", Look::Primary, "play_arrow").Height(80);
     play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
     Translate(play, "menu/play");
-    const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
+    // The rest two by two, so that the column fits the shortest screens; side by side there is no room for icons.
+    const Widget people = column.Row("people", 12.f).Height(64);
+    const Widget character = people.Button("character", "Personagem", Look::Secondary).Grow();
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
-    AddClothesShopButton(column, menu);
+    AddClothesShopButton(people, menu);
     AddGarageMenuButtons(column, menu);
-    const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
+    const Widget more = column.Row("more", 12.f).Height(64);
+    AddRewardsButton(more).Grow();
+    const Widget settings = more.Button("settings", "Configurações", Look::Secondary).Grow();
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});
     AddMiniMusicPlayer(safe);

@@ -196,6 +196,41 @@ std::string TimeSpan::ToText() const {
     return text;
 }
 
+std::string TimeSpan::Format(std::string_view pattern) const {
+    const TimeSpan length = ticks < 0 ? -*this : *this;
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        if (letter == '\\') {
+            if (at + 1 >= pattern.size()) return {};
+            text += pattern[at + 1];
+            at += 2;
+            continue;
+        }
+        if (letter == '\'' || letter == '"') {
+            const std::size_t end = pattern.find(letter, at + 1);
+            if (end == std::string_view::npos) return {};
+            text += pattern.substr(at + 1, end - at - 1);
+            at = end + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        while (at + run < pattern.size() && pattern[at + run] == letter) ++run;
+        int part = 0;
+        switch (letter) {
+            case 'd': part = length.Days(); break;
+            case 'h': part = length.Hours(); break;
+            case 'm': part = length.Minutes(); break;
+            case 's': part = length.Seconds(); break;
+            default: return {};
+        }
+        if (letter != 'd' && run > 2) return {};
+        text += fmt::format("{:0{}}", part, run);
+        at += run;
+    }
+    return text;
+}
+
 std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int lowest, int highest) { return value >= lowest && value <= highest; };
     if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31)) return {};

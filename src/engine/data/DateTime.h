@@ -40,6 +40,10 @@ struct TimeSpan {
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToText() const;
+    /// A pattern of d (days), hh, mm and ss (h, m and s unpadded), 'quoted' text and \-escaped characters, such as
+    /// "d' Days 'hh\\:mm\\:ss". The parts are those of the length without its sign. Empty for a pattern with another
+    /// letter, or an open quote.
+    std::string Format(std::string_view pattern) const;
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }

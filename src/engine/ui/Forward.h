@@ -3,6 +3,7 @@
 /// For headers that only hold Refs to widgets.
 namespace engine::ui {
 
+class Burst;
 class Button;
 class Canvas;
 class CanvasGroup;

@@ -1,5 +1,7 @@
 #include "jobs_world/tutorials/SimplePartTutorial.h"
 
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "jobs_world/tutorials/TutorialSave.h"
 #include "shell/flow/SequenceEvent.h"
 
@@ -9,6 +11,7 @@ namespace KorvelStudios {
 namespace {
 
 constexpr float kQueueDelay = 0.05f;  // real seconds after the delay
+constexpr float kRecheck = 0.25f;     // real seconds between looks at a covered screen
 
 }  // namespace
 
@@ -17,11 +20,28 @@ void SimplePartTutorial::Start() {
     Load();
     if (isFinishedTutorial) return SetEnabled(false);
     SequenceEvent::CallDelay(
-        this,
-        [this] {
-            if (Enabled()) TutorialUI::EnqueueTutorial(*this);
-        },
-        delay + kQueueDelay);
+        this, [this] { QueueWhenReachable(); }, delay + kQueueDelay);
+}
+
+void SimplePartTutorial::QueueWhenReachable() {
+    if (!Enabled()) return;
+    if (!FirstControlReachable()) {
+        SequenceEvent::CallDelay(
+            this, [this] { QueueWhenReachable(); }, kRecheck);
+        return;
+    }
+    // The profile may have changed while the screen was covered, by a cloud copy for one.
+    Load();
+    if (isFinishedTutorial) return SetEnabled(false);
+    TutorialUI::EnqueueTutorial(*this);
+}
+
+bool SimplePartTutorial::FirstControlReachable() const {
+    if (interfaceButtons.empty() || !interfaceButtons.front().target) return true;
+    const Ref<ui::RectTransform> first = interfaceButtons.front().target();
+    if (!first || !first->object().ActiveInHierarchy()) return false;
+    const Ref<SceneObject> hit = ui::EventSystem::HitTest(first->ScreenRect().Center());
+    return hit && hit->transform().IsChildOf(first->transform());
 }
 
 void SimplePartTutorial::Load() {

@@ -24,6 +24,10 @@ private:
     void Load();
     void Save() const;
     void StepLogic();
+    /// Queues once a player could tap the tour's first control: not while a popup, such as the daily calendar, lies
+    /// over it.
+    void QueueWhenReachable();
+    bool FirstControlReachable() const;
 };
 
 }  // namespace KorvelStudios

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "shell/Hooks.h"
 #include "shell/menu/GameUI.h"
 #include "shell/menu/MainMenu.h"
 #include "shell/profile/GameDataHandle.h"
@@ -56,6 +57,8 @@ void WelcomeGameUI::SetPlayerName() {
     Close();
     GameUI::RefreshUI();
     GameUI::Instance->menu->OpenWithoutReload();
+    // The menu now opens on a loaded profile, which may claim its first day.
+    ShellHooks::ShowDailyRewards(true);
 }
 
 }  // namespace KorvelStudios

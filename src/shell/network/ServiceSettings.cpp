@@ -30,6 +30,13 @@ ServiceSettings Read(const DataNode& file) {
         .adverts = file["adverts"].Bool(),
         .rewardedAdUnit = file["rewardedAdUnit"].Text(),
         .interstitialAdUnit = file["interstitialAdUnit"].Text(),
+        .photosPageUrl = PageUrl(file["photosPageUrl"].Text()),
+        .videosPageUrl = PageUrl(file["videosPageUrl"].Text()),
+        .communityPageUrl = PageUrl(file["communityPageUrl"].Text()),
+        .codeServiceUrl = file["codeServiceHost"].Text() + file["codeServicePath"].Text(),
+        .deviceListUrl = file["deviceListHost"].Text() + file["deviceListPath"].Text(),
+        .developerMoneyCode = file["developerMoneyCode"].Text(),
+        .developerLevelCode = file["developerLevelCode"].Text(),
     };
 }
 

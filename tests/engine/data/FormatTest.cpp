@@ -49,6 +49,14 @@ TEST(DateTime, SpansRoundTripAndSumsStayInTheCalendar) {
     EXPECT_EQ((DateTime::Now() + TimeSpan::FromDays(1e30)).Year(), 9999);
 }
 
+TEST(DateTime, SpansFollowTheirPatterns) {
+    const TimeSpan span = TimeSpan::FromDays(2) + TimeSpan::FromSeconds(3723.5);
+    EXPECT_EQ(span.Format("d' Days 'hh\\:mm\\:ss"), "2 Days 01:02:03");
+    EXPECT_EQ((-span).Format("hh\\:mm\\:ss"), "01:02:03");
+    EXPECT_EQ(TimeSpan::FromSeconds(59).Format("h\\:m\\:s"), "0:0:59");
+    for (const char* broken : {"hh:mm 'open", "yy", "hhh", "trailing\\"}) EXPECT_EQ(span.Format(broken), "") << broken;
+}
+
 TEST(DateTime, TheSimulatedWallClockFollowsRealTime) {
     DateTime::SimulateWallClock(DateTime::From(2024, 12, 31, 23, 59, 59).value());
     Time::SetScale(0);

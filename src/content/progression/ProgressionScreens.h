@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/ui/Widget.h"
+
+namespace content {
+
+/// The profile panel, the rewards hub, the calendar and the wheel, on the root UI.
+void RegisterProgression();
+/// What the open world adds to a scene: the driving statistics.
+void AddOpenWorldProgression();
+/// The main menu's way into the rewards hub.
+Widget AddRewardsButton(Widget menuRow);
+
+}  // namespace content

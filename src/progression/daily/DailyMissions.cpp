@@ -1,0 +1,254 @@
+#include "progression/daily/DailyMissions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/Format.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace KorvelStudios {
+namespace {
+
+DateTime Now() {
+    const auto clock = CloudClock::Instance();
+    return clock ? clock->GetTime() : DateTime::Now();
+}
+
+}  // namespace
+
+Json DailyMissionPlayerProgress::ToJson() const {
+    Json list = Json::Array();
+    for (const MissionProgress& mission : missionProgresses)
+        list.Append(Json::Object({{"missionId", mission.missionId},
+                                  {"order", mission.order},
+                                  {"progress", mission.progress},
+                                  {"rewardId", mission.rewardId},
+                                  {"isClaimed", mission.isClaimed},
+                                  {"isCompleted", mission.isCompleted}}));
+    return Json::Object(
+        {{"missionDateStr", missionDateStr}, {"missionProgresses", list}, {"activeMissionId", activeMissionId}});
+}
+
+std::optional<DailyMissionPlayerProgress> DailyMissionPlayerProgress::FromJson(const Json& json) {
+    if (!json.IsObject() || !json["missionProgresses"].IsArray()) return std::nullopt;
+    DailyMissionPlayerProgress progress;
+    progress.missionDateStr = json["missionDateStr"].AsText();
+    progress.activeMissionId = json["activeMissionId"].AsText();
+    for (const Json& item : json["missionProgresses"].Items()) {
+        if (!item.IsObject()) return std::nullopt;
+        progress.missionProgresses.push_back({.missionId = item["missionId"].AsText(),
+                                              .order = item["order"].AsInt(),
+                                              .progress = item["progress"].AsDouble(),
+                                              .rewardId = item["rewardId"].AsText(),
+                                              .isClaimed = item["isClaimed"].AsBool(),
+                                              .isCompleted = item["isCompleted"].AsBool()});
+    }
+    return progress;
+}
+
+std::mt19937& DailyMissions::shuffleRng() {
+    static std::mt19937 rng(std::random_device{}());
+    return rng;
+}
+
+void DailyMissions::ReadSettings(const DataNode& file) {
+    file.ReadOptional("id", instanceId);
+    file.ReadOptional("claimAutomatically", claimAutomatically);
+    file.ReadOptional("registerAllProgress", registerAllProgress);
+    rewards.clear();
+    for (const DataNode& entry : file["rewards"].Items()) {
+        Reward& reward = rewards.emplace_back();
+        entry.Read("id", reward.id);
+        entry.Read("name", reward.name);
+        reward.quantity = entry["quantity"].Int(0, 1'000'000);
+        reward.sprite = entry["icon"].Text();
+    }
+    missions.clear();
+    for (const DataNode& entry : file["missions"].Items()) {
+        Mission& mission = missions.emplace_back();
+        entry.Read("id", mission.id);
+        entry.Read("description", mission.description);
+        entry.ReadOptional("progressFormat", mission.progressFormat);
+        mission.quantity = entry["quantity"].Positive();
+        const DataNode ids = entry["rewardsId"];
+        mission.rewardsId = ids.List<std::string>();
+        ids.Require(!mission.rewardsId.empty(), "at least one reward id");
+        for (const std::string& id : mission.rewardsId) ids.Require(GetReward(id) != nullptr, "ids of its rewards");
+    }
+    missionsPerDay = file["missionsPerDay"].Int(1, int(std::max<std::size_t>(missions.size(), 1)));
+    file["missions"].Require(int(missions.size()) >= missionsPerDay, "no fewer missions than missionsPerDay");
+}
+
+const Mission* DailyMissions::GetMission(const std::string& id) const {
+    const auto found = std::ranges::find(missions, id, &Mission::id);
+    return found == missions.end() ? nullptr : &*found;
+}
+
+const Reward* DailyMissions::GetReward(const std::string& id) const {
+    const auto found = std::ranges::find(rewards, id, &Reward::id);
+    return found == rewards.end() ? nullptr : &*found;
+}
+
+MissionProgress* DailyMissions::Find(const std::string& missionId) {
+    if (!playerProgress) return nullptr;
+    const auto found = std::ranges::find(playerProgress->missionProgresses, missionId, &MissionProgress::missionId);
+    return found == playerProgress->missionProgresses.end() ? nullptr : &*found;
+}
+
+const MissionProgress* DailyMissions::GetActiveMissionProgress() const {
+    return const_cast<DailyMissions*>(this)->Find(playerProgress ? playerProgress->activeMissionId : "");
+}
+
+int DailyMissions::GetCompletedMissionsCount() const {
+    if (!playerProgress) return 0;
+    return int(std::ranges::count_if(playerProgress->missionProgresses, &MissionProgress::isClaimed));
+}
+
+void DailyMissions::Initialize() {
+    // What cannot be read, or names missions and rewards that are no longer defined, counts as no progress.
+    playerProgress = DailyMissionPlayerProgress::FromJson(Json::Parse(Preferences::GetString(StoreKey())));
+    if (playerProgress)
+        for (const MissionProgress& mission : playerProgress->missionProgresses)
+            if (!GetMission(mission.missionId) || !GetReward(mission.rewardId)) playerProgress.reset();
+    initialized_ = true;
+    Check();
+}
+
+void DailyMissions::OnTickCloudClock(DateTime date, float step) {
+    DailyRewardsCore::OnTickCloudClock(date, step);
+    // The clock's reconnection does not announce itself: the stored progress is read before the first check.
+    if (!initialized_) return Initialize();
+    Check();
+}
+
+void DailyMissions::Check() {
+    const std::optional<DateTime> day =
+        playerProgress ? DateTime::Parse(playerProgress->missionDateStr) : std::optional<DateTime>();
+    if (day && day->Date() == Now().Date()) return;
+    NewDay();
+}
+
+void DailyMissions::NewDay() {
+    DailyMissionPlayerProgress progress;
+    progress.missionDateStr = Now().ToText("O");
+    std::vector<Mission> shuffled = missions;
+    for (std::size_t n = shuffled.size(); n >= 2; --n) {
+        std::uniform_int_distribution<std::size_t> pick(0, n - 1);
+        std::swap(shuffled[pick(shuffleRng())], shuffled[n - 1]);
+    }
+    for (int i = 0; i < missionsPerDay && !shuffled.empty(); ++i) {
+        const Mission mission = shuffled.back();
+        shuffled.pop_back();
+        std::uniform_int_distribution<std::size_t> pick(0, mission.rewardsId.size() - 1);
+        progress.missionProgresses.push_back(
+            {.missionId = mission.id, .order = i, .rewardId = mission.rewardsId[pick(shuffleRng())]});
+    }
+    playerProgress = std::move(progress);
+    NextActive();
+    Save();
+    OnInitialize();
+}
+
+void DailyMissions::NextActive() {
+    playerProgress->activeMissionId.clear();
+    if (GetCompletedMissionsCount() >= missionsPerDay) return;
+    for (const MissionProgress& mission : playerProgress->missionProgresses)
+        if (!mission.isClaimed) {
+            playerProgress->activeMissionId = mission.missionId;
+            return;
+        }
+}
+
+void DailyMissions::RegisterProgress(const std::string& missionId, double amount) {
+    if (!playerProgress) return;
+    if (!registerAllProgress && missionId != playerProgress->activeMissionId) return;
+    if (GetCompletedMissionsCount() >= missionsPerDay) return;
+    MissionProgress* mission = Find(missionId);
+    const Mission* defined = GetMission(missionId);
+    if (!mission || !defined) return;
+    mission->progress += amount;
+    mission->isCompleted = mission->progress >= defined->quantity;
+    const MissionProgress reported = *mission;
+    if (mission->isCompleted && claimAutomatically) ClaimReward(missionId);
+    OnCompleteMissionStep(reported, amount);
+    Save();
+}
+
+bool DailyMissions::ClaimReward(const std::string& missionId) {
+    MissionProgress* mission = Find(missionId);
+    if (!mission || !mission->isCompleted || mission->isClaimed) return false;
+    mission->isClaimed = true;
+    const std::string rewardId = mission->rewardId;
+    NextActive();
+    Save();
+    if (const Reward* reward = GetReward(rewardId)) OnClaimReward(*reward);
+    return true;
+}
+
+void DailyMissions::Save() const {
+    if (!playerProgress) return;
+    Preferences::SetString(StoreKey(), playerProgress->ToJson().ToText());
+    Preferences::Save();
+}
+
+void DailyMissions::OnReset() {
+    Preferences::DeleteKey(StoreKey());
+    Initialize();
+}
+
+void MissionTrigger::Start() {
+    if (!dailyMissions) dailyMissions = DailyMissions::GetInstance(dailyMissionId);
+}
+
+void MissionTrigger::TriggerProgress(double amount) {
+    if (dailyMissions) dailyMissions->RegisterProgress(missionId, amount);
+}
+
+void PlayTimeTrigger::Update() {
+    if (timer >= step) {
+        TriggerProgress(timer);
+        timer = 0.f;
+    }
+    timer += Time::Delta();
+}
+
+void PanelDailyMissions::OnCreate() {
+    object().SetActive(false);
+}
+
+void PanelDailyMissions::Fill() {
+    const MissionProgress* active = dailyMissions->GetActiveMissionProgress();
+    if (!active) {
+        object().SetActive(false);
+        return;
+    }
+    object().SetActive(true);
+    const Mission& mission = *dailyMissions->GetMission(active->missionId);
+    textHeader->SetText(
+        fmt::format("Daily {}/{}", dailyMissions->GetCompletedMissionsCount() + 1, dailyMissions->missions.size()));
+    textMissionDescription->SetText(fmt::format("{} {}/{}", mission.description,
+                                                FormatNumber(active->progress, mission.progressFormat),
+                                                FormatNumber(mission.quantity, mission.progressFormat)));
+    if (const Reward* reward = dailyMissions->GetReward(active->rewardId)) {
+        imageReward->SetSprite(reward->sprite);
+        textRewardQuantity->SetText(fmt::format("{}", reward->quantity));
+    }
+    const bool ready = active->isCompleted && !active->isClaimed;
+    imageBackground->SetColor(ready ? colorMissionComplete : colorNormal);
+    if (buttonClaim) buttonClaim->SetActive(ready);
+}
+
+void PanelDailyMissions::OnClickClaim() {
+    if (const MissionProgress* active = dailyMissions->GetActiveMissionProgress())
+        dailyMissions->ClaimReward(active->missionId);
+    Fill();
+}
+
+}  // namespace KorvelStudios

@@ -1,0 +1,139 @@
+#include "progression/daily/TimedRewards.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "shell/ui/UIButton.h"
+
+using namespace engine;
+
+namespace KorvelStudios {
+namespace {
+
+DateTime Now() {
+    const auto clock = CloudClock::Instance();
+    return clock ? clock->GetTime() : DateTime::Now();
+}
+
+std::vector<Reward> ReadRewards(const DataNode& list) {
+    std::vector<Reward> rewards;
+    for (const DataNode& entry : list.Items()) {
+        Reward& reward = rewards.emplace_back();
+        entry.Read("id", reward.id);
+        entry.Read("name", reward.name);
+        reward.quantity = entry["quantity"].Int(0, 1'000'000);
+        reward.sprite = entry["icon"].Text();
+    }
+    return rewards;
+}
+
+}  // namespace
+
+void TimedRewards::ReadSettings(const DataNode& file) {
+    file.ReadOptional("id", instanceId);
+    maxTime = file["maxTime"].Int(1, 10'000'000);
+    file.ReadOptional("isRewardRandom", isRewardRandom);
+    rewards = ReadRewards(file["rewards"]);
+    file["rewards"].Require(!rewards.empty(), "at least one reward");
+}
+
+void TimedRewards::Store(DateTime time) const {
+    Preferences::SetString(StoreKey(), time.ToText("O"));
+    Preferences::Save();
+}
+
+void TimedRewards::Initialize() {
+    canClaim = false;
+    const std::string stored = Preferences::GetString(StoreKey());
+    Log::Info("{}", stored);
+    const std::optional<DateTime> last = stored.empty() ? std::nullopt : DateTime::Parse(stored);
+    if (last) {
+        lastRewardTime = *last;
+    } else {
+        // The first countdown starts at the first run, and is stored so that it is not started again.
+        lastRewardTime = Now();
+        Store(lastRewardTime);
+    }
+    initialized_ = true;
+    CheckCanClaim();
+}
+
+void TimedRewards::CheckCanClaim() {
+    if ((Now() - lastRewardTime).TotalSeconds() + 1.0 >= maxTime) {
+        canClaim = true;
+        OnCanClaim(true);
+    } else {
+        OnCanClaim(false);
+    }
+}
+
+void TimedRewards::OnTickCloudClock(DateTime date, float step) {
+    DailyRewardsCore::OnTickCloudClock(date, step);
+    // The clock's reconnection does not announce itself: the first tick sets the component up.
+    if (!initialized_) Initialize();
+    if (!canClaim) CheckCanClaim();
+}
+
+void TimedRewards::ClaimReward(int index) {
+    if (!canClaim) return;
+    const DateTime now = Now();
+    Store(now);
+    canClaim = false;
+    lastRewardTime = now;
+    const int count = int(rewards.size());
+    int chosen = index;
+    if (chosen < 0) chosen = count == 1 ? 0 : isRewardRandom ? Random::Shared().Range(0, count) : -1;
+    if (chosen < 0 || chosen >= count) return;
+    OnClaimReward(rewards[std::size_t(chosen)]);
+}
+
+std::string TimedRewards::GetFormattedTime() const {
+    return DailyRewardsCore::GetFormattedTime(TimeSpan::FromSeconds(maxTime) + (lastRewardTime - Now()));
+}
+
+void TimedRewards::OnDisable() {
+    DailyRewardsCore::OnDisable();
+    // Until it has read its time, it has nothing of its own to keep.
+    if (initialized_) Store(lastRewardTime);
+    Log::Info("{}", Now().ToText("O"));
+}
+
+void TimedRewards::OnReset() {
+    Preferences::DeleteKey(StoreKey());
+    Initialize();
+    OnInitialize();
+}
+
+void PanelTimedRewards::OnCreate() {
+    SetClaimable(false);
+}
+
+void PanelTimedRewards::SetClaimable(bool can) {
+    if (const auto button = buttonClaim ? buttonClaim->Get<UIButton>() : Ref<UIButton>()) button->SetInteractable(can);
+}
+
+void PanelTimedRewards::OnCanClaim(bool can) {
+    object().SetActive(true);
+    SetClaimable(can);
+    if (!can) return;
+    textInfo->SetText("Reward Ready!");
+    buttonClaim->SetActive(true);
+}
+
+void PanelTimedRewards::OnTickTime() {
+    if (!timedRewards->canClaim) textInfo->SetText(timedRewards->GetFormattedTime());
+}
+
+void PanelTimedRewards::OnClickClaim() {
+    // Not before it can be claimed, and once only: the button goes dull at once.
+    if (!timedRewards->canClaim) return;
+    SetClaimable(false);
+    if (timedRewards->rewards.size() < 2 || timedRewards->isRewardRandom || !openChoice) {
+        timedRewards->ClaimReward(-1);
+    } else {
+        openChoice();
+    }
+}
+
+}  // namespace KorvelStudios

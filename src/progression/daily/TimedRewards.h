@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/DataFile.h"
+#include "engine/ui/Forward.h"
+#include "progression/daily/DailyRewardsCore.h"
+
+namespace KorvelStudios {
+
+/// A reward that can be claimed a fixed time after the last claim, on the network clock. Its time is kept in the
+/// preferences.
+class TimedRewards : public DailyRewardsCore<TimedRewards> {
+public:
+    std::vector<Reward> rewards;
+    engine::DateTime lastRewardTime;
+    int maxTime = 3600;  ///< seconds
+    bool isRewardRandom = false;
+    bool canClaim = false;
+    engine::Signal<bool> OnCanClaim;
+    engine::Signal<const Reward&> OnClaimReward;
+
+    /// Its settings and at least one reward.
+    void ReadSettings(const engine::DataNode& file);
+
+    /// Index -1 lets the component choose. Does nothing while no reward can be claimed.
+    void ClaimReward(int index);
+    const Reward& GetReward(int index) const { return rewards.at(std::size_t(index)); }
+    std::string GetFormattedTime() const;
+    void CheckCanClaim();
+    bool Initialized() const { return initialized_; }
+
+    void Initialize() override;
+    void OnReset() override;
+    void OnTickCloudClock(engine::DateTime date, float step) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    std::string StoreKey() const { return Key("TimedRewardsLastRewardTime"); }
+    void Store(engine::DateTime time) const;
+
+    bool initialized_ = false;
+};
+
+/// The timed reward's panel: its countdown and its claim button.
+class PanelTimedRewards : public engine::Component {
+public:
+    engine::Ref<TimedRewards> timedRewards;
+    engine::Ref<engine::SceneObject> buttonClaim;
+    engine::Ref<engine::ui::Text> textInfo;
+    /// Shows the rewards to choose from, when there are several.
+    std::function<void()> openChoice;
+
+    void OnCanClaim(bool can);
+    void OnTickTime();
+    void OnClickClaim();
+    void SetClaimable(bool can);
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace KorvelStudios
