@@ -2,6 +2,7 @@
 
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityScene.h"
+#include "content/city/Radars.h"
 #include "content/developer/DeveloperScenes.h"
 #include "content/driving/PlayerTemplates.h"
 #include "content/jobs/Jobs.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     // These add to the shell's HUD.
     RegisterPlaces();
     RegisterJobs();
+    city::RegisterRadars();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityPlaces.h"
 #include "content/city/CityTraffic.h"
+#include "content/city/Radars.h"
 #include "content/city/Routes.h"
 #include "content/city/StreetMap.h"
 #include "content/city/scenery/Town.h"
@@ -40,6 +41,7 @@ void BuildCity() {
     AddTown();
     AddWorldLimits(layout);
     AddPlaces(layout);
+    AddRadars(layout);
     AddTraffic(layout);
     AddGameMap();
     AddJobs();

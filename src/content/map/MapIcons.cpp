@@ -28,15 +28,18 @@ TexturePtr Painted(const std::string& name, const std::function<void(art::Painte
 }
 
 WorldMapIcon& MakeIcon(SceneObject& object, const MapIconLook& look) {
+    return MakeMapIcon(object, look, object.Add<WorldMapIcon>());
+}
+
+}  // namespace
+
+WorldMapIcon& MakeMapIcon(SceneObject& object, const MapIconLook& look, WorldMapIcon& icon) {
     object.SetLayer(KorvelStudios::Layers::kMapIcons);
     object.Add<SpriteRenderer>(MapPictures::Disc(look.symbol, look.color)).sortingOrder = look.canHide ? 1 : 2;
-    auto& icon = object.Add<WorldMapIcon>();
     icon.IconName = look.name;
     icon.canHide = look.canHide;
     return icon;
 }
-
-}  // namespace
 
 WorldMapIcon& AddMapIcon(SceneObject& place, const MapIconLook& look) {
     return MakeIcon(place.AddChild("Map Icon"), look);

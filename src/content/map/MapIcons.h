@@ -24,6 +24,9 @@ struct MapIconLook {
 
 /// A new child of `place` that shows it on the maps.
 KorvelStudios::Game::Map::WorldMapIcon& AddMapIcon(engine::SceneObject& place, const MapIconLook& look);
+/// Gives `object` the looks of an icon, for an icon component of its own kind already on it.
+KorvelStudios::Game::Map::WorldMapIcon& MakeMapIcon(engine::SceneObject& object, const MapIconLook& look,
+                                                    KorvelStudios::Game::Map::WorldMapIcon& icon);
 /// Makes it the template "Minimap/Icons/NAME".
 void RegisterMapIcon(const std::string& name, const MapIconLook& look);
 

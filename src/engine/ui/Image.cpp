@@ -81,7 +81,18 @@ void Image::SetShadow(float blur, Color color, Vec2 offset) {
 }
 
 void Image::SetGradient(Color from, Color to, bool horizontal) {
-    gradient_ = {from, to, horizontal};
+    SetGradient({from, to, horizontal ? 90.f : 0.f});
+}
+
+void Image::SetGradient(const Gradient& gradient) {
+    if (gradient_ == gradient) return;
+    gradient_ = gradient;
+    Reshape();
+}
+
+void Image::SetGradientEnabled(bool enabled) {
+    if (!gradient_ || gradient_->enabled == enabled) return;
+    gradient_->enabled = enabled;
     Reshape();
 }
 
@@ -116,12 +127,16 @@ void Image::AddBody(Shape& shape, Vec2 size, float scale) const {
         const float stroke = stroke_ > 0.f ? std::max(stroke_ * scale, 1.f) : 0.f;
         AddBox(shape, Rect::Between({}, size), {radius_ * scale, stroke, softness_ * scale});
     }
-    if (!gradient_) return;
+    if (!gradient_ || !gradient_->enabled) return;
+    // Along the direction of the angle, scaled so that the farthest corners of the rectangle get 0 and 1.
+    const float radians = glm::radians(gradient_->angle);
+    const Vec2 along(std::sin(radians), -std::cos(radians));
+    const float reach = std::abs(along.x) + std::abs(along.y);
     for (Shape::Quad& quad : std::span(shape.quads).subspan(first)) {
         for (Shape::Corner& corner : quad.corners) {
-            const Vec2 at = corner.position / size;
-            corner.color =
-                corner.color * Lerp(gradient_->from, gradient_->to, gradient_->horizontal ? at.x : 1.f - at.y);
+            const Vec2 at = corner.position / size - Vec2(0.5f);
+            const float t = Clamp01(0.5f + Dot(at, along) / reach);
+            corner.color = corner.color * Lerp(gradient_->from, gradient_->to, t);
         }
     }
 }

@@ -16,6 +16,15 @@ enum class Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlock
 /// A picture or, without one, a plain panel: rounded, outlined, graded, partly filled, with a soft shadow.
 class Image : public Graphic {
 public:
+    /// Multiplies the colour from one side to the other.
+    struct Gradient {
+        Color from, to;
+        float angle = 0.f;  ///< degrees: 0 runs from the top to the bottom, 90 from the left to the right
+        bool enabled = true;
+
+        bool operator==(const Gradient&) const = default;
+    };
+
     const Sprite& GetSprite() const { return sprite_; }
     /// An icon is centred and takes the image's colour. An unknown icon name throws.
     void SetSprite(Sprite sprite);
@@ -36,6 +45,10 @@ public:
     void SetShadow(float blur, Color color, Vec2 offset = {});
     /// Multiplies the colour, from the top to the bottom or from the left to the right.
     void SetGradient(Color from, Color to, bool horizontal = false);
+    void SetGradient(const Gradient& gradient);
+    /// Empty when none was ever set; a disabled one keeps its colours and angle.
+    const std::optional<Gradient>& GetGradient() const { return gradient_; }
+    void SetGradientEnabled(bool enabled);
 
     /// The round fills begin `startAngle` degrees clockwise from the top and cover `sweep` degrees when full.
     void SetFill(Fill method, float startAngle = 0.f, float sweep = 360.f);
@@ -49,11 +62,6 @@ protected:
     void Build(Shape& shape, Vec2 size, float scale) const override;
 
 private:
-    struct Ramp {
-        Color from, to;
-        bool horizontal;
-    };
-
     void AddBody(Shape& shape, Vec2 size, float scale) const;
     void AddTexture(Shape& shape, Vec2 size, float scale) const;
     void ApplyFill(Shape& shape, Vec2 size) const;
@@ -66,7 +74,7 @@ private:
     float outlineWidth_ = 0, shadowBlur_ = 0;
     Color outlineColor_, shadowColor_;
     Vec2 shadowOffset_;
-    std::optional<Ramp> gradient_;
+    std::optional<Gradient> gradient_;
     Fill fill_ = Fill::FromLeft;
     float fillAmount_ = 1, startAngle_ = 0, sweep_ = 360;
 };
