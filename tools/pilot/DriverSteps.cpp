@@ -139,9 +139,11 @@ const Reading walkerAnimation("walker.animation", [] {
     return std::string(actor->Animator()->CurrentState());
 });
 const Reading seated("driver.seated", [] { return bool(Driver()); });
+/// Whether any of the figure is drawn, merged or in its parts.
 const Reading bodyDrawn("driver.body", [] {
-    const auto body = SeatedDriver()->object().GetInChildren<SkinnedMeshRenderer>(Inactive::Include);
-    return body && body->ActiveAndEnabled();
+    for (const Ref<SkinnedMeshRenderer>& part : SeatedDriver()->object().GetAllInChildren<SkinnedMeshRenderer>())
+        if (part->ActiveAndEnabled() && part->mesh) return true;
+    return false;
 });
 const Reading headShown("driver.head", [] {
     const auto head = SeatedDriver()->GetBoneTransform(HumanBone::Head);

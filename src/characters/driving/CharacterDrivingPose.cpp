@@ -21,6 +21,8 @@ void CharacterDrivingPose::OnCreate() {
     animator = object().Get<Animator>();
     if (!animator) animator = object().GetInChildren<Animator>(Inactive::Include);
     if (AutoFindIKReferences) FindIKReferences();
+    smc = object().GetInChildren<kits::SkinnedMeshCombiner>();
+    if (smc) smc->OnCombined.Connect(this, &CharacterDrivingPose::OnCombineMeshes);
 }
 
 void CharacterDrivingPose::FindIKReferences() {
@@ -110,6 +112,11 @@ void CharacterDrivingPose::CollectRenderers() {
     skinnedMeshRenderers.clear();
     for (const Ref<SkinnedMeshRenderer>& renderer : object().GetAllInChildren<SkinnedMeshRenderer>())
         skinnedMeshRenderers.emplace_back(renderer.Get());
+}
+
+void CharacterDrivingPose::OnCombineMeshes() {
+    CollectRenderers();
+    UpdateSkinnedMeshesEnableState();
 }
 
 void CharacterDrivingPose::UpdateSkinnedMeshesEnableState() {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/SceneObject.h"
+#include "kits/mesh_combiner/SkinnedMeshCombiner.h"
 
 namespace engine {
 class Animator;
@@ -40,6 +41,8 @@ public:
                  leftFootRotation = engine::kZero, rightFootRotation = engine::kZero;
     engine::Ref<engine::Transform> headTransform;
     std::vector<engine::Ref<engine::Renderer>> skinnedMeshRenderers;
+    /// Merges the body in the city; its renderers are then new ones.
+    engine::Ref<kits::SkinnedMeshCombiner> smc;
     IKTargets IKReferences;
     bool initialized = false;
     bool skinnedMeshEnabled = true;
@@ -61,6 +64,8 @@ private:
     void FindIKReferences();
     void SetupOnManager();
     void CollectRenderers();
+    /// The merged body obeys the view as its parts did.
+    void OnCombineMeshes();
 };
 
 }  // namespace KorvelStudios

@@ -31,7 +31,8 @@ void BuildScreen(Widget sheet) {
     Widget screen = holder.Menu("screen").OnCancel(selector, &Screen::Close);
     Widget card = screen.Card("card").Width(400.f).Pin(kMiddleLeft, {48.f, 0.f});
     card.Label("Personagem", Type::Title);
-    card.Label("Escolha o gênero e quem dirige os seus carros. As roupas ficam na Loja de roupas.", Type::Caption);
+    card.Label("Escolha o gênero e quem dirige o caminhão da empresa. As roupas ficam na Loja de roupas.",
+               Type::Caption);
 
     Widget genders = card.Row("genders");
     selector.maleButton = GenderButton(genders, "male", "Homem", "male").OnClick(selector, &Screen::SwitchToMale);

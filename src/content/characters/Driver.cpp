@@ -2,9 +2,11 @@
 
 #include "art/people/Motions.h"
 #include "art/people/People.h"
+#include "art/people/body/Skeleton.h"
 #include "characters/driving/CharacterDrivingPose.h"
 #include "characters/driving/IKDriving.h"
 #include "characters/seated/DriverCharacter.h"
+#include "content/characters/Wardrobe.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/DataFile.h"
 
@@ -127,10 +129,22 @@ void ReadSeated(const DataNode& seated, DriverCharacter& driver) {
     seated.Read("characterOffset", driver.characterOffset);
 }
 
-void BuildDriver(SceneObject& root, std::string_view look) {
-    art::People::Build(root, look, art::People::kSeated);
+/// A shorter driver slides the seat forward, or a woman's arms would not reach a wheel set for a man of 1.8 m.
+void SlideTheSeat(SceneObject& root) {
+    const Ref<Transform> figure = root.transform().Find("Figure");
+    const float height = figure->LocalScale().y * art::Skeleton::kHeight;
+    const float perMetre = Tuning()["seatSlide"].Float(0.f, 1.f);
+    figure->SetLocalPosition(kForward * (std::max(art::Skeleton::kHeight - height, 0.f) * perMetre));
+}
+
+/// The wardrobe's avatar of the gender, dressed as the walker is: the same saved look, and in the city the same merge.
+void BuildDriver(SceneObject& root, bool female) {
+    WardrobeAvatar(female).build(root);
+    SlideTheSeat(root);
     const AnimatorControllerPtr driving = art::Motions::DrivingController();
     auto& animator = *root.Get<Animator>();
+    // The rig and the hands find their bones by their human names.
+    animator.SetHumanoid(art::Skeleton::Humanoid());
     animator.SetController(driving);
     animator.Play(art::People::kDriving);
     AddSeatedRig(root);
@@ -149,8 +163,8 @@ void BuildSeatable(SceneObject& root, std::string_view look) {
 
 }  // namespace
 
-Template DriverModel(std::string_view look) {
-    return {"Driver", [look = std::string(look)](SceneObject& root) { BuildDriver(root, look); }};
+Template DriverModel(bool female) {
+    return {"Driver", [female](SceneObject& root) { BuildDriver(root, female); }};
 }
 
 Template SeatableFigure(std::string_view look) {

@@ -137,7 +137,7 @@ void AddSwimming(SceneObject& walker) {
     swimming.ledgeDetectionDistance = 0.5f;
 }
 
-/// He wears the look the player made in the clothes shop for his gender.
+/// He wears the look the player made in the clothes shop for his gender, on foot and at the wheel.
 void BuildWalker(SceneObject& root, bool female) {
     root.SetLayer(kCharacter);
     WardrobeAvatar(female).Instantiate(root.transform()).SetName("Graphics");
@@ -153,11 +153,7 @@ void BuildWalker(SceneObject& root, bool female) {
     AddSwimming(root);
     AddFootsteps(root);
 
-    // Until the seated rig fits the wardrobe's figures, the double at the wheel has the selector's look.
-    const int chosen = std::max(CharacterChoice::Saved().index, 0);
-    const std::vector<std::string>& looks = female ? PlayerTuning().women : PlayerTuning().men;
-    root.Add<PlayerCharacter>().DriverTemplate =
-        DriverModel(looks[std::size_t(CharactersData::Instance()->WrapIndex(female, chosen))]);
+    root.Add<PlayerCharacter>().DriverTemplate = DriverModel(female);
     root.Add<PlayerTriggerDetector>();
     auto& detector = root.Add<CharacterDetector>();
     detector.raycastDetectMask = MaskOf(kVehicle, kVehicleParts);

@@ -68,7 +68,7 @@ void SeatDriver() {
     SceneObject& wheel = frame.AddChild("Wheel");
     wheel.Add<MeshRenderer>(SteeringWheelMesh(), art::VehicleMaterials::Shared().cabin);
 
-    SceneObject& driver = DriverModel("man_casual").Instantiate(kCushion, kIdentity);
+    SceneObject& driver = DriverModel(false).Instantiate(kCushion, kIdentity);
     auto& bench = driver.Add<IKDrivingTest>();
     bench.volanteParent = frame.transform();
     bench.volante = wheel.transform();

@@ -37,7 +37,7 @@ void AppendSlot(Mesh& merged, const Mesh& source, std::size_t slot, std::uint32_
 void SkinnedMeshCombiner::CombineMeshes() {
     auto sources = object().GetAllInChildren<SkinnedMeshRenderer>();
     std::erase_if(sources, [this](const Ref<SkinnedMeshRenderer>& renderer) {
-        if (!renderer->Enabled() || !renderer->mesh || renderer->mesh->positions.empty()) return true;
+        if (!renderer->mesh || renderer->mesh->positions.empty()) return true;
         return std::ranges::any_of(
             leaveOut, [&](const Ref<SceneObject>& kept) { return kept && Below(renderer->transform(), *kept); });
     });
@@ -82,10 +82,13 @@ void SkinnedMeshCombiner::CombineMeshes() {
     result.rootBone = sources.front()->rootBone;
     result.shadows = sources.front()->shadows;
     result.maxDistance = 0.f;
+    bool drawn = true;
     for (const Ref<SkinnedMeshRenderer>& source : sources) {
         result.maxDistance = std::max(result.maxDistance, source->maxDistance);
+        drawn = drawn && source->Enabled();
         Destroy(Ref<Component>(*source));
     }
+    result.SetEnabled(drawn);
     OnCombined();
 }
 

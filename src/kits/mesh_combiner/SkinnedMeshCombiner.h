@@ -16,8 +16,9 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> leaveOut;
     engine::Signal<> OnCombined;
 
-    /// Merges the active skinned renderers that share the first one's bones, into a new child "Combined". Does nothing
-    /// with fewer than two.
+    /// Merges the skinned renderers on active objects that share the first one's bones, into a new child "Combined".
+    /// A renderer its owner has switched off for the moment is merged all the same, and the result is then switched off
+    /// too until the owner, told by `OnCombined`, says otherwise. Does nothing with fewer than two.
     void CombineMeshes();
 };
 

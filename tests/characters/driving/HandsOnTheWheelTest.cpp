@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Faults.h"
 #include "engine/render/MeshRenderer.h"
+#include "kits/mesh_combiner/SkinnedMeshCombiner.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/Parameters.h"
 #include "support/Play.h"
@@ -151,6 +152,37 @@ TEST_F(AtTheWheel, TheDriversEyesHideTheBodyUnlessTheHandsAreKeptEvenForANewDriv
     EXPECT_TRUE(body->Enabled());
     seat.UpdateFirstPersonState(false);
     EXPECT_TRUE(body->Enabled());
+}
+
+TEST_F(AtTheWheel, AMergedBodyObeysTheViewAsItsPartsDidEvenWhenMergedWhileHidden) {
+    walker.DriverTemplate = {"Driver", [](SceneObject& root) {
+                                 const auto part = [] {
+                                     auto mesh = std::make_shared<Mesh>();
+                                     mesh->positions = {kZero, kRight, kUp};
+                                     mesh->influences.resize(3);
+                                     mesh->indices = {0, 1, 2};
+                                     mesh->bindPoses = {Mat4(1.f)};
+                                     return mesh;
+                                 };
+                                 SceneObject& figure = root.AddChild("Figure");
+                                 for (const char* name : {"Torso", "Legs"})
+                                     figure.AddChild(name).Add<SkinnedMeshRenderer>(part(), Material::Lit());
+                                 figure.Add<kits::SkinnedMeshCombiner>();
+                                 root.Add<CharacterDrivingPose>();
+                             }};
+    GameplaySettingsParameters::fp_hands = false;
+    seat.UpdateFirstPersonState(true);
+    Spawn();
+    seat.Driver()->GetInChildren<kits::SkinnedMeshCombiner>()->CombineMeshes();
+    test::PlayFrames(1);
+    const auto drawn = seat.Driver()->GetAllInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(drawn.size(), 1u) << "the hidden parts are merged all the same";
+    EXPECT_FALSE(drawn.front()->Enabled());
+
+    seat.UpdateFirstPersonState(false);
+    EXPECT_TRUE(drawn.front()->Enabled());
+    seat.UpdateFirstPersonState(true);
+    EXPECT_FALSE(drawn.front()->Enabled());
 }
 
 TEST_F(AtTheWheel, LeavingBeforeTheDriverSettlesEndsEverythingThatWasHis) {
