@@ -24,6 +24,8 @@ engine::Ref<engine::SceneObject> SpawnNewVehicle_By_UID(std::string_view uid, en
 /// Replaces an entry with the same key.
 void AddVehicleToData(engine::SceneObject& vehicle);
 void AddNewVehicleToData(std::string_view uid);
+/// Whether the garage holds a vehicle of the catalogue.
+bool HoldsKnownVehicle();
 
 /// Reports at once whether the selected vehicle is rented, and the time left (negative once it has expired).
 void CheckAluguelVeiculo(const std::function<void(bool isAlugado, float secondsToExpire)>& callback);
