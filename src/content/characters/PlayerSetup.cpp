@@ -15,6 +15,7 @@
 #include "content/characters/CharacterSelector.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
+#include "content/shell/ShellScenes.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
@@ -174,6 +175,7 @@ void RegisterCharacters() {
         return CharacterDatabase{{{0, man}, {1, woman}}, woman, man};
     });
     RegisterCharacterSelector();
+    AddMenuCharacterStage.Connect(AddCharacterStage);
     RegisterFirstPersonWalk();
 }
 

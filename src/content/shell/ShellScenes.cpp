@@ -2,7 +2,6 @@
 
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
-#include "content/characters/CharacterSelector.h"
 #include "content/shell/Placards.h"
 #include "content/shell/ShellPanels.h"
 #include "content/ui/Postcard.h"
@@ -72,7 +71,7 @@ void BuildMainMenuScene() {
     AddSceneBasics(GameStateType::menu);
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
-    AddCharacterStage(showroom);
+    AddMenuCharacterStage(showroom);
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = art::GameSounds::MenuMusic();

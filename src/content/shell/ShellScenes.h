@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/Hook.h"
+
 namespace content {
+
+struct Showroom;
 
 inline constexpr const char* kStartupScene = "Startup";
 inline constexpr const char* kCityScene = "City";
@@ -11,6 +15,9 @@ void RegisterShell();
 /// The services that last for the whole process: profile, settings, scene loader, adverts, account, clock.
 /// It does nothing when they exist.
 void AddPersistentServices();
+
+/// Stands the player's character beside the main menu's car. The characters connect it as they register.
+inline engine::Hook<void(const Showroom&)> AddMenuCharacterStage;
 
 /// Call this first in the builder of every scene that is played in. It adds the GameScene, which brings the root UI
 /// and opens the HUD, and the post-processing volume; in a scene opened directly, the persistent services too.
