@@ -1,9 +1,14 @@
 #include "app/Wiring.h"
 
+#include "characters/Hooks.h"
+#include "characters/appearance/ClothesShop.h"
+#include "characters/driving/DriverCharacterManager.h"
 #include "characters/first_person/CharacterManager.h"
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/delivery/DeliveryJobUIManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
 #include "jobs_world/map/GameMap.h"
@@ -11,6 +16,7 @@
 #include "jobs_world/tablet/GameplayTabletApps.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
+#include "jobs_world/tutorials/TutorialUI.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "places/Hooks.h"
 #include "player_vehicles/Hooks.h"
@@ -18,10 +24,16 @@
 #include "player_vehicles/equipment/VehicleLightsManager.h"
 #include "player_vehicles/fuel/FuelEmptyUI.h"
 #include "player_vehicles/fuel/FuelStationUI.h"
+#include "player_vehicles/garage/AluguelDeVeiculosPopup.h"
+#include "player_vehicles/garage/CarRewardLevelUI.h"
 #include "player_vehicles/garage/MainMenuVehicleSpawner.h"
+#include "player_vehicles/garage/VehicleGarageUI.h"
 #include "player_vehicles/garage/VehicleManager.h"
+#include "player_vehicles/garage/VehicleShopUI.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
 #include "player_vehicles/player_car/VehicleUI.h"
+#include "player_vehicles/wash/CarWashUI.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
 #include "shell/Hooks.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/ui/UIEffects.h"
@@ -63,6 +75,24 @@ void ConnectPlayerVehicles() {
     PlacesHooks::IsPlayerInVehicle.Connect(PlayerCarManager::IsPlayerInVehicle);
 }
 
+/// The garage, the shop, rentals and the free vehicles.
+void ConnectGarage() {
+    ShellHooks::CheckRental.Connect([] {
+        if (AluguelDeVeiculosPopup::Instance) AluguelDeVeiculosPopup::Instance->CheckAluguel();
+    });
+    ShellHooks::ShowLevelRewardVehicles.Connect([](bool shown) {
+        if (!shown && CarRewardLevelUI::instance) CarRewardLevelUI::instance->Close();
+        if (shown) CarRewardLevelUI::ShowRewardUI();
+    });
+    // The screens outlive the scenes whose cars they show.
+    ShellHooks::CloseTopBarScreens.Connect(forever, [] {
+        if (CarRewardLevelUI::instance) CarRewardLevelUI::instance->Close();
+        if (VehicleGarageUI::instance && VehicleGarageUI::instance->isOpen) VehicleGarageUI::instance->Close();
+        if (VehicleShopUI::instance && VehicleShopUI::instance->isOpen) VehicleShopUI::instance->Close();
+    });
+    PlayerVehicleHooks::ForgetWalkerPose.Connect(forever, [] { CharacterManager::playerState.Reset(); });
+}
+
 /// The walkers.
 void ConnectCharacters() {
     ShellHooks::ForgetPlayerPoses.Connect(forever, [] { CharacterManager::playerState.Reset(); });
@@ -73,6 +103,26 @@ void ConnectCharacters() {
     PlacesHooks::IsLocalCharacter.Connect([](const engine::SceneObject& object) {
         const auto walker = CharacterManager::Walker();
         return walker && &walker->object() == &object;
+    });
+}
+
+/// The clothes shop over the main menu.
+void ConnectClothesShop() {
+    ShellHooks::HasClothesShop.Connect([] { return bool(CharacterCustomizationShopManager::Instance); });
+    ShellHooks::ShowClothesShop.Connect([](bool shown) {
+        if (CharacterCustomizationShopManager::Instance)
+            CharacterCustomizationShopManager::Instance->SetShopEnabled(shown);
+    });
+}
+
+/// The walker's double at the wheel of the car he gets into.
+void ConnectDriver() {
+    using Vantor::VehicleController;
+    CharacterHooks::SpawnDriver.Connect([](VehicleController& vehicle, PlayerCharacter& character) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->SpawnDriver(character);
+    });
+    CharacterHooks::DestroyDriver.Connect([](VehicleController& vehicle) {
+        if (const auto seat = vehicle.object().GetInChildren<DriverCharacterManager>()) seat->DestroyDriver();
     });
 }
 
@@ -130,12 +180,35 @@ void ConnectCarScreens() {
     });
 }
 
+/// The dust on the player's car.
+void ConnectWash() {
+    const auto dirt = [] {
+        const engine::Ref<engine::SceneObject> car = PlayerCarManager::player_targetVehicle.gameObject();
+        return car ? car->Get<VehicleDirtSystem>() : nullptr;
+    };
+    ShellHooks::PlayerVehicleDust.Connect([dirt]() -> std::optional<float> {
+        if (const auto system = dirt()) return system->dirtPercent();
+        return std::nullopt;
+    });
+    ShellHooks::CleanPlayerVehicle.Connect([dirt] {
+        if (const auto system = dirt()) system->CleanNow();
+    });
+    ShellHooks::IsFullScreenPanelOpen.Connect([] { return CarWashUI::instance && CarWashUI::instance->isOpen; });
+    // The screen outlives the scene whose bay it was about.
+    ShellHooks::CloseGameplayPanels.Connect(forever, [] {
+        if (CarWashUI::instance && CarWashUI::instance->isOpen) CarWashUI::instance->Close();
+    });
+}
+
 /// The job loop, its checkpoints and its screens.
 void ConnectJobs() {
     PlacesHooks::IsWorking.Connect(JobsManager::IsWorking);
     PlacesHooks::CancelCurrentJob.Connect(JobsManager::CancelCurrentJob);
     PlacesHooks::OnCheckpoint.Connect([](CheckpointJob& checkpoint) {
-        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking()) taxi->OnCheckpoint(checkpoint);
+        if (const auto taxi = TaxiJobManager::Instance(); taxi && taxi->IsWorking())
+            return taxi->OnCheckpoint(checkpoint);
+        if (const auto& delivery = DeliveryJobManager::Instance; delivery && delivery->IsWorking())
+            delivery->OnCheckpoint(checkpoint);
     });
 
     ShellHooks::IsJobRunning.Connect(JobsManager::IsWorking);
@@ -147,9 +220,11 @@ void ConnectJobs() {
     ShellHooks::ClearNewJobMark.Connect([] { GameplayTabletApps::HasNewJobAvaliable = false; });
     ShellHooks::IsFullScreenPanelOpen.Connect(GameplayTabletApps::IsShowing);
     ShellHooks::IsFullScreenPanelOpen.Connect(TaxiJobUIManager::isOverlayUI);
+    ShellHooks::IsFullScreenPanelOpen.Connect(DeliveryJobUIManager::IsOverlayUI);
     ShellHooks::SetHudsHidden.Connect(forever, [](bool hidden) { JobsUI::SetGameplayShowOrHide(!hidden); });
     ShellHooks::CloseGameplayPanels.Connect(forever, JobsUI::CloseJobUI);
     ShellHooks::CloseGameplayPanels.Connect(forever, GameplayTabletApps::CloseTablet);
+    ShellHooks::CloseGameplayPanels.Connect(forever, TutorialUI::CloseIfOpen);
 }
 
 }  // namespace
@@ -158,10 +233,14 @@ void ConnectHooks() {
     // The listeners of a hook run in this order.
     ConnectVehicles();
     ConnectCharacters();
+    ConnectClothesShop();
+    ConnectDriver();
     ConnectPlayerVehicles();
+    ConnectGarage();
     ConnectMap();
     ConnectWorld();
     ConnectCarScreens();
+    ConnectWash();
     ConnectJobs();
 }
 

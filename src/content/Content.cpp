@@ -16,10 +16,12 @@
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/Theme.h"
 #include "content/vehicles/Fleet.h"
+#include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/TrafficModels.h"
 #include "content/vehicles/VehicleDesign.h"
 #include "content/vehicles/VehicleSettings.h"
 #include "content/vehicles/WorkshopCatalogue.h"
+#include "content/workshop/Workshop.h"
 
 namespace content {
 
@@ -48,6 +50,7 @@ void RegisterAll() {
     RegisterShell();
 
     RegisterFleet();
+    RegisterGarage();
     RegisterSky();
     RegisterMap();
     RegisterCity();
@@ -55,6 +58,7 @@ void RegisterAll() {
     RegisterDriving();
     RegisterProvingGround();
     RegisterCharacters();
+    RegisterWorkshop();
 
     // These add to the shell's HUD.
     RegisterPlaces();

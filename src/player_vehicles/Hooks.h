@@ -14,6 +14,9 @@ namespace KorvelStudios::PlayerVehicleHooks {
 inline engine::Signal<engine::SceneObject&> OnWorkshopEntered;
 inline engine::Signal<> OnWorkshopLeft;
 
+/// Another car was chosen in the garage: the walker starts from the scene's start point next time.
+inline engine::Signal<> ForgetWalkerPose;
+
 /// The player left a car, so its empty-tank alerts no longer apply.
 inline engine::Signal<> CloseFuelAlerts;
 

@@ -5,6 +5,8 @@
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
+#include "jobs_world/tutorials/SimplePartTutorial.h"
+#include "shell/menu/GameUI.h"
 #include "shell/profile/DataLoader.h"
 #include "shell/ui/PatchNotesUI.h"
 #include "support/Play.h"
@@ -31,6 +33,13 @@ void StartGameIn(const std::string& scene) {
     Scenes::Load(scene);
     Play(0.4f);
     if (KorvelStudios::PatchNotesUI::instance) KorvelStudios::PatchNotesUI::instance->Close();
+    // The menu's tour has tests of its own.
+    if (KorvelStudios::GameUI::Instance) {
+        for (const auto& tour :
+             KorvelStudios::GameUI::Instance->object().GetAllInChildren<KorvelStudios::SimplePartTutorial>(
+                 Inactive::Include))
+            tour->SetEnabled(false);
+    }
 }
 
 }  // namespace test

@@ -1,14 +1,17 @@
 #include <fmt/ranges.h>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "places/checkpoints/CheckpointJob.h"
+#include "places/locations/VehicleCustomsLocation.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "player_vehicles/fuel/FuelSystem.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
+#include "player_vehicles/wash/CarWash.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/LevelManager.h"
 #include "vehicle/body/CarController.h"
@@ -20,6 +23,9 @@ using namespace KorvelStudios;
 using Vantor::CarController, Vantor::PlayerController;
 
 namespace pilot {
+
+Pose DeliverySpot(std::string_view spot);
+
 namespace {
 
 /// The one being driven, else the one that the world follows.
@@ -68,15 +74,37 @@ const Step placeCar("place-car X Y Z [HEADING]", [](const Line& line) {
     Place({{line.Number(0), line.Number(1), line.Number(2)}, Euler(0.f, line.Number(3, 0.f), 0.f)});
 });
 
+Pose WorkshopEntrance() {
+    const auto entrances = Scenes::FindAll<VehicleCustomsLocation>();
+    if (entrances.empty()) Fail("this scene has no workshop");
+    // In the ring, facing the door.
+    const Pose door = entrances.front()->transform().WorldPose();
+    return {door.position + kDown, door.rotation * Euler(0.f, 180.f, 0.f)};
+}
+
+Pose WashBay() {
+    const auto bays = Scenes::FindAll<CarWashLocation>();
+    if (bays.empty()) Fail("this scene has no car wash");
+    return bays.front()->transform().WorldPose();
+}
+
 /// At a spot that differs from run to run or with the town's plan, or so many metres short of it.
-const Step placeCarAt("place-car-at pump|pick-up|destination [BACK]", [](const Line& line) {
+const Step placeCarAt("place-car-at pump|pick-up|destination|collect|stop|workshop|wash [BACK]", [](const Line& line) {
     const std::string& spot = line.Text(0);
-    if (spot != "pump" && spot != "pick-up" && spot != "destination") Fail("there is no such spot");
-    Pose pose =
-        spot == "pump"
-            ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
-            : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)->transform().WorldPose();
-    pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
+    const bool delivery = spot == "collect" || spot == "stop", place = spot == "workshop" || spot == "wash";
+    if (spot != "pump" && spot != "pick-up" && spot != "destination" && !delivery && !place)
+        Fail("there is no such spot");
+    Pose pose;
+    if (place) {
+        pose = spot == "wash" ? WashBay() : WorkshopEntrance();
+    } else {
+        pose = delivery         ? DeliverySpot(spot)
+               : spot == "pump" ? FuelStationLocation::mainFuelLocation->transform().WorldPose()
+                                : (spot == "pick-up" ? Ride().PASSENGER_checkpoint : Ride().DESTINY_checkpoint)
+                                      ->transform()
+                                      .WorldPose();
+        pose.position += spot == "pump" ? kDown : pose.rotation * kRight * 2.f;
+    }
     pose.position += pose.rotation * kBack * line.Number(1, 0.f);
     Place(pose);
 });

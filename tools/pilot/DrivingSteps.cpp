@@ -1,5 +1,8 @@
+#include <map>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/input/SimulatedDevices.h"
 #include "pilot/Pilot.h"
 #include "pilot/Widgets.h"
 #include "player_vehicles/equipment/VehicleDoors.h"
@@ -40,6 +43,27 @@ const Step lift("lift ID", [](const Line& line) {
     const Touch* touch = Finger(int(line.Number(0)));
     if (!touch) Fail("that finger is not down");
     InputEvents::TouchUp(touch->fingerId, touch->position);
+    RunFrames(2);
+});
+
+/// The same through the system's own queue, as a touch screen's fingers come; it needs --render.
+std::map<int, Vec2> systemFingers;
+
+const Step systemFinger("system-finger ID \"TEXT\"|PATH [DX] [DY]", [](const Line& line) {
+    using enum SimulatedDevices::FingerAction;
+    const int id = int(line.Number(0));
+    const Vec2 point = AwaitTarget({line.Text(1), line.Quoted(1)}) + Vec2(line.Number(2, 0.f), line.Number(3, 0.f));
+    SimulatedDevices::PushFinger(id, systemFingers.contains(id) ? Move : Down, point);
+    systemFingers[id] = point;
+    RunFrames(2);
+    if (!Finger(id)) Fail("the system's finger did not reach the game");
+});
+
+const Step systemLift("system-lift ID", [](const Line& line) {
+    const auto finger = systemFingers.find(int(line.Number(0)));
+    if (finger == systemFingers.end()) Fail("that finger is not down");
+    SimulatedDevices::PushFinger(finger->first, SimulatedDevices::FingerAction::Up, finger->second);
+    systemFingers.erase(finger);
     RunFrames(2);
 });
 

@@ -1,4 +1,5 @@
 #include "engine/input/InputEvents.h"
+#include "engine/input/SimulatedDevices.h"
 #include "pilot/Pilot.h"
 
 using namespace engine;
@@ -54,6 +55,27 @@ const Step gamepad("gamepad plug|unplug|BUTTON|AXIS [down|up|press|VALUE]", [](c
         InputEvents::GamepadConnected();
     } else if (what == "unplug") {
         InputEvents::GamepadDisconnected();
+    } else {
+        Fail("\"{}\" is not plug or unplug", what);
+    }
+    RunFrames();
+});
+
+// Through the system's own queue, as a real device would come; they need --render.
+const Step systemGamepad("system-gamepad plug|unplug|BUTTON|AXIS [down|up|press|VALUE]", [](const Line& line) {
+    const std::string& what = line.Text(0);
+    if (line.Count() == 2) {
+        if (const auto button = ParseGamepadButton(what))
+            return DownUpOrPress(
+                line.Text(1), [&] { SimulatedDevices::SetGamepadButton(*button, true); },
+                [&] { SimulatedDevices::SetGamepadButton(*button, false); });
+        const auto axis = ParseGamepadAxis(what);
+        if (!axis) Fail("there is no such button or axis");
+        SimulatedDevices::SetGamepadAxis(*axis, line.Number(1));
+    } else if (what == "plug") {
+        if (!SimulatedDevices::PlugGamepad()) Fail("the system took no pad");
+    } else if (what == "unplug") {
+        SimulatedDevices::UnplugGamepad();
     } else {
         Fail("\"{}\" is not plug or unplug", what);
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/data/DateTime.h"
+#include "engine/input/InputDevices.h"
 #include "engine/math/Random.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/Graphics.h"
@@ -31,6 +32,9 @@ void Launch(app::LaunchOptions options, int launches) {
     options.device.systemMemory = plain.systemMemory;
     options.device.processorCount = plain.processorCount;
     app::Launch(options);
+    // With a window the system's own queue is read as well, so that devices made up inside it reach the game the way
+    // real ones do.
+    if (options.display != app::Display::None) ListenToInputDevices();
     Graphics::SetDrawing(false);
 }
 

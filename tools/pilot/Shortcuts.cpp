@@ -2,6 +2,8 @@
 
 #include "characters/PlayerOnFoot.h"
 #include "engine/core/Time.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "places/checkpoints/CheckpointJob.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
@@ -34,6 +36,20 @@ void AdvanceRide(TaxiJobManager& taxi, Random& random) {
         if (stop->isEnabled) return ArriveAt(stop->transform().WorldPose());
 }
 
+void AdvanceRound(DeliveryJobManager& delivery, Random& random) {
+    if (!JobsManager::IsWorking()) {
+        const DeliveryType kind = random.Chance(0.5f) ? DeliveryType::Food : DeliveryType::Object;
+        for (const DeliveryType listed : {kind, DeliveryType::Food, DeliveryType::Object}) {
+            const auto offers = DeliveryJobManager::Offers(listed);
+            if (!offers.empty()) return delivery.RequestStartDeliveryJob(offers.back());
+        }
+        return DeliveryJob::GenerateJobAsync(kind);
+    }
+    if (!delivery.IsWorking() || !delivery.currentJob) return;
+    for (const auto& stop : {delivery.currentJob->COLECT_Point, delivery.currentJob->CURRENT_Checkpoint})
+        if (stop && stop->isEnabled) return ArriveAt(stop->transform().WorldPose());
+}
+
 }  // namespace
 
 void TakeShortcut(Random& random) {
@@ -43,7 +59,10 @@ void TakeShortcut(Random& random) {
 
     const float draw = random.Value();
     if (draw < 0.8f) {
-        AdvanceRide(*taxi, random);
+        // Whichever job runs goes on; with none, either kind may start.
+        const Ref<DeliveryJobManager> delivery = DeliveryJobManager::Instance;
+        const bool round = delivery && (delivery->IsWorking() || (!JobsManager::IsWorking() && random.Chance(0.5f)));
+        round ? AdvanceRound(*delivery, random) : AdvanceRide(*taxi, random);
     } else if (draw < 0.9f) {
         const Pose pump = FuelStationLocation::mainFuelLocation->transform().WorldPose();
         ArriveAt({pump.position + kDown, pump.rotation});

@@ -43,7 +43,8 @@ const Step walkToCar("walk-to-car", [](const Line&) {
     const auto arrived = [] {
         const Vec3 way = OwnCar()->Position() - WalkerPosition();
         HoldKeysTowards(way);
-        return CanGetIn() && Length(way) < 3.f;
+        // A tutorial may freeze the game as soon as the car is in reach.
+        return CanGetIn() && (Length(way) < 3.f || Time::Scale() == 0.f);
     };
     const bool reached = WaitUntil(arrived, kDefaultPatience);
     HoldKeysTowards(kZero);

@@ -3,6 +3,7 @@
 #include "characters/PlayerOnFoot.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "pilot/Pilot.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
@@ -29,15 +30,19 @@ void Watch::Check() {
     CheckPayouts();
 }
 
-/// Experience comes from rides alone and is never spent, so each rise is a payout.
+/// Experience comes from jobs alone and is never spent, so each rise is a payout of the job accepted last.
 void Watch::CheckPayouts() {
     const bool paid = std::exchange(xp_, GameDataHandle::XP()) < GameDataHandle::XP();
     const Ref<TaxiJobManager> taxi = TaxiJobManager::Instance();
-    if (!taxi || !taxi->currentJob) return;
-    if (std::exchange(ride_, taxi->currentJob) != taxi->currentJob) {
+    const Ref<DeliveryJobManager> delivery = DeliveryJobManager::Instance;
+    const auto ride = taxi ? taxi->currentJob : nullptr;
+    const auto round = delivery ? delivery->currentJob : nullptr;
+    if (!ride && !round) return;
+    const bool changed = std::exchange(ride_, ride) != ride;
+    if ((std::exchange(round_, round) != round) || changed) {
         payouts_ = 0;
     } else if (const bool adverts = Device::IsMobile() || Device::IsEditor(); paid && ++payouts_ > (adverts ? 2 : 1)) {
-        Fail("a ride paid {} times", payouts_);
+        Fail("a job paid {} times", payouts_);
     }
 }
 

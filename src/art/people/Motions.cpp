@@ -206,6 +206,33 @@ Stance Hail(float phase) {
     return stance;
 }
 
+/// Holds a hose out at the car with both hands, sweeping it slowly.
+Stance Hosing(float phase) {
+    const float sweep = Wave(phase);
+    Stance stance = Idle(phase);
+    stance.Turn(Chest, 4.f, 12.f * sweep, 0.f);
+    stance.Turn(Head, 6.f, 10.f * sweep, 0.f);
+    stance.Arm(Right, -58.f, 18.f, 40.f, 0.7f);
+    stance.Arm(Left, -42.f, 30.f, 70.f, 0.7f);
+    return stance;
+}
+
+/// Wipes in circles at the height of a car's side, or, `low`, bent over a bonnet or a bumper.
+Stance Wiping(float phase, bool low) {
+    const float round = Wave(3.f * phase), across = Wave(3.f * phase - 0.25f);
+    Stance stance = Idle(phase);
+    if (low) {
+        stance.hips += Vec3(0.f, -0.22f, -0.05f);
+        stance.Turn(Hips, 28.f);
+        stance.Turn(Spine, 22.f);
+        for (const Side side : kSides) stance.Leg(side, -48.f, 82.f, 8.f);
+    }
+    stance.Turn(Chest, 6.f, 8.f * across, 0.f);
+    stance.Arm(Right, -62.f - 14.f * round, 12.f + 16.f * across, 35.f, 0.6f);
+    stance.Arm(Left, -8.f, 14.f, 30.f, 0.3f);
+    return stance;
+}
+
 /// Leans back in a low car seat with the hands in the lap, and looks out now and then.
 Stance Seated(float phase) {
     Stance stance;
@@ -223,6 +250,117 @@ Stance Seated(float phase) {
     return stance;
 }
 
+/// Both fists up, bouncing on the toes.
+Stance Celebrate(float phase) {
+    const float bounce = std::abs(Wave(3.f * phase));
+    Stance stance = Idle(phase);
+    stance.hips += Vec3(0.f, 0.035f * bounce, 0.f);
+    stance.Turn(Chest, -6.f, 0.f, 0.f);
+    stance.Turn(Head, -10.f, 0.f, 0.f);
+    for (const Side side : kSides) {
+        stance.Arm(side, -10.f, 150.f + 12.f * Wave(3.f * phase + 0.25f), 35.f, 1.f);
+        stance.Turn(side, RightHand, 0.f, 0.f, 0.f);
+    }
+    return stance;
+}
+
+/// Hips and shoulders swaying to a beat, the arms swinging across.
+Stance Dance(float phase) {
+    const float beat = Wave(4.f * phase), half = Wave(2.f * phase);
+    Stance stance = Idle(phase);
+    stance.hips += Vec3(0.05f * half, -0.03f + 0.02f * std::abs(beat), 0.f);
+    stance.Turn(Hips, 0.f, 14.f * half, 6.f * half);
+    stance.Turn(Chest, 4.f, -20.f * half, -8.f * half);
+    stance.Turn(Head, 0.f, 10.f * half, 6.f * beat);
+    for (const Side side : kSides) {
+        const float swing = Wave(2.f * phase + 0.25f * float(side));
+        stance.Arm(side, -50.f - 25.f * swing, 35.f, 95.f, 0.6f);
+        stance.Plant(side, {0.14f, 0.03f * std::max(0.f, beat * float(side)), 0.f}, 0.f, 12.f);
+    }
+    return stance;
+}
+
+/// Arms folded over the chest, weight on one leg.
+Stance ArmsCrossed(float phase) {
+    Stance stance = Idle(phase);
+    stance.Turn(Hips, 0.f, 6.f, 2.f);
+    stance.Turn(Head, 3.f, -8.f, 0.f);
+    for (const Side side : kSides) {
+        stance.Turn(side, RightUpperArm, -28.f, 10.f, 14.f);
+        stance.turns[On(side, RightForearm)] =
+            Euler(-100.f, 0.f, 0.f) * Euler(0.f, 0.f, -70.f * float(side)) * Euler(0.f, -20.f * float(side), 0.f);
+        stance.Turn(side, RightHand, 0.f, -30.f, 0.f);
+        stance.Turn(side, RightFingers, 0.f, 0.f, -60.f);
+    }
+    return stance;
+}
+
+/// Treading water, leaning into the stroke: the arms sweep round and the legs kick.
+Stance Swim(float phase) {
+    const float stroke = Wave(phase), kick = Wave(2.f * phase);
+    Stance stance;
+    // A swimmer floats with his feet well under the surface; the figure sinks to its shoulders.
+    stance.hips += Vec3(0.f, -0.62f + 0.02f * stroke, 0.f);
+    stance.Turn(Hips, 35.f);
+    stance.Turn(Spine, -8.f);
+    stance.Turn(Chest, -10.f + 3.f * stroke);
+    stance.Turn(Neck, -22.f);
+    stance.Turn(Head, -14.f);
+    for (const Side side : kSides) {
+        stance.Arm(side, -75.f + 22.f * stroke, 38.f + 28.f * stroke, 45.f - 25.f * Wave(phase + 0.25f), 0.1f);
+        stance.Leg(side, 18.f * kick * float(side), 35.f + 20.f * kick * float(side), 35.f);
+    }
+    return stance;
+}
+
+/// Hands on the ledge, then a push up onto it.
+Stance ClimbOut(float phase) {
+    const float up = SmoothStep(0.f, 1.f, phase);
+    Stance stance;
+    stance.hips += Vec3(0.f, -0.62f * (1.f - up), 0.f);
+    stance.Turn(Hips, 30.f * (1.f - up));
+    stance.Turn(Chest, 10.f * (1.f - up));
+    for (const Side side : kSides) {
+        stance.Arm(side, -100.f + 90.f * up, 15.f, 80.f * (1.f - up) + 10.f, 0.7f);
+        stance.Leg(side, -70.f * (1.f - up), 100.f * (1.f - up), 20.f * (1.f - up));
+    }
+    return stance;
+}
+
+/// At the wheel: the hands up in front, where the rig takes them onto the rim, and the feet on the pedals.
+Stance Driving(float phase) {
+    Stance stance = Seated(phase);
+    stance.Turn(Chest, 11.f - 0.6f * Wave(3.f * phase));
+    stance.Turn(Head, -4.f, 6.f * Wave(phase) * std::abs(Wave(phase)));
+    for (const Side side : kSides) {
+        stance.Plant(side, {0.12f, -0.2f, 0.8f}, 8.f);
+        stance.Arm(side, -55.f, 12.f, 55.f, 0.8f);
+        stance.Turn(side, RightHand, 0.f, -70.f, 0.f);
+    }
+    return stance;
+}
+
+/// Only the fingers and thumbs count: the hand layers mask the rest.
+Stance Hands(float grip) {
+    Stance stance;
+    for (const Side side : kSides) stance.Arm(side, 0.f, 0.f, 0.f, grip);
+    return stance;
+}
+
+AnimatorController::Layer HandLayer(Side side, const char* parameter) {
+    const auto hold = [](float grip) { return Bake(1.f, true, [grip](float) { return Hands(grip); }); };
+    return {.name = side == Left ? "LeftHand" : "RightHand",
+            .states = {{"grip", {{hold(0.85f), 0.f}, {hold(0.05f), 1.f}}, parameter}},
+            .mask = {Name(On(side, RightFingers)), Name(On(side, RightThumb))}};
+}
+
+AnimatorController MakeDrivingController() {
+    AnimatorController controller;
+    controller.states = {{People::kDriving, {{Bake(11.f, true, Driving)}}}};
+    controller.layers = {HandLayer(Left, "LeftHandOpened"), HandLayer(Right, "RightHandOpened")};
+    return controller;
+}
+
 AnimatorController MakeController() {
     using enum AnimatorController::Condition::Test;
     const Gait walk = Walk(), run = Run();
@@ -237,6 +375,10 @@ AnimatorController MakeController() {
         {"fall", {{Bake(0.9f, true, Fall)}}},
         {People::kHailing, {{Bake(3.f, true, Hail)}}},
         {People::kSeated, {{Bake(11.f, true, Seated)}}},
+        {kEmoteExit, {{Bake(6.f, true, Idle)}}},
+        {People::kHosing, {{Bake(4.f, true, Hosing)}}},
+        {People::kWiping, {{Bake(3.f, true, [](float phase) { return Wiping(phase, false); })}}},
+        {People::kWipingLow, {{Bake(3.f, true, [](float phase) { return Wiping(phase, true); })}}},
     };
     controller.transitions = {
         {People::kStanding, "jump", {{"Airborne"}, {"VerticalSpeed", Greater, 0.f}}, 0.08f},
@@ -245,6 +387,25 @@ AnimatorController MakeController() {
         {"jump", "fall", {{"VerticalSpeed", Less, 0.f}}, 0.3f},
         {"fall", People::kStanding, {{"Airborne", IsFalse}}, 0.12f},
     };
+    // Each emote plays once and ends in "Exit", which the walk leaves again; moving ends it at once.
+    for (const auto& [name, seconds, stance] : {std::tuple(kWave, 3.f, &Hail),
+                                                {kCelebrate, 2.6f, &Celebrate},
+                                                {kDance, 4.f, &Dance},
+                                                {kArmsCrossed, 3.5f, &ArmsCrossed}}) {
+        controller.states.push_back({name, {{Bake(seconds, false, *stance)}}});
+        controller.transitions.push_back({name, kEmoteExit, {}, 0.25f, 1.f});
+        controller.transitions.push_back({name, People::kStanding, {{"Emoting", IsFalse}}, 0.2f});
+    }
+    controller.states.push_back({kSwim, {{Bake(1.6f, true, Swim)}}});
+    controller.states.push_back({kClimbOut, {{Bake(1.1f, false, ClimbOut)}}});
+    for (const char* from : {People::kStanding, "jump", "fall"})
+        controller.transitions.push_back({from, kSwim, {{"Swimming"}}, 0.3f});
+    controller.transitions.push_back({kSwim, kClimbOut, {{"Landing", Trigger}}, 0.15f});
+    controller.transitions.push_back({kSwim, People::kStanding, {{"Swimming", IsFalse}}, 0.3f});
+    controller.transitions.push_back({kClimbOut, kEmoteExit, {}, 0.1f, 1.f});
+    // A swimmer who has climbed out stays in "Exit" until he walks again.
+    controller.transitions.push_back(
+        {kEmoteExit, People::kStanding, {{"Emoting", IsFalse}, {"Swimming", IsFalse}}, 0.25f});
     return controller;
 }
 
@@ -252,6 +413,10 @@ AnimatorController MakeController() {
 
 AnimatorControllerPtr Controller() {
     return Assets::Shared<AnimatorController>("Person", MakeController);
+}
+
+AnimatorControllerPtr DrivingController() {
+    return Assets::Shared<AnimatorController>("Person at the wheel", MakeDrivingController);
 }
 
 }  // namespace art::Motions

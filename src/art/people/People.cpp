@@ -37,6 +37,7 @@ void Build(SceneObject& root, std::string_view id, std::string_view state) {
 
     auto& animator = root.Add<Animator>();
     animator.cullWith = body;
+    animator.SetHumanoid(Skeleton::Humanoid());
     animator.SetController(Motions::Controller());
     animator.Play(state);
 }

@@ -12,6 +12,11 @@ namespace art::People {
 inline constexpr const char* kStanding = "idle";
 inline constexpr const char* kHailing = "hail";
 inline constexpr const char* kSeated = "sit_idle";
+inline constexpr const char* kDriving = "drive";
+/// A car washer's: with the hose, wiping a side, and wiping low.
+inline constexpr const char* kHosing = "Lavando";
+inline constexpr const char* kWiping = "passando pano";
+inline constexpr const char* kWipingLow = "passando pano baixo";
 
 bool HasLook(std::string_view look);
 

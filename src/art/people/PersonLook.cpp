@@ -31,7 +31,7 @@ void ReadClothes(const DataNode& node, PersonLook& look) {
     top.Read("color", look.topColor);
     look.trimColor = top["trim"].Or(look.topColor.Shaded(0.88f));
     if (top.Has("stripe")) look.stripe = top["stripe"].As<Color>();
-    ReadStyle(bottom["style"], look.bottom, {"trousers", "shorts", "skirt"});
+    ReadStyle(bottom["style"], look.bottom, {"trousers", "shorts", "skirt", "longskirt"});
     bottom.Read("color", look.bottomColor);
     ReadStyle(shoes["style"], look.shoes, {"closed", "sandals"});
     shoes.Read("color", look.shoeColor);

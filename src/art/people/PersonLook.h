@@ -15,7 +15,7 @@ struct PersonLook {
     enum class Glasses { None, Clear, Dark };
     enum class Hat { None, Cap, Straw };
     enum class Top { Tank, Tee, Polo, Shirt, Jacket };
-    enum class Bottom { Trousers, Shorts, Skirt };
+    enum class Bottom { Trousers, Shorts, Skirt, LongSkirt };
     enum class Shoes { Closed, Sandals };
 
     bool female = false;
@@ -27,6 +27,7 @@ struct PersonLook {
     engine::Color hairColor;
     Beard beard = Beard::None;
     Glasses glasses = Glasses::None;
+    engine::Color glassesColor = engine::Color::Hex(0x23201F);  ///< the frame
     Hat hat = Hat::None;
     engine::Color hatColor;
 

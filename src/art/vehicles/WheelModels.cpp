@@ -115,7 +115,7 @@ MeshPtr MakeBrake() {
 void ReadData(const DataNode& node, RimDesign& rim) {
     node.Read("id", rim.id);
     node.Read("name", rim.name);
-    node.Read("price", rim.price);
+    rim.price = node["price"].Int(1, 1000000000);
     rim.spokes = node["spokes"].Int(3, 24);
     node.Read("widths", rim.widths);
     node.ReadOptional("split", rim.split);

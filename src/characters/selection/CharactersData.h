@@ -41,10 +41,9 @@ struct CharacterChoice {
 
 enum class CharacterGender { Male, Female };
 
-struct PlayerCharacterMenuSpawner {
-    static CharacterGender GetSavedGender() {
-        return CharacterChoice::Saved().isFemale ? CharacterGender::Female : CharacterGender::Male;
-    }
-};
+/// The gender of the saved choice: Female when the profile's "female_character" is true.
+inline CharacterGender PlayerCharacterMenuGender() {
+    return CharacterChoice::Saved().isFemale ? CharacterGender::Female : CharacterGender::Male;
+}
 
 }  // namespace KorvelStudios

@@ -21,7 +21,8 @@ void CharacterDetector::Update() {
     raycastTimer_ = 0.f;
 
     const kits::CharacterActor& actor = *playerCharacter_->Actor();
-    const auto hit = Physics::Raycast(actor.Center(), actor.Forward(), raycastDistance, raycastDetectMask);
+    const Vec3 origin = raycastHeight ? actor.Position() + actor.Up() * *raycastHeight : actor.Center();
+    const auto hit = Physics::Raycast(origin, actor.Forward(), raycastDistance, raycastDetectMask);
     const Ref<SceneObject> target = hit ? &hit->collider->object() : nullptr;
     if (target == lastDetection_.targetDetected) return;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/walker/PlayerCharacter.h"
 
 namespace KorvelStudios {
@@ -15,6 +17,8 @@ public:
 
     engine::LayerMask raycastDetectMask = 0;
     float raycastDistance = 3.f;  ///< metres
+    /// Metres above the feet where the ray starts; the body's centre when unset.
+    std::optional<float> raycastHeight;
     float raycastTickRate = 1.f;  ///< rays per second of game time
     engine::LayerMask triggerDetectMask = 0;
 

@@ -24,7 +24,9 @@ void CharacterUI::Uninitialize() {
 void CharacterUI::Update() {
     if (!HasCharacter()) return;
     if (!enterExit_) enterExit_ = CharacterEnterExitVehicleManager::Find();
-    mobileEnterVehicleButton->SetActive(enterExit_ && enterExit_->nearVehicle());
+    const bool near = enterExit_ && enterExit_->nearVehicle();
+    mobileEnterVehicleButton->SetActive(near);
+    if (enterKeyHint) enterKeyHint->SetActive(near);
 }
 
 void CharacterUI::Fade(bool value, float duration) {

@@ -15,6 +15,7 @@ public:
 
     engine::Ref<engine::SceneObject> mobileControls;
     engine::Ref<engine::SceneObject> mobileEnterVehicleButton;
+    engine::Ref<engine::SceneObject> enterKeyHint;  ///< optional: the key bar's hint, shown with the button
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
 
     static void Fade(bool value, float duration);

@@ -21,7 +21,7 @@ Ref<SceneObject> SpawnCharacter(int id, Vec3 position, Quat rotation) {
 
 Ref<SceneObject> SpawnPlayerCharacter(Vec3 position, Quat rotation) {
     if (const auto database = Assets::Find<CharacterDatabase>(CharacterDatabase::kAssetName)) {
-        const bool female = PlayerCharacterMenuSpawner::GetSavedGender() == CharacterGender::Female;
+        const bool female = PlayerCharacterMenuGender() == CharacterGender::Female;
         const Template& walker = female ? database->FemaleCharacterController : database->MaleCharacterController;
         if (walker) return walker.Instantiate(position, rotation);
     }

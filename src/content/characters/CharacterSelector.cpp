@@ -1,7 +1,9 @@
 #include "content/characters/CharacterSelector.h"
 
+#include "characters/appearance/ClothesShop.h"
 #include "characters/selection/CharacterSelectorScene.h"
 #include "characters/selection/CharacterSelectorUI.h"
+#include "content/characters/Wardrobe.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/Widget.h"
 #include "engine/render/Camera.h"
@@ -16,18 +18,6 @@ using namespace KorvelStudios;
 
 namespace {
 
-/// Switches another camera off for as long as its own object is on.
-class CutFrom : public Component {
-public:
-    Ref<Camera> other;
-
-private:
-    void OnEnable() override { other->SetEnabled(false); }
-    void OnDisable() override {
-        if (other) other->SetEnabled(true);
-    }
-};
-
 Widget GenderButton(Widget row, std::string name, std::string_view text, const char* icon) {
     Widget button = row.Button(std::move(name), text, Look::Secondary, icon).Grow();
     button.Panel("ison", Colors().accent, 2.f).Dock(kBottom, 4.f, {16.f, 0.f}).As<ui::CanvasGroup>();
@@ -41,7 +31,7 @@ void BuildScreen(Widget sheet) {
     Widget screen = holder.Menu("screen").OnCancel(selector, &Screen::Close);
     Widget card = screen.Card("card").Width(400.f).Pin(kMiddleLeft, {48.f, 0.f});
     card.Label("Personagem", Type::Title);
-    card.Label("Escolha quem você será nas ruas da cidade.", Type::Caption);
+    card.Label("Escolha o gênero e quem dirige os seus carros. As roupas ficam na Loja de roupas.", Type::Caption);
 
     Widget genders = card.Row("genders");
     selector.maleButton = GenderButton(genders, "male", "Homem", "male").OnClick(selector, &Screen::SwitchToMale);
@@ -76,8 +66,16 @@ void AddCharacterStage(const Showroom& showroom) {
     // Laid out as the showroom's camera sees it: right of the car, a little nearer, and turned towards the viewer.
     const Vec3 stand = showroom.stand->Position();
     const Quat view = LookRotation(Flat(stand - showroom.camera->transform().Position()));
+    auto& avatar = SceneObject::Create("MenuAvatar").Add<PlayerCharacterMenuSpawner>();
+    avatar.transform().SetPose(stand + view * Vec3(1.95f, 0.f, -0.9f), view);
+    avatar.spawnPoint = avatar.object().AddChild("Spot", kZero, Euler(0.f, 200.f, 0.f)).transform();
+    avatar.maleModel = WardrobeAvatar(false);
+    avatar.femaleModel = WardrobeAvatar(true);
+
+    // Right of and behind the menu's camera, out of its sight, with the same close-up on whoever is tried.
+    constexpr Vec3 kBooth{7.4f, 0.f, -8.2f};
     SceneObject& stage = SceneObject::Create("CharacterStage");
-    stage.transform().SetPose(stand + view * Vec3(1.95f, 0.f, -0.9f), view);
+    stage.transform().SetPose(stand + kBooth, Euler(0.f, -90.f, 0.f));
 
     SceneObject& closeUp = stage.AddChild("CloseUp", {-0.55f, 1.25f, -3.7f}, Euler(5.f, 0.f, 0.f));
     closeUp.SetTag(Camera::kMainTag);

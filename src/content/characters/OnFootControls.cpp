@@ -82,6 +82,7 @@ CharacterUI& BuildWalkerControls() {
     LookPad(controls, "Camera X", "Camera Y", 0.06f).Add<WheelZoom>();
 
     Widget hud = controls.Hud("hud");
+    Ref<SceneObject> enterHint;
     if (Device::IsMobile()) {
         // Pushed to its rim the stick runs, which leaves the other thumb to the camera.
         auto& stick = Stick(hud, "Movement X", "Movement Y");
@@ -91,14 +92,20 @@ CharacterUI& BuildWalkerControls() {
         Publishes(JumpButton(hud), "Jump");
         Publishes(hud.HudButton("view", "visibility").Pin(kBottomRight, kSecondPlace), "ChangeView");
     } else {
-        hud.KeyHints(
-            {{"WASD", "Andar"}, {"Shift", "Correr"}, {"Espaço", "Pular"}, {"Arrastar", "Olhar"}, {"C", "Câmera"}});
+        const Widget keys = hud.KeyHints({{"WASD", "Andar"},
+                                          {"Shift", "Correr"},
+                                          {"Espaço", "Pular"},
+                                          {"Arrastar", "Olhar"},
+                                          {"C", "Câmera"},
+                                          {"F", "Entrar"}});
+        enterHint = &keys.Child("Entrar").Hidden().object();
     }
 
     auto& panel = canvas.Add<CharacterUI>();
     panel.canvasGroup = controls;
     panel.mobileControls = controls;
     panel.mobileEnterVehicleButton = Publishes(EnterButton(hud), "EnterVehicle");
+    panel.enterKeyHint = enterHint;
     return panel;
 }
 

@@ -7,14 +7,21 @@
 #include "characters/selection/CharactersData.h"
 #include "characters/walker/CharacterCamera.h"
 #include "characters/walker/CharacterControllerManager.h"
+#include "characters/walker/CharacterEmoteState.h"
 #include "characters/walker/CharacterEnterExitVehicleManager.h"
 #include "characters/walker/CharacterLocalHandler.h"
+#include "characters/walker/CharacterMovementsExtra.h"
+#include "characters/walker/CharacterSwimmingState.h"
 #include "characters/walker/CharacterUI.h"
 #include "characters/walker/GameplayCharacterSpawner.h"
 #include "characters/walker/OnScreenCharacterInputHandler.h"
 #include "content/characters/CharacterSelector.h"
+#include "content/characters/ClothesShop.h"
+#include "content/characters/Driver.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
+#include "content/characters/SteeringBench.h"
+#include "content/characters/Wardrobe.h"
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
@@ -22,6 +29,7 @@
 #include "jobs_world/map/MinimapFollowers.h"
 #include "jobs_world/traffic/TrafficCamera.h"
 #include "kits/character/CharacterFootsteps.h"
+#include "kits/character/CharacterVolume.h"
 #include "kits/character/NormalMovement.h"
 #include "places/triggers/DetectTrigger.h"
 #include "player_vehicles/player_car/PlayerCarManager.h"
@@ -43,19 +51,25 @@ constexpr LayerMask kObstacles = MaskOf(kDefault, kProps, kTraffic, kVehicle);
 
 /// assets/characters/player.json
 struct Tuning {
-    std::vector<Template> men, women;
+    std::vector<std::string> men, women;  ///< ids of looks
     kits::NormalMovement::Settings movement;
     float fieldOfView, distance, minZoom, maxZoom, initialPitch, maxPitch, minPitch, yawSpeed, pitchSpeed;
     Vec3 offsetFromHead;
 };
 
-std::vector<Template> ReadFigures(const DataNode& ids) {
-    std::vector<Template> figures;
+std::vector<std::string> ReadFigures(const DataNode& ids) {
+    std::vector<std::string> looks;
     for (const DataNode& id : ids.Items()) {
         id.Require(People::HasLook(id.Text()), "the id of a look");
-        figures.push_back(People::Figure(id.Text()));
+        looks.push_back(id.Text());
     }
-    ids.Require(!figures.empty(), "at least one look");
+    ids.Require(!looks.empty(), "at least one look");
+    return looks;
+}
+
+std::vector<Template> SeatableFigures(const std::vector<std::string>& looks) {
+    std::vector<Template> figures;
+    for (const std::string& look : looks) figures.push_back(SeatableFigure(look));
     return figures;
 }
 
@@ -114,26 +128,45 @@ void AddFootsteps(SceneObject& walker) {
     footsteps.landing = GameSounds::Landing(kGround);
 }
 
-/// He looks like the character chosen in the selector.
+/// In water deeper than his chest he swims, and climbs out where a ledge is within reach of his arms.
+void AddSwimming(SceneObject& walker) {
+    walker.Add<kits::MaterialController>();
+    auto& swimming = walker.Add<CharacterSwimmingState>();
+    swimming.waterLayerMask = MaskOf(kWater);
+    swimming.edgeLayerMask = MaskOf(kDefault, kBridge);
+    // From the defaults he would swim in a puddle, and reach for ledges with a ray 5 cm long.
+    swimming.submergenceOffset = 1.4f;
+    swimming.ledgeDetectionDistance = 0.5f;
+}
+
+/// He wears the look the player made in the clothes shop for his gender.
 void BuildWalker(SceneObject& root, bool female) {
     root.SetLayer(kCharacter);
-    CharactersData::Instance()
-        ->GetCharacter(female, std::max(CharacterChoice::Saved().index, 0))
-        .Instantiate(root.transform())
-        .SetName("Graphics");
+    WardrobeAvatar(female).Instantiate(root.transform()).SetName("Graphics");
 
     root.Add<kits::CharacterActor>().settings.solidLayers = kScenery | kObstacles;
     AddInputHandler(root);
     root.Add<kits::CharacterStateController>().movementReferenceMode =
         kits::CharacterStateController::MovementReferenceMode::External;
     root.Add<kits::NormalMovement>().settings = PlayerTuning().movement;
+    root.Add<CharacterEmoteState>().emotesHash = {Motions::kWave, Motions::kCelebrate, Motions::kDance,
+                                                  Motions::kArmsCrossed};
+    root.Add<CharacterMovementsExtra>();
+    AddSwimming(root);
     AddFootsteps(root);
 
-    root.Add<PlayerCharacter>();
+    // Until the seated rig fits the wardrobe's figures, the double at the wheel has the selector's look.
+    const int chosen = std::max(CharacterChoice::Saved().index, 0);
+    const std::vector<std::string>& looks = female ? PlayerTuning().women : PlayerTuning().men;
+    root.Add<PlayerCharacter>().DriverTemplate =
+        DriverModel(looks[std::size_t(CharactersData::Instance()->WrapIndex(female, chosen))]);
     root.Add<PlayerTriggerDetector>();
     auto& detector = root.Add<CharacterDetector>();
     detector.raycastDetectMask = MaskOf(kVehicle, kVehicleParts);
     detector.raycastTickRate = 15.f;
+    // Below the belt line of every car, where the hull is solid the whole length of the doors: above it the front
+    // windows stand under the sloping windscreen, where the hull has no collider.
+    detector.raycastHeight = 0.6f;
     detector.triggerDetectMask = MaskOf(kTriggers);
 }
 
@@ -166,8 +199,9 @@ Ref<Transform> Marker(std::string name, Pose pose) {
 
 void RegisterCharacters() {
     const Tuning& tuning = PlayerTuning();
+    LoadWardrobe();
     Assets::Register<CharactersData>(CharactersData::kAssetName, [&tuning] {
-        return CharactersData{tuning.men, tuning.women, Motions::Controller()};
+        return CharactersData{SeatableFigures(tuning.men), SeatableFigures(tuning.women), Motions::DrivingController()};
     });
     Assets::Register<CharacterDatabase>(CharacterDatabase::kAssetName, [] {
         const Template woman{"Walker", [](SceneObject& root) { BuildWalker(root, true); }};
@@ -175,8 +209,12 @@ void RegisterCharacters() {
         return CharacterDatabase{{{0, man}, {1, woman}}, woman, man};
     });
     RegisterCharacterSelector();
-    AddMenuCharacterStage.Connect(AddCharacterStage);
+    AddMenuCharacters.Connect([](const Showroom& showroom) {
+        AddCharacterStage(showroom);
+        AddClothesShop(showroom);
+    });
     RegisterFirstPersonWalk();
+    RegisterSteeringBench();
 }
 
 void PlacePlayer(Pose car, std::optional<Pose> walker) {

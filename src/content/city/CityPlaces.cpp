@@ -2,6 +2,7 @@
 
 #include "art/city/layout/CityLayout.h"
 #include "content/map/MapIcons.h"
+#include "content/places/CarWashBay.h"
 #include "content/places/Places.h"
 #include "engine/physics/Collider.h"
 #include "jobs_world/world/WorldLimitTrigger.h"
@@ -54,6 +55,16 @@ void AddPlaces(const CityLayout& layout) {
         if (!site.plan->icon.empty())
             AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())),
                        {site.plan->icon, kLandmarkIcon, site.plan->name});
+        if (site.plan->kind == SiteKind::Workshop) {
+            // On the forecourt, before the open door.
+            const Footprint& plot = site.footprint;
+            BuildWorkshopEntrance(places, {layout.OnGround(plot.At(0.f, 4.5f)), Euler(0, HeadingOf(-plot.inward), 0)});
+        }
+        if (site.plan->kind == SiteKind::CarWash) {
+            // Under the canopy, facing in from the street.
+            const Footprint& plot = site.footprint;
+            BuildCarWashBay(places, {layout.OnGround(plot.At(0.f, 11.5f)), Euler(0, HeadingOf(plot.inward), 0)});
+        }
         if (site.plan->kind != SiteKind::FuelStation) continue;
         // Under the canopy, between the pumps, facing the street.
         const Footprint& forecourt = site.footprint;

@@ -41,6 +41,7 @@ void BuildCity() {
     AddTraffic(layout);
     AddGameMap();
     AddJobs();
+    AddJobTutorials();
     PlacePlayer(layout.Spawn());
 }
 
@@ -64,6 +65,7 @@ void AddTown() {
     const TownMaterials materials;
     LayGround(layout, town, materials.ground);
     AddSea(layout.land(), town);
+    AddSwimmingArea(layout.land(), town);
     town.Add<TownRenderer>().Build(GatherScenery(layout), materials);
     materials.SetSurfaces(surfaces.get());
 }

@@ -20,31 +20,26 @@ namespace {
 constexpr float kDrawDistance = 220.f, kLoadDrawDistance = 70.f;
 constexpr int kCarsOnDirtRoads = 4;
 
-/// What a car may carry on its roof, standing on the origin.
+// Metres: between the rack's two bars, along the car, and the longest load.
+constexpr float kBarSpacing = 0.7f, kLoadLength = 1.9f;
+
+/// What a car may carry on its roof, standing on the origin with the rack's feet.
 std::vector<MeshPtr> RoofLoads() {
     art::MeshBuilder mesh;
     const auto rack = [&] {
         mesh.pen.color = Color::Hex(0x26282c);
-        for (const float z : {-0.35f, 0.35f}) mesh.Box({0, 0.02f, z}, {1.05f, 0.14f, 0.05f});
+        for (const float z : {-kBarSpacing / 2, kBarSpacing / 2}) mesh.Box({0, 0.04f, z}, {1.05f, 0.08f, 0.05f});
     };
     rack();
     mesh.pen.color = Color::Hex(0xf6c22c);
-    mesh.Ellipsoid({0.1f, 0.13f, 0}, {0.28f, 0.05f, 1.1f}, 8, 4);
+    mesh.Ellipsoid({0.1f, 0.12f, 0}, {0.28f, 0.04f, kLoadLength / 2}, 8, 4);
     const MeshPtr surfboard = mesh.Build();
     rack();
     mesh.pen.color = Color::Hex(0x8a4a2c);
-    mesh.Box({-0.2f, 0.21f, 0}, {0.5f, 0.24f, 0.85f});
+    mesh.Box({-0.2f, 0.2f, 0}, {0.5f, 0.24f, 0.8f});
     mesh.pen.color = Color::Hex(0x2c6aa8);
-    mesh.Box({0.28f, 0.25f, 0.05f}, {0.38f, 0.32f, 0.75f});
+    mesh.Box({0.28f, 0.24f, 0.05f}, {0.38f, 0.32f, 0.7f});
     return {surfboard, mesh.Build()};
-}
-
-/// The middle of the highest part of the body.
-Vec3 RoofOf(const Mesh& body) {
-    Bounds roof;
-    for (const Vec3 position : body.positions)
-        if (position.y > body.bounds.max.y - 0.08f) roof.Add(position);
-    return roof.Center();
 }
 
 Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads, const MaterialPtr& loadMaterial) {
@@ -57,8 +52,9 @@ Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads
                 paint.distantBodies.assign(levels.begin() + 1, levels.end());
 
                 auto& extras = root.Add<RandomObjectTrafficCar>();
-                for (const MeshPtr& load : loads) {
-                    extras.objects.push_back(root.AddChild("Load", RoofOf(*model.levels.front())));
+                const auto roof = RoofLoadPlace(*model.levels.front(), kBarSpacing, kLoadLength);
+                for (const MeshPtr& load : roof ? loads : std::vector<MeshPtr>{}) {
+                    extras.objects.push_back(root.AddChild("Load", *roof));
                     extras.objects.back()->Add<MeshRenderer>(load, loadMaterial).maxDistance = kLoadDrawDistance;
                 }
                 root.Add<VehicleTrafficLightsController>();

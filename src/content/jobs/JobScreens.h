@@ -12,6 +12,13 @@ void BuildTaxiHud(Widget hudSheet);
 /// The offer list, the route preview and the receipt. They go over the tablet.
 void BuildTaxiScreens(Widget sheet);
 
+void BuildDeliveryHud(Widget hudSheet);
+/// The offer list, the route preview and the receipt of both kinds of delivery. After the taxi's.
+void BuildDeliveryScreens(Widget sheet);
+
+/// The tutorials' overlay, above every other screen but the fades and dialogs.
+void BuildTutorialOverlay(Widget sheet);
+
 /// The tablet's body, with `title` in its status bar. Returns the screen, whose "panel/body" is to be filled.
 Widget TabletFrame(Widget sheet, std::string name, std::string_view title, engine::ui::Sprite leaveIcon,
                    std::function<void()> onLeave);

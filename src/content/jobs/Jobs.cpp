@@ -26,6 +26,15 @@ Passenger ReadPassenger(const DataNode& entry) {
     return {entry["name"].Text(), entry["lastName"].Text(), {"passenger", build}};
 }
 
+void RegisterDeliveryIcons() {
+    constexpr Color kWarmOrange = Color::Hex(0xF28C28);
+    RegisterMapIcon("FoodPoint",
+                    {.symbol = "fastfood", .color = kWarmOrange, .name = "Coleta de comida", .canHide = false});
+    RegisterMapIcon(
+        "EntregaPoint",
+        {.symbol = "inventory_2", .color = Colors().info, .name = "Coleta de encomendas", .canHide = false});
+}
+
 }  // namespace
 
 void RegisterJobs() {
@@ -39,11 +48,15 @@ void RegisterJobs() {
                     {.symbol = "hail", .color = Colors().accent, .name = "Passageiro", .canHide = false});
     RegisterMapIcon("PassengerExitPoint",
                     {.symbol = "flag", .color = Colors().positive, .name = "Destino", .canHide = false});
+    RegisterDeliveryIcons();
 
     AddRootScreen(Sheet::Hud, BuildTabletButton);
     AddRootScreen(Sheet::Hud, BuildTaxiHud);
     AddRootScreen(Sheet::Menus, BuildTablet);
     AddRootScreen(Sheet::Menus, BuildTaxiScreens);
+    AddRootScreen(Sheet::Hud, BuildDeliveryHud);
+    AddRootScreen(Sheet::Menus, BuildDeliveryScreens);
+    AddRootScreen(Sheet::Popups, BuildTutorialOverlay);
 }
 
 void AddJobs() {

@@ -7,5 +7,7 @@ void RegisterJobs();
 
 /// Gives the scene being built its job loop. It also needs checkpoints and a map.
 void AddJobs();
+/// The tutorials of a first visit to the city. It needs the walker and the job loop.
+void AddJobTutorials();
 
 }  // namespace content

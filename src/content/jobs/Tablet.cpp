@@ -14,14 +14,17 @@ constexpr float kBezel = 16.f;
 constexpr Color kCase = Color::Hex(0x07080B), kRim = Color::Hex(0x4A505C);
 
 Widget App(Widget grid, std::string name, std::string_view title, std::string_view text, ui::Sprite symbol) {
-    const Widget app = grid.Row(std::move(name), kMargin).Padding(kMargin).Plate(Colors().raised).Pressable();
-    const Widget icon = app.Panel("tile", Colors().accent, 28.f).Size(120, 120);
-    icon.Icon(std::move(symbol), 76.f).Tint(Colors().onAccent);
-    const Widget texts = app.Column("texts", 4.f).Grow();
-    texts.Label(title, Type::Title);
-    texts.Label(text).Tint(Colors().muted);
-    app.Badge("notificationsCount", "0").Height(40).MinSize(40, 0).Child("label").FontSize(22);
-    app.Icon("chevron_right", 40.f).Tint(Colors().muted);
+    const Widget app = grid.Column(std::move(name), 8.f).Padding(kGap).Plate(Colors().raised).Pressable();
+    const Widget icon = app.Panel("tile", Colors().accent, 20.f).Size(72, 72);
+    icon.Icon(std::move(symbol), 44.f).Tint(Colors().onAccent);
+    app.Label(title, Type::Title);
+    app.Label(text, Type::Caption).Tint(Colors().muted);
+    app.Badge("notificationsCount", "0")
+        .Height(40)
+        .MinSize(40, 0)
+        .Pin(kTopRight, {-kGap, -kGap})
+        .Child("label")
+        .FontSize(22);
     return app;
 }
 
@@ -83,11 +86,15 @@ void BuildTablet(Widget sheet) {
     BuildPlayerAndMoneyInfo(screen.Child("panel/header")).object().transform().SetSiblingIndex(1);
 
     const Widget body = screen.Child("panel/body");
-    const Widget apps = body.Column("apps");
+    const Widget apps = body.Grid("apps", {kFit, 216.f}, 3);
     tablet.contentAppsGrid = apps;
     App(apps, "taxi", "Táxi", "Leve passageiros pela cidade e ganhe por quilômetro rodado.", "local_taxi")
         .FocusFirst()
         .OnClick(tablet, &GameplayTabletApps::Taxi);
+    App(apps, "food", "Fast Food", "Leve refeições dos restaurantes até os clientes", "fastfood")
+        .OnClick(tablet, &GameplayTabletApps::FastFood);
+    App(apps, "entregas", "Entregas", "Leve encomendas pela cidade", "inventory_2")
+        .OnClick(tablet, &GameplayTabletApps::Entregas);
     body.Spacer();
     HowItWorks(body);
     body.Spacer();

@@ -109,8 +109,8 @@ TaxiJobUIRoutePreview& BuildPreview(Widget parent) {
 
     const Widget columns = screen.Child("panel/body").Row("columns", kMargin).Grow().Stretch();
     // The camera leaves a wide margin around the route, which a frame this small cannot spare.
-    AddMapPreview(columns.Group("map").Grow(), 16.f, 1.9f);
-    const Widget details = columns.Column("details").Width(320);
+    AddMapPreview(columns.Group("map_preview_mask").Grow(), 16.f, 1.9f);
+    const Widget details = columns.Column("informations").Width(320);
     const Widget who = details.Row("passenger");
     who.Emblem("hail", Colors().accent, kTouchSize);
     const Widget names = who.Column("names", 0.f).Grow();
@@ -218,6 +218,7 @@ void BuildTaxiHud(Widget hudSheet) {
     hud.mainPanel = meter;
     hud.player_timer = meter.Label("", Type::Heading).Named("timer").Width(120);
     hud.passengerEmotion = Faces(meter, 36.f);
+    meter.Child("mood").Named("passenger_emotion_it");
     hud.popupMessageText = BuildPopupText(screen);
 
     const Widget sign = TaxiChip(screen, "sign").Hidden();

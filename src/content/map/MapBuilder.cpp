@@ -58,10 +58,10 @@ void AddPlayerIcons(SceneObject& map) {
     icons.carIndicatorIcon =
         AddSprite(map, "Car", MapPictures::Disc("directions_car", Colors().info), 0.85f, kCarOrder).transform();
 
-    // The minimap stays over the player's arrow, and up on it is where he looks.
+    // The minimap stays over the player's arrow, and up on it is where he drives, or on foot where he looks.
     icons.playerIcon->object().Add<UpdateMinimapCameraTransform>().mode = FollowMode::Position;
     SceneObject& heading = map.AddChild("Heading");
-    heading.Add<MainCameraHeading>();
+    heading.Add<MinimapHeading>();
     heading.Add<UpdateMinimapCameraTransform>().mode = FollowMode::Rotation;
 }
 

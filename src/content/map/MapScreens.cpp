@@ -19,7 +19,7 @@ using namespace KorvelStudios::Game::Map;
 namespace content {
 namespace {
 
-constexpr float kMinimapSize = 200.f, kMinimapRadius = 24.f, kMinimapBorder = 3.f;
+constexpr float kMinimapSize = 200.f, kMinimapRadius = 24.f, kMinimapBorder = 3.f, kMinimapKeyGap = 8.f;
 
 void BuildMapButtons(Widget hud, MapUI& map) {
     Widget column = hud.Column("buttons", 8.f).Pin(kBottomRight, {-kMargin, kMargin});
@@ -47,6 +47,8 @@ void BuildMinimap(Widget hud) {
         .As<ui::RawImage>()
         .SetCornerRadius(kMinimapRadius - kMinimapBorder);
     minimap.map = frame.Shortcut(Key::M).KeyCap("M");
+    // Beside the map, not on its edge, where the route leaves it when the goal is behind.
+    if (frame.object().transform().Find("key")) frame.Child("key").Pin(kBottomRight, {kMinimapKeyGap + 24.f, 0.f});
     minimap.destinationIcon = frame.Picture("destination", MapPictures::Pin()).Size(28.f, 28.f).Hidden();
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/geometry/MeshBuilder.h"
 #include "content/map/MapIcons.h"
+#include "content/places/CarWashBay.h"
 #include "content/places/PlaceScreens.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Assets.h"
@@ -10,6 +11,7 @@
 #include "jobs_world/map/WorldMapIcon.h"
 #include "places/checkpoints/JobCheckpoints.h"
 #include "places/locations/LocationsManager.h"
+#include "places/locations/VehicleCustomsLocation.h"
 #include "player_vehicles/fuel/FuelStationLocation.h"
 #include "shell/Layers.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 // Metres
 constexpr float kCheckpointRadius = 3.6f, kCheckpointLength = 8.f, kTriggerHeight = 5.f;
-constexpr float kBayRadius = 2.6f;
+constexpr float kBayRadius = 2.6f, kEntranceRadius = 3.4f;
 constexpr float kStationHeight = 1.f;  ///< of a fuel station's origin, from which a towed car is lowered
 
 /// A band between two circles that fades from one to the other. Points are (radius, height).
@@ -41,14 +43,15 @@ void AddFade(art::MeshBuilder& mesh, Vec2 from, float fromAlpha, Vec2 to, float 
 
 /// A ring of light on the ground, and with a `beamHeight` a beam to find it by from streets away.
 MeshPtr MakeBeacon(float radius, float wallHeight, float beamHeight) {
-    constexpr float kLift = 0.08f, kRimWidth = 0.22f, kBeamRadius = 0.3f;
+    // The beam is wide and bright enough to be seen over the roofs a street or two away.
+    constexpr float kLift = 0.08f, kRimWidth = 0.22f, kBeamRadius = 0.75f, kBeamAlpha = 0.7f;
     art::MeshBuilder mesh;
     AddFade(mesh, {radius * 0.55f, kLift}, 0.f, {radius - kRimWidth, kLift}, 0.35f);
     AddFade(mesh, {radius - kRimWidth, kLift}, 0.95f, {radius, kLift}, 0.95f);
     AddFade(mesh, {radius, -0.5f}, 0.6f, {radius, wallHeight}, 0.f);
     if (beamHeight > 0.f) {
-        AddFade(mesh, {kBeamRadius, 2.5f}, 0.f, {kBeamRadius, 6.f}, 0.45f);
-        AddFade(mesh, {kBeamRadius, 6.f}, 0.45f, {kBeamRadius, beamHeight}, 0.f);
+        AddFade(mesh, {kBeamRadius, 2.5f}, 0.f, {kBeamRadius, 6.f}, kBeamAlpha);
+        AddFade(mesh, {kBeamRadius, 6.f}, kBeamAlpha, {kBeamRadius, beamHeight}, 0.f);
     }
     return mesh.Build();
 }
@@ -77,6 +80,7 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, Pose pose) {
 void RegisterPlaces() {
     AddRootScreen(Sheet::Hud, BuildPlacePrompts);
     AddRootScreen(Sheet::Menus, BuildFuelStationScreen);
+    AddRootScreen(Sheet::Menus, BuildCarWashScreen);
 }
 
 void AddPlaceManagers() {
@@ -91,7 +95,7 @@ CheckpointJob& BuildCheckpoint(SceneObject& parent, Pose pose, float width, Pose
 
     auto& checkpoint = place.Add<CheckpointJob>();
     const auto ring =
-        Assets::Shared<Mesh>("Checkpoint Beacon", [] { return MakeBeacon(kCheckpointRadius, 2.2f, 70.f); });
+        Assets::Shared<Mesh>("Checkpoint Beacon", [] { return MakeBeacon(kCheckpointRadius, 2.2f, 120.f); });
     checkpoint.visual = AddBeacon(place, kZero, ring, Colors().accent);
     checkpoint.checkpointMinimapIcon =
         AddMapIcon(place, {.symbol = "place", .color = Colors().accent, .canHide = false}).object();
@@ -110,6 +114,18 @@ void BuildFuelStop(SceneObject& parent, Pose bay, bool main) {
     const auto ring = Assets::Shared<Mesh>("Fuel Beacon", [] { return MakeBeacon(kBayRadius, 0.9f, 0.f); });
     AddBeacon(place, kDown * kStationHeight, ring, Colors().positive);
     AddMapIcon(place, {.symbol = "local_gas_station", .color = Colors().danger, .name = "Posto de combustível"});
+}
+
+}  // namespace content
+
+namespace content {
+
+void BuildWorkshopEntrance(SceneObject& parent, Pose door) {
+    SceneObject& place = AddTrigger(parent, "workshop entrance", {door.position + kUp * kStationHeight, door.rotation});
+    place.Add<SphereCollider>(kEntranceRadius).SetTrigger(true);
+    place.Add<VehicleCustomsLocation>();
+    const auto ring = Assets::Shared<Mesh>("Workshop Beacon", [] { return MakeBeacon(kEntranceRadius, 0.9f, 0.f); });
+    AddBeacon(place, kDown * kStationHeight, ring, Colors().accent);
 }
 
 }  // namespace content

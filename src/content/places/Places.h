@@ -23,4 +23,7 @@ KorvelStudios::CheckpointJob& BuildCheckpoint(engine::SceneObject& parent, engin
 /// towed car is to stand.
 void BuildFuelStop(engine::SceneObject& parent, engine::Pose bay, bool main);
 
+/// The ring on the forecourt of the workshop that offers to drive in. `door` faces out of the building.
+void BuildWorkshopEntrance(engine::SceneObject& parent, engine::Pose door);
+
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
+#include "content/vehicles/GarageScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/InputField.h"
@@ -91,13 +92,22 @@ void BuildLoadingScreen(Widget sheet) {
     screen.Hidden();
 }
 
+namespace {
+
+void AddClothesShopButton(const Widget& column, MainMenu& menu) {
+    const Widget shop = column.Button("clothes", "Loja de roupas", Look::Secondary, "checkroom").Height(64);
+    Translate(shop.OnClick(menu, &MainMenu::OpenLojaDeRoupas), "menu/clothes");
+}
+
+}  // namespace
+
 void BuildMainMenu(Widget sheet) {
     const Widget screen = sheet.Group("MainMenu").Fill();
     auto& menu = screen.Add<MainMenu>();
     menu.gameplayScene = kCityScene;
     AddShade(screen, kMiddleLeft, 640, Colors().page.WithAlpha(0.85f));
 
-    const Widget safe = screen.Menu("content");
+    const Widget safe = screen.Menu("content").OnCancel(menu, &MainMenu::BackKey);
     const Widget column = safe.Column("options").Width(352).Pin(kMiddleLeft, {56, -16});
     AddLogo(column, 70);
     column.Spacer(24);
@@ -106,6 +116,8 @@ void BuildMainMenu(Widget sheet) {
     Translate(play, "menu/play");
     const Widget character = column.Button("character", "Personagem", Look::Secondary, "person").Height(64);
     Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
+    AddClothesShopButton(column, menu);
+    AddGarageMenuButtons(column, menu);
     const Widget settings = column.Button("settings", "Configurações", Look::Secondary, "tune").Height(64);
     Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});

@@ -7,6 +7,7 @@
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/ShellScreens.h"
+#include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/Showroom.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
@@ -52,15 +53,6 @@ Service& AddService(std::string name) {
     return SceneObject::Create(std::move(name)).Add<Service>();
 }
 
-void AddSceneBasics(GameStateType type) {
-    AddPersistentServices();
-    SceneObject& scene = SceneObject::Create("GameScene");
-    scene.Add<GameScene>().GameStateType = type;
-    scene.Add<GraphicsSettingsManager>();
-    scene.Add<PostVolume>();
-    scene.Add<PostProcessObject>();
-}
-
 void BuildStartupScene() {
     AddPersistentServices();
     AddService<GraphicsSettingsManager>("GraphicsSettings");
@@ -71,7 +63,8 @@ void BuildMainMenuScene() {
     AddSceneBasics(GameStateType::menu);
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
-    AddMenuCharacterStage(showroom);
+    AddMenuCharacters(showroom);
+    BuildLevelRewardStand();
 
     auto& music = AddService<AudioSource>("MenuMusic");
     music.clip = art::GameSounds::MenuMusic();
@@ -143,8 +136,21 @@ void AddPersistentServices() {
     });
 }
 
+void AddSceneBasics(GameStateType type) {
+    AddPersistentServices();
+    SceneObject& scene = SceneObject::Create("GameScene");
+    scene.Add<GameScene>().GameStateType = type;
+    scene.Add<GraphicsSettingsManager>();
+    scene.Add<PostVolume>();
+    scene.Add<PostProcessObject>();
+}
+
 void AddGameplayBasics() {
     AddSceneBasics(GameStateType::gameplay);
+}
+
+void AddNeutralSceneBasics() {
+    AddSceneBasics(GameStateType::None);
 }
 
 }  // namespace content

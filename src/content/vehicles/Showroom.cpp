@@ -122,20 +122,23 @@ void AddLighting(SceneObject& hall) {
     key.shadows = LightShadows::Soft;
 }
 
-SceneObject& AddCamera() {
+}  // namespace
+
+SceneObject& AddShowroomCamera(const ShowroomView& view, bool main) {
     SceneObject& object = SceneObject::Create("Main Camera");
-    object.SetTag(Camera::kMainTag);
+    if (main) object.SetTag(Camera::kMainTag);
     auto& camera = object.Add<Camera>();
     camera.nearClip = 1.f;
     camera.background = Background::Color;
-    camera.backgroundColor = kNight;
+    camera.backgroundColor = view.background;
     camera.haze = false;
+    camera.depth = view.depth;
     object.Add<KorvelStudios::CameraObject>();
-    object.Add<SwayingView>(camera);
+    auto& sway = object.Add<SwayingView>(camera);
+    sway.focus = view.focus;
+    sway.distance = view.distance;
     return object;
 }
-
-}  // namespace
 
 Showroom BuildShowroom() {
     SceneObject& hall = SceneObject::Create("Showroom");
@@ -147,7 +150,7 @@ Showroom BuildShowroom() {
     hall.AddChild("Floor").Add<MeshRenderer>(FloorMesh(), floor).shadows = ShadowCasting::Off;
     hall.AddChild("Wall").Add<MeshRenderer>(WallMesh(), Material::Unlit()).shadows = ShadowCasting::Off;
     AddLighting(hall);
-    return {hall.AddChild("Stand", {0.f, 0.03f, 0.f}, Euler(0, kStandHeading, 0)).transform(), AddCamera()};
+    return {hall.AddChild("Stand", {0.f, 0.03f, 0.f}, Euler(0, kStandHeading, 0)).transform(), AddShowroomCamera()};
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ const std::vector<engine::Color>& TrafficPaints();
 /// properties
 /// "_FrontLights", "_RearLights", "_BrakeLights", "_ReverseLights", "_BlinkLeft" and "_BlinkRight".
 const engine::MaterialPtr& TrafficMaterial();
+
+/// How high the body's surface is straight above the point (0, z) of the ground: its highest triangle there.
+float HeightOnCentreLine(const engine::Mesh& body, float z);
+/// Where a roof load `length` long stands on a rack whose two bars are `barSpacing` apart along the car: as near the
+/// middle of the roof as it can be with both bars on a level stretch of it and the load over the car, not its nose or
+/// tail. None for a roof too short or too curved to carry one.
+std::optional<engine::Vec3> RoofLoadPlace(const engine::Mesh& body, float barSpacing, float length);
 
 /// Gives `car` the three levels, switched by distance and drawn up to `farthest` metres away.
 std::vector<engine::Ref<engine::MeshRenderer>> AddTrafficModel(engine::SceneObject& car, const TrafficModel& model,

@@ -7,9 +7,15 @@
 #include "player_vehicles/components/VehicleMaterialManager.h"
 #include "player_vehicles/components/VehicleWheel.h"
 #include "player_vehicles/customs/VehicleCustomsManager.h"
+#include "player_vehicles/wash/VehicleDirtSystem.h"
+#include "player_vehicles/workshop/BodykitObject.h"
+#include "player_vehicles/workshop/CustomStoreCamera.h"
+#include "player_vehicles/workshop/FirmaCustoms.h"
+#include "player_vehicles/workshop/FurgaoVehicleCustomsManager.h"
 #include "shell/Layers.h"
 #include "vehicle/body/CarController.h"
 #include "vehicle/body/Wheel.h"
+#include "vehicle/jobs/VehicleJob.h"
 
 namespace content {
 
@@ -86,6 +92,11 @@ void AddPartSet(SceneObject& parent, const WorkshopCatalogue::PartSet& set, cons
         if (!first && option == looks.options.end()) continue;
         parts.push_back({part.name, part.key, part.price, factoryFitted ? part.key == design.spoiler : first});
         if (option != looks.options.end()) parts.back().objects.push_back(option->second);
+        if (part.key == "body_wide" && option != looks.options.end()) {
+            auto& kit = option->second->Add<BodykitObject>();
+            kit.offsetSideFront = kWideBodyFront;
+            kit.offsetSideRear = kWideBodyRear;
+        }
         // A bumper's alternatives are the factory's with more on it.
         if (set.key == "BumpFront") parts.back().objects.push_back(looks.frontBumper);
         if (set.key == "BumpRear") parts.back().objects.push_back(looks.rearBumper);
@@ -125,6 +136,40 @@ void AddAudio(CustomSomAutomotivo& audio, SceneObject& cabin, const BodyDesign& 
     }
 }
 
+/// Where the workshop's orbit camera frames one item from.
+struct View {
+    float angle, height, distance;  ///< degrees of yaw (0 looks from behind), degrees of pitch, metres
+    bool focused = false;
+};
+
+Ref<VehicleCustomsCameraPreset> AddPreset(SceneObject& parent, std::string name, Vec3 at, View view) {
+    auto& preset = parent.AddChild(std::move(name), at).Add<VehicleCustomsCameraPreset>();
+    preset.focused = view.focused;
+    preset.angle = view.angle;
+    preset.height = view.height;
+    preset.distance = view.distance;
+    return preset;
+}
+
+void AddCameraPresets(VehicleCustomsManager& customs, Vantor::CarController& car, const VehicleDesign& design) {
+    SceneObject& presets = car.object().AddChild("CameraPresets");
+    const Vec3 frontWheel = car.Wheels[0]->transform().LocalPosition();
+    customs.wheels.cameraPreset = AddPreset(presets, "Rims", frontWheel, {120.f, 14.f, 3.2f});
+    customs.brakePaint.cameraPreset = AddPreset(presets, "Brakes", frontWheel + kLeft * 0.2f, {110.f, 8.f, 1.6f, true});
+    const float length = design.chassis.length;
+    customs.AudioSystem.cameraPreset = AddPreset(presets, "Trunk", {0.f, 0.9f, -length / 2.f}, {0.f, 24.f, 4.5f});
+    const std::map<std::string, std::pair<Vec3, View>> parts{
+        {"BumpFront", {{0.f, 0.4f, length / 2.f}, {180.f, 10.f, 3.6f}}},
+        {"BumpRear", {{0.f, 0.4f, -length / 2.f}, {0.f, 10.f, 3.6f}}},
+        {"Spoiler", {{0.f, 1.2f, -length / 2.f}, {20.f, 24.f, 4.f}}},
+        {"Escape", {{0.f, 0.3f, -length / 2.f}, {-30.f, 8.f, 3.2f}}},
+        {"Carroceria", {{0.f, 0.5f, 0.f}, {135.f, 12.f, 5.5f}}},
+    };
+    for (const auto& set : car.object().GetAllInChildren<CustomsEnableObjects>(Inactive::Include))
+        if (const auto view = parts.find(set->mainKey); view != parts.end())
+            set->part.cameraPreset = AddPreset(presets, set->mainKey, view->second.first, view->second.second);
+}
+
 }  // namespace
 
 void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks) {
@@ -137,7 +182,15 @@ void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, 
     for (const WorkshopCatalogue::PartSet& set : WorkshopCatalogue::Shared().partSets)
         AddPartSet(sets, set, design, looks);
 
-    auto& customs = root.Add<VehicleCustomsManager>();
+    // A van's manager declares more than it reads; a company's truck can wear its livery.
+    auto& customs = design.jobType == KorvelStudios::VehicleJob::VehicleJobType::Furgao
+                        ? root.Add<FurgaoVehicleCustomsManager>()
+                        : root.Add<VehicleCustomsManager>();
+    if (design.livery) {
+        auto& firm = root.Add<FirmaCustoms>();
+        firm.skin = VehicleModel::Of(design)->livery;
+        if (const auto ladder = root.transform().Find("escada")) firm.escada = ladder->object();
+    }
     customs.materialManager = materials;
     customs.BodyPaint.key = "body";
     customs.BodyPaint.defaultColor = design.paint;
@@ -155,6 +208,8 @@ void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, 
     customs.plate.rearPlates = {looks.rearPlate};
     customs.cameraSettings = {design.chassis.length, design.chassis.height, looks.eye->transform()};
     AddAudio(customs.AudioSystem, *looks.cabin, design.shape);
+    AddCameraPresets(customs, car, design);
+    root.Add<KorvelStudios::VehicleDirtSystem>().vehicleMaterialManager = materials;
 }
 
 }  // namespace content

@@ -41,6 +41,16 @@ void ReadWork(const DataNode& node, VehicleDesign& design) {
     design.bonus.multiplier = node["bonus"].At(1).Positive();
 }
 
+KorvelStudios::VehicleTaskReward ReadTask(const DataNode& node) {
+    KorvelStudios::VehicleTaskReward task;
+    node.Read("id", task.taskId);
+    node["id"].Require(!task.taskId.empty(), "the id that the task is stored under");
+    node.Read("name", task.taskName);
+    task.SecondsToReward = node["secondsToReward"].Int(0, 7 * 24 * 3600);
+    node.Read("description", task.taskDescription);
+    return task;
+}
+
 const RimDesign& ReadRim(const DataNode& node) {
     const auto rim = std::ranges::find(RimDesigns(), node.Text(), &RimDesign::id);
     node.Require(rim != RimDesigns().end(), "the id of a rim of vehicles/rims.json");
@@ -80,6 +90,7 @@ VehicleDesign ReadDesign(const std::string& id) {
     file.ReadOptional("forAdverts", design.canUnlockWithAd);
     file.ReadOptional("forRent", design.canAlugar);
     file.ReadOptional("trafficShare", design.trafficShare);
+    if (file.Has("task")) design.task = ReadTask(file["task"]);
     ReadWork(file["work"], design);
     design.tank = file["fuel"]["tank"].Positive();
     design.economy = file["fuel"]["economy"].Float(0.f, 1.f);
@@ -88,6 +99,8 @@ VehicleDesign ReadDesign(const std::string& id) {
     design.rim = ReadRim(file["rim"]);
     file.ReadOptional("rimSize", design.rimSize);
     file.ReadOptional("spoiler", design.spoiler);
+    if (file.Has("driver")) design.seatsChosenCharacter = file["driver"].Choice({"walker", "chosen"}) == 1;
+    file.ReadOptional("wideBody", design.wideBody);
     ReadData(file, design.shape);
     if (file.Has("livery")) design.livery = ReadLivery(file["livery"]);
     design.chassis = ChassisOf(design.shape);

@@ -6,6 +6,7 @@
 #include "art/vehicles/WheelModels.h"
 #include "art/vehicles/body/BodyDesign.h"
 #include "content/chassis/Chassis.h"
+#include "player_vehicles/garage/VehicleTaskReward.h"
 #include "vehicle/jobs/VehicleJob.h"
 
 namespace content {
@@ -25,7 +26,8 @@ struct VehicleDesign {
     std::string name, uid;
     int price = 0;
     bool canShowOnStore = true, canUnlockWithAd = false, canAlugar = false;
-    float trafficShare = 0;  ///< how common it is in the street, relative to the others
+    float trafficShare = 0;                                ///< how common it is in the street, relative to the others
+    std::optional<KorvelStudios::VehicleTaskReward> task;  ///< the task that lets the player claim it
 
     KorvelStudios::VehicleJob::VehicleJobType jobType{};
     KorvelStudios::VehicleJob::JobFilter jobs;
@@ -37,8 +39,11 @@ struct VehicleDesign {
 
     engine::Color paint;
     art::RimDesign rim;
-    float rimSize = 1.5f;  ///< tenths of its inches
-    std::string spoiler;   ///< the key of the one that it leaves the factory with, if any
+    float rimSize = 1.5f;   ///< tenths of its inches
+    std::string spoiler;    ///< the key of the one that it leaves the factory with, if any
+    bool wideBody = false;  ///< the workshop offers a wide body kit
+    /// The character chosen in the selector sits at its wheel, rather than the walker's double.
+    bool seatsChosenCharacter = false;
     art::BodyDesign shape;
     std::optional<LiveryDesign> livery;
 

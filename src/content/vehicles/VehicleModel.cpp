@@ -122,6 +122,9 @@ VehicleModel MakeModel(const VehicleDesign& design) {
     model.trim = CabinTrimMesh(body);
     model.seats = SeatsMesh(body);
     for (const auto& [key, drawing] : OptionDrawings(body)) model.options[key] = panel({}, kZero, drawing);
+    if (design.wideBody)
+        model.options["body_wide"] =
+            panel({}, kZero, [&](MeshBuilder& mesh) { DrawWideArches(mesh, body, kWideBodyFront, kWideBodyRear); });
     if (design.livery) {
         model.ladder =
             panel({}, kZero, [&](MeshBuilder& mesh) { DrawFittings(mesh, design.livery->ladder, Detail::Player); });

@@ -8,6 +8,9 @@
 
 namespace content {
 
+/// Metres by which the wide body kit stands out at the front and the rear, and moves the wheels out.
+inline constexpr float kWideBodyFront = 0.04f, kWideBodyRear = 0.05f;
+
 /// The meshes of a player's vehicle, shared by every car of that design.
 struct VehicleModel {
     /// A mesh around `pivot`, a point of the vehicle. Submesh 0 is the body's, and submesh 1, if any, its lamps'.

@@ -2,6 +2,7 @@
 
 #include "art/vehicles/VehicleMaterials.h"
 #include "content/driving/VehicleKit.h"
+#include "content/vehicles/DriverSeat.h"
 #include "content/vehicles/Instruments.h"
 #include "content/vehicles/LampGlow.h"
 #include "content/vehicles/VehicleCustoms.h"
@@ -112,6 +113,7 @@ void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     root.Add<Vehicles::Components::VehicleComponentsManager>();
     AddOwnership(root, design);
     AddPassengerSeats(root, design.shape.interior);
+    AddDriverSeat(root, design, looks);
     AddVehicleCustoms(car, design, looks);
     AddLights(root, design);
     AddTrunk(root, design, looks);

@@ -17,6 +17,13 @@ std::vector<Ref<Animator>>& Running() {
             for (const Ref<Animator>& animator : animators)
                 animator->Advance(animator->clock == Animator::Clock::Game ? Time::Delta() : Time::RealDelta());
         });
+        Frame::AddSystem(Phase::InverseKinematics, [] {
+            // A snapshot, since a listener may switch an animator off.
+            const std::vector<Ref<Animator>> snapshot = animators;
+            for (const Ref<Animator>& animator : snapshot)
+                if (animator && animator->Controller())
+                    for (int layer = 0; layer < animator->LayerCount(); ++layer) animator->OnAnimatorIK(layer);
+        });
         return true;
     }();
     return animators;
@@ -43,8 +50,36 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     bones_.clear();
     tracks_.clear();
     playing_.clear();
+    layerWeights_.clear();
+    layerMasks_.clear();
     controller_ = std::move(controller);
-    if (controller_ && !controller_->states.empty()) playing_.emplace_back();
+    if (!controller_) return;
+    playing_.resize(controller_->layers.size() + 1);
+    layerWeights_.push_back(1.f);
+    for (const AnimatorController::Layer& layer : controller_->layers) layerWeights_.push_back(layer.weight);
+    for (int layer = 0; layer < LayerCount(); ++layer)
+        if (!StatesOf(layer).empty()) playing_[layer].emplace_back();
+}
+
+const std::vector<AnimatorController::State>& Animator::StatesOf(int layer) const {
+    return layer == 0 ? controller_->states : controller_->layers[layer - 1].states;
+}
+
+const std::vector<AnimatorController::Transition>& Animator::TransitionsOf(int layer) const {
+    return layer == 0 ? controller_->transitions : controller_->layers[layer - 1].transitions;
+}
+
+const Animator::Playing_& Animator::Playing(int layer) const {
+    static const Playing_ none;
+    return layer >= 0 && layer < LayerCount() ? playing_[layer] : none;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer > 0 && layer < LayerCount()) layerWeights_[layer] = Clamp01(weight);
+}
+
+float Animator::LayerWeight(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layerWeights_[layer] : 0.f;
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -60,49 +95,88 @@ void Animator::SetFloat(std::string_view name, float value) {
     }
 }
 
-void Animator::Play(std::string_view state, float normalizedTime) {
-    const int index = FindState(state);
+void Animator::Play(std::string_view state, float normalizedTime, int layer) {
+    const int index = FindState(layer, state);
     if (index < 0) return;
-    playing_ = {{.state = index, .time = normalizedTime}};
+    playing_[layer] = {{.state = index, .time = normalizedTime}};
     ApplyPose();
 }
 
-void Animator::CrossFade(std::string_view state, float seconds) {
-    if (const int index = FindState(state); index >= 0) FadeTo(index, seconds);
+void Animator::CrossFade(std::string_view state, float seconds, int layer) {
+    if (const int index = FindState(layer, state); index >= 0) FadeTo(layer, index, seconds);
 }
 
-std::string_view Animator::CurrentState() const {
-    return playing_.empty() ? std::string_view() : controller_->states[playing_.back().state].name;
+void Animator::CrossFadeNormalized(std::string_view state, float normalizedDuration, int layer) {
+    const int index = FindState(layer, state);
+    if (index < 0) return;
+    const auto& motions = StatesOf(layer)[index].motions;
+    const float length = motions.empty() || !motions.front().clip ? 0.f : motions.front().clip->length;
+    FadeTo(layer, index, std::max(normalizedDuration, 0.f) * length);
+}
+
+std::string_view Animator::CurrentState(int layer) const {
+    const Playing_& playing = Playing(layer);
+    return playing.empty() ? std::string_view() : StatesOf(layer)[playing.back().state].name;
+}
+
+float Animator::NormalizedTime(int layer) const {
+    const Playing_& playing = Playing(layer);
+    return playing.empty() ? 0.f : playing.back().time;
+}
+
+void Animator::SetHumanoid(HumanoidMapPtr map) {
+    humanoid_ = std::move(map);
+    humanBones_.clear();
+}
+
+Ref<Transform> Animator::GetBoneTransform(HumanBone bone) {
+    if (!humanoid_ || bone == HumanBone::kCount) return {};
+    if (const auto found = humanBones_.find(bone); found != humanBones_.end() && found->second) return found->second;
+    const std::string& name = (*humanoid_)[std::size_t(bone)];
+    if (name.empty()) return {};
+    Ref<Transform> transform;
+    object().Visit(Inactive::Include, [&](SceneObject& node) {
+        if (node.Name() == name) transform = node.transform();
+        return !transform;
+    });
+    if (transform) humanBones_[bone] = transform;
+    return transform;
 }
 
 void Animator::Advance(float seconds) {
     seconds *= speed;
-    if (playing_.empty() || seconds == 0.f) return;
-    TakeTransition();
-    for (Playback& playback : playing_) {
-        const Blend blend = BlendOf(playback.state);
-        // Rates are blended rather than lengths, so that a long idle does not slow the first steps of a walk to a
-        // crawl.
-        if (blend.first)
-            playback.time += seconds * Lerp(1.f / blend.first->length, 1.f / blend.second->length, blend.amount);
-        if (playback.weight < 1.f) playback.weight = Clamp01(playback.weight + seconds / playback.fadeSeconds);
+    if (!controller_ || seconds == 0.f) return;
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        Playing_& playing = playing_[layer];
+        if (playing.empty()) continue;
+        TakeTransition(layer);
+        for (Playback& playback : playing) {
+            const Blend blend = BlendOf(layer, playback.state);
+            // Rates are blended rather than lengths, so that a long idle does not slow the first steps of a walk to
+            // a crawl.
+            if (blend.first)
+                playback.time += seconds * Lerp(1.f / blend.first->length, 1.f / blend.second->length, blend.amount);
+            if (playback.weight < 1.f) playback.weight = Clamp01(playback.weight + seconds / playback.fadeSeconds);
+        }
+        while (playing.size() > 1 && playing[1].weight >= 1.f) playing.erase(playing.begin());
     }
-    while (playing_.size() > 1 && playing_[1].weight >= 1.f) playing_.erase(playing_.begin());
     if (!cullWith || cullWith->IsVisible()) ApplyPose();
 }
 
-int Animator::FindState(std::string_view name) const {
-    if (controller_) {
-        const auto found = std::ranges::find(controller_->states, name, &AnimatorController::State::name);
-        if (found != controller_->states.end()) return int(found - controller_->states.begin());
+int Animator::FindState(int layer, std::string_view name) const {
+    if (controller_ && layer >= 0 && layer < LayerCount()) {
+        const auto& states = StatesOf(layer);
+        const auto found = std::ranges::find(states, name, &AnimatorController::State::name);
+        if (found != states.end()) return int(found - states.begin());
     }
-    Log::Warning("The animator of {} has no state \"{}\"", object().Path(), name);
+    Log::Warning("The animator of {} has no state \"{}\" on layer {}", object().Path(), name, layer);
     return -1;
 }
 
-void Animator::FadeTo(int state, float seconds) {
-    if (seconds <= 0.f) playing_.clear();
-    playing_.push_back({.state = state, .weight = playing_.empty() ? 1.f : 0.f, .fadeSeconds = seconds});
+void Animator::FadeTo(int layer, int state, float seconds) {
+    Playing_& playing = playing_[layer];
+    if (seconds <= 0.f) playing.clear();
+    playing.push_back({.state = state, .weight = playing.empty() ? 1.f : 0.f, .fadeSeconds = seconds});
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
@@ -115,23 +189,23 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
     }
 }
 
-void Animator::TakeTransition() {
-    const std::string_view current = CurrentState();
-    for (const AnimatorController::Transition& transition : controller_->transitions) {
+void Animator::TakeTransition(int layer) {
+    const std::string_view current = CurrentState(layer);
+    for (const AnimatorController::Transition& transition : TransitionsOf(layer)) {
         if (transition.from.empty() ? transition.to == current : transition.from != current) continue;
-        if (transition.exitTime && NormalizedTime() < *transition.exitTime) continue;
+        if (transition.exitTime && NormalizedTime(layer) < *transition.exitTime) continue;
         if (!std::ranges::all_of(transition.conditions, [this](const auto& condition) { return Holds(condition); }))
             continue;
 
         for (const AnimatorController::Condition& condition : transition.conditions)
             if (condition.test == Test::Trigger) SetFloat(condition.parameter, 0.f);
-        CrossFade(transition.to, transition.fadeSeconds);
+        CrossFade(transition.to, transition.fadeSeconds, layer);
         return;
     }
 }
 
-Animator::Blend Animator::BlendOf(int state) const {
-    const auto& [name, motions, parameter] = controller_->states[state];
+Animator::Blend Animator::BlendOf(int layer, int state) const {
+    const auto& [name, motions, parameter] = StatesOf(layer)[state];
     if (motions.empty()) return {};
     const float value = GetFloat(parameter);
     std::size_t below = 0;
@@ -142,8 +216,9 @@ Animator::Blend Animator::BlendOf(int state) const {
 }
 
 void Animator::BindBones() {
-    for (const AnimatorController::State& state : controller_->states)
-        for (const AnimatorController::Motion& motion : state.motions) tracks_[motion.clip.get()];
+    for (int layer = 0; layer < LayerCount(); ++layer)
+        for (const AnimatorController::State& state : StatesOf(layer))
+            for (const AnimatorController::Motion& motion : state.motions) tracks_[motion.clip.get()];
 
     object().Visit(Inactive::Include, [this](SceneObject& node) {
         if (std::ranges::none_of(tracks_, [&](const auto& entry) { return TrackFor(*entry.first, node.Name()); }))
@@ -154,40 +229,61 @@ void Animator::BindBones() {
         return true;
     });
     pose_.resize(bones_.size());
+    layerPose_.resize(bones_.size());
+    for (const AnimatorController::Layer& layer : controller_->layers) {
+        std::vector<bool>& moves = layerMasks_.emplace_back(bones_.size(), layer.mask.empty());
+        for (std::size_t i = 0; i < bones_.size(); ++i)
+            if (std::ranges::find(layer.mask, bones_[i].transform->object().Name()) != layer.mask.end())
+                moves[i] = true;
+    }
 }
 
-void Animator::MixIn(const AnimationClip& clip, float time, float share) {
+void Animator::MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose) {
     const float phase = clip.loop ? Repeat(time, 1.f) : time;
     const auto& tracks = tracks_.at(&clip);
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const Pose sample = tracks[i] ? tracks[i]->Sample(phase, bones_[i].rest) : bones_[i].rest;
-        Pose& mixed = pose_[i];
+        Pose& mixed = pose[i];
         mixed = share >= 1.f
                     ? sample
                     : Pose{Lerp(mixed.position, sample.position, share), Lerp(mixed.rotation, sample.rotation, share)};
     }
 }
 
-void Animator::ApplyPose() {
-    if (tracks_.empty()) BindBones();
-
+bool Animator::PoseOf(int layer, std::vector<Pose>& pose) {
     // A running average: each clip takes its share of the weight gathered so far.
     float gathered = 0.f;
     const auto add = [&](const AnimationClip& clip, float time, float weight) {
         if (weight <= 0.f) return;
         gathered += weight;
-        MixIn(clip, time, weight / gathered);
+        MixIn(clip, time, weight / gathered, pose);
     };
     float unclaimed = 1.f;
-    for (auto playback = playing_.rbegin(); playback != playing_.rend(); ++playback) {
+    const Playing_& playing = playing_[layer];
+    for (auto playback = playing.rbegin(); playback != playing.rend(); ++playback) {
         const float weight = unclaimed * playback->weight;
         unclaimed -= weight;
-        const Blend blend = BlendOf(playback->state);
+        const Blend blend = BlendOf(layer, playback->state);
         if (!blend.first) continue;
         add(*blend.first, playback->time, weight * (1.f - blend.amount));
         add(*blend.second, playback->time, weight * blend.amount);
     }
-    if (gathered == 0.f) return;
+    return gathered > 0.f;
+}
+
+void Animator::ApplyPose() {
+    if (tracks_.empty()) BindBones();
+    if (!PoseOf(0, pose_)) return;
+
+    for (int layer = 1; layer < LayerCount(); ++layer) {
+        const float weight = layerWeights_[layer];
+        if (weight <= 0.f || !PoseOf(layer, layerPose_)) continue;
+        const std::vector<bool>& moves = layerMasks_[layer - 1];
+        for (std::size_t i = 0; i < bones_.size(); ++i)
+            if (moves[i])
+                pose_[i] = {Lerp(pose_[i].position, layerPose_[i].position, weight),
+                            Lerp(pose_[i].rotation, layerPose_[i].rotation, weight)};
+    }
 
     for (std::size_t i = 0; i < bones_.size(); ++i)
         if (Transform* bone = bones_[i].transform.Get()) bone->SetLocalPose(pose_[i].position, pose_[i].rotation);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Humanoid.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -36,14 +38,29 @@ public:
     void SetTrigger(std::string_view name) { SetFloat(name, 1.f); }
 
     /// Cuts to the state and poses the bones at once. An unknown state is logged and changes nothing.
-    void Play(std::string_view state, float normalizedTime = 0.f);
-    void CrossFade(std::string_view state, float seconds);
+    void Play(std::string_view state, float normalizedTime = 0.f, int layer = 0);
+    void CrossFade(std::string_view state, float seconds, int layer = 0);
+    /// The fade lasts this share of the length of the state faded to.
+    void CrossFadeNormalized(std::string_view state, float normalizedDuration, int layer = 0);
 
-    /// The state that is playing or being faded to; empty without a controller.
-    std::string_view CurrentState() const;
+    /// The state that is playing or being faded to; empty without a controller or such a layer.
+    std::string_view CurrentState(int layer = 0) const;
     /// How many times the current state has run through.
-    float NormalizedTime() const { return playing_.empty() ? 0.f : playing_.back().time; }
-    bool InTransition() const { return playing_.size() > 1; }
+    float NormalizedTime(int layer = 0) const;
+    bool InTransition(int layer = 0) const { return Playing(layer).size() > 1; }
+    /// Layer 0 is the base; the others count from 1 in the controller's order.
+    int LayerCount() const { return int(playing_.size()); }
+    void SetLayerWeight(int layer, float weight);
+    float LayerWeight(int layer) const;
+
+    /// The bone a humanoid map names, below the animator; empty without a map, or where the skeleton has no such bone.
+    Ref<Transform> GetBoneTransform(HumanBone bone);
+    void SetHumanoid(HumanoidMapPtr map);
+    const HumanoidMapPtr& Humanoid() const { return humanoid_; }
+
+    /// Raised in Phase::InverseKinematics with the layer, once the pose of the frame is in place; listeners may turn
+    /// bones before the rig's constraints run.
+    Signal<int> OnAnimatorIK;
 
     /// Moves time on and poses the bones. The frame calls it.
     void Advance(float seconds);
@@ -66,26 +83,37 @@ private:
         const AnimationClip* second;
         float amount;
     };
+    using Playing_ = std::vector<Playback>;
 
     void OnEnable() override;
     void OnDisable() override;
 
+    const std::vector<AnimatorController::State>& StatesOf(int layer) const;
+    const std::vector<AnimatorController::Transition>& TransitionsOf(int layer) const;
+    const Playing_& Playing(int layer) const;
+
     void BindBones();
-    int FindState(std::string_view name) const;
-    void FadeTo(int state, float seconds);
+    int FindState(int layer, std::string_view name) const;
+    void FadeTo(int layer, int state, float seconds);
     bool Holds(const AnimatorController::Condition& condition) const;
-    void TakeTransition();
-    Blend BlendOf(int state) const;
-    void MixIn(const AnimationClip& clip, float time, float share);
+    void TakeTransition(int layer);
+    Blend BlendOf(int layer, int state) const;
+    void MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose);
+    /// Into `pose`; false when the layer has nothing to play.
+    bool PoseOf(int layer, std::vector<Pose>& pose);
     void ApplyPose();
 
     AnimatorControllerPtr controller_;
     std::map<std::string, float, std::less<>> parameters_;
-    std::vector<Playback> playing_;
+    std::vector<Playing_> playing_;  ///< one a layer
+    std::vector<float> layerWeights_;
+    std::vector<std::vector<bool>> layerMasks_;  ///< for every layer above the base and bone, whether it moves it
+    HumanoidMapPtr humanoid_;
+    std::map<HumanBone, Ref<Transform>> humanBones_;
     std::vector<Bone> bones_;
     /// For every clip and bone, the track that moves the bone, or null.
     std::map<const AnimationClip*, std::vector<const AnimationClip::Track*>> tracks_;
-    std::vector<Pose> pose_;
+    std::vector<Pose> pose_, layerPose_;
 };
 
 }  // namespace engine

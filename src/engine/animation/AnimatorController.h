@@ -39,8 +39,18 @@ struct AnimatorController {
         std::optional<float> exitTime = {};  ///< not before this many runs of the state
     };
 
+    /// A state machine of its own over the base one. Where it has a say it overrides the base pose, by its weight.
+    struct Layer {
+        std::string name;
+        std::vector<State> states;  ///< the first is where it starts
+        std::vector<Transition> transitions = {};
+        std::vector<std::string> mask = {};  ///< the bones it moves, by name; empty for all of them
+        float weight = 1.f;
+    };
+
     std::vector<State> states;            ///< the first is where an animator starts
     std::vector<Transition> transitions;  ///< the first that applies is taken
+    std::vector<Layer> layers = {};       ///< layer 0 is the base above; these are 1, 2, ...
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

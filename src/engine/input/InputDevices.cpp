@@ -102,7 +102,8 @@ void OnMouseButton(const SDL_MouseButtonEvent& event) {
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
     // Fingers on a laptop's touch pad move the mouse; they are not on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(event.touchId);
+    if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     const int id = int(event.fingerId & std::numeric_limits<int>::max());
     const Vec2 position = Vec2(event.x, 1.f - event.y) * Vec2(Screen::Size());
     if (event.type == SDL_FINGERDOWN) InputEvents::TouchDown(id, position);

@@ -20,4 +20,10 @@ void Mesh::Changed() {
     ++version_;
 }
 
+const Mesh::BlendShape* Mesh::FindBlendShape(std::string_view name) const {
+    for (const BlendShape& shape : blendShapes)
+        if (shape.name == name) return &shape;
+    return nullptr;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -21,6 +22,16 @@ public:
         glm::u8vec4 bones{0};
         Vec4 weights{1, 0, 0, 0};
     };
+    /// How far each vertex moves when its shape is dialled up to `weight`. Each list has one entry a vertex, or none.
+    struct BlendFrame {
+        float weight = 1.f;
+        std::vector<Vec3> deltaVertices, deltaNormals, deltaTangents;
+    };
+    /// A named morph, such as a smile, kept as data beside the mesh; its frames go up in weight.
+    struct BlendShape {
+        std::string name;
+        std::vector<BlendFrame> frames;
+    };
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
@@ -31,9 +42,12 @@ public:
     std::vector<Mat4> bindPoses;  ///< mesh space to each bone's space
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes;  ///< one for each material; empty means one that covers everything
+    std::vector<BlendShape> blendShapes;
     Bounds bounds;
 
     int TriangleCount() const { return int(indices.size() / 3); }
+    /// The shape of that name, or nothing.
+    const BlendShape* FindBlendShape(std::string_view name) const;
     /// Smooth over shared vertices.
     void RecalculateNormals();
     /// Call after changing any stream: refreshes the bounds and whatever was made from the mesh.

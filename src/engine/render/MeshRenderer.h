@@ -36,6 +36,7 @@ public:
     using MeshRenderer::MeshRenderer;
 
     std::vector<Ref<Transform>> bones;
+    Ref<Transform> rootBone;  ///< the top of the skeleton that `bones` belong to; drawing does not need it
 
     /// The mesh as it is posed now, in world space.
     void Bake(Mesh& posed) const;

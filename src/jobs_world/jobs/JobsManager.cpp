@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Preferences.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/delivery/DeliveryJobUIManager.h"
 #include "jobs_world/tablet/GameplayTabletApps.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
@@ -70,12 +72,16 @@ void JobsManager::Save() {
 bool JobsManager::CanGenerateJob() {
     if (PauseGameManager::isGamePaused() || PauseGameManager::IsFreezed || !PlayerCarManager::IsPlayerInVehicle())
         return false;
-    return !GameUI::IsOverlappingUI() || GameplayTabletApps::IsShowing() || TaxiJobUIManager::isOverlayUI();
+    return !GameUI::IsOverlappingUI() || GameplayTabletApps::IsShowing() || TaxiJobUIManager::isOverlayUI() ||
+           DeliveryJobUIManager::IsOverlayUI();
 }
 
 void JobsManager::GenerateJobs() {
-    if (Instance && Instance->playerVehicleJob && GetRandomVehicleJob(*Instance->playerVehicleJob) == "taxi")
-        TaxiJob::GenerateJobAsync();
+    if (!Instance || !Instance->playerVehicleJob) return;
+    const std::optional<std::string_view> key = GetRandomVehicleJob(*Instance->playerVehicleJob);
+    if (key == "taxi") TaxiJob::GenerateJobAsync();
+    if (key == "food_delivery") DeliveryJob::GenerateJobAsync(DeliveryType::Food);
+    if (key == "obj_delivery") DeliveryJob::GenerateJobAsync(DeliveryType::Object);
 }
 
 std::optional<std::string_view> JobsManager::GetRandomVehicleJob(const VehicleJob& vehicle) {
@@ -96,11 +102,13 @@ void JobsManager::OnCreate() {
     SceneHandler::OnStartLoadScene.Connect(this, [this] {
         SetEnabled(false);
         taxi_->reset();
+        delivery_->reset();
     });
 }
 
 void JobsManager::Start() {
     *taxi_ = TaxiJobManager::Initialize();
+    *delivery_ = DeliveryJobManager::Intialize();
     OnUpdateVehicle();
 }
 
@@ -122,6 +130,7 @@ void JobsManager::Update() {
     if (tickTime < 1.f) return;
     tickTime = 0.f;
     (*taxi_)->OnTick();
+    (*delivery_)->OnTick();
 }
 
 }  // namespace KorvelStudios

@@ -49,7 +49,7 @@ private:
     void OnApplicationFocus(bool focused) override { isAppPaused = !focused; }
     void OnUpdateVehicle();
 
-    engine::Transient<std::unique_ptr<JobLogic>> taxi_;
+    engine::Transient<std::unique_ptr<JobLogic>> taxi_, delivery_;
     float tickTime = 0.f;
 };
 

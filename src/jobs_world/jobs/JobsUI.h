@@ -4,6 +4,7 @@
 
 namespace KorvelStudios {
 
+class DeliveryJobUIManager;
 class TaxiJobUIManager;
 
 /// Reaches the screens of every job at once.
@@ -11,6 +12,7 @@ class JobsUI : public engine::Component {
 public:
     static inline engine::Ref<JobsUI> instance;
 
+    engine::Ref<DeliveryJobUIManager> delivery;
     engine::Ref<TaxiJobUIManager> taxi;
 
     /// Shows or hides the driving HUDs.

@@ -41,8 +41,12 @@ void UpdateMinimapCameraTransform::Update() {
         Minimap()->transform().SetRotation(FacingDown(YawOf(transform())));
 }
 
-void MainCameraHeading::Update() {
-    if (const Ref<Camera> camera = Camera::Main()) transform().SetRotation(camera->transform().Rotation());
+void MinimapHeading::Update() {
+    const Ref<Vantor::PlayerController> player = Vantor::PlayerController::Instance;
+    if (player && player->IsInitialized() && player->Vehicle())
+        transform().SetRotation(player->Vehicle()->transform().Rotation());
+    else if (const Ref<Camera> camera = Camera::Main())
+        transform().SetRotation(camera->transform().Rotation());
 }
 
 }  // namespace KorvelStudios::Game::Map

@@ -27,8 +27,9 @@ private:
     void Update() override;
 };
 
-/// Turns its object as the main camera is turned, whichever camera that is at the moment.
-class MainCameraHeading final : public engine::Component {
+/// Turns its object with the player's car while he drives, so that the route never flips behind it when the camera
+/// looks back, and on foot as the main camera is turned, whichever camera that is at the moment.
+class MinimapHeading final : public engine::Component {
     void Update() override;
 };
 

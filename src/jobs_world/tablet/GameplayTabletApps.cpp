@@ -3,6 +3,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "jobs_world/delivery/DeliveryJobManager.h"
+#include "jobs_world/delivery/DeliveryJobUIManager.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/taxi/TaxiJobManager.h"
 #include "jobs_world/taxi/TaxiJobUIManager.h"
@@ -46,11 +48,22 @@ void GameplayTabletApps::CloseTablet() {
 }
 
 void GameplayTabletApps::LoadApps() {
-    taxi_NotiCount = contentAppsGrid->Find("taxi/notificationsCount")->object().GetInChildren<ui::Text>();
+    const auto count = [this](std::string_view app) -> Ref<ui::Text> {
+        const Ref<Transform> badge = contentAppsGrid->Find(std::string(app) + "/notificationsCount");
+        return badge ? badge->object().GetInChildren<ui::Text>() : nullptr;
+    };
+    taxi_NotiCount = count("taxi");
+    food_NotiCount = count("food");
+    obj_NotiCount = count("entregas");
 }
 
 void GameplayTabletApps::ShowCounts() {
-    taxi_NotiCount->SetText(std::to_string(TaxiJobManager::Offers().size()));
+    const auto show = [](const Ref<ui::Text>& label, std::size_t offers) {
+        if (label) label->SetText(std::to_string(offers));
+    };
+    show(taxi_NotiCount, TaxiJobManager::Offers().size());
+    show(food_NotiCount, DeliveryJobManager::Offers(DeliveryType::Food).size());
+    show(obj_NotiCount, DeliveryJobManager::Offers(DeliveryType::Object).size());
 }
 
 void GameplayTabletApps::TurnNotificationsBlock() {
@@ -70,6 +83,14 @@ bool GameplayTabletApps::PlayerIsWorking() {
 
 void GameplayTabletApps::Taxi() {
     if (!PlayerIsWorking()) TaxiJobUIManager::Instance->OpenList();
+}
+
+void GameplayTabletApps::FastFood() {
+    if (!PlayerIsWorking() && DeliveryJobUIManager::Instance) DeliveryJobUIManager::Instance->OpenListFood();
+}
+
+void GameplayTabletApps::Entregas() {
+    if (!PlayerIsWorking() && DeliveryJobUIManager::Instance) DeliveryJobUIManager::Instance->OpenListObjects();
 }
 
 }  // namespace KorvelStudios

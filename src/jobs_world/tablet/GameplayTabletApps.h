@@ -27,13 +27,15 @@ public:
     /// Says so in a dialog when he is.
     static bool PlayerIsWorking();
     void Taxi();
+    void FastFood();
+    void Entregas();
 
 private:
     void Update() override { ShowCounts(); }
     void LoadApps();
     void ShowCounts();
 
-    engine::Ref<engine::ui::Text> taxi_NotiCount;
+    engine::Ref<engine::ui::Text> taxi_NotiCount, food_NotiCount, obj_NotiCount;
 };
 
 }  // namespace KorvelStudios

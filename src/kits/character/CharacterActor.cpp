@@ -23,6 +23,8 @@ void CharacterActor::OnCreate() {
         Rigidbody::Settings{.mass = settings.mass, .useGravity = false, .freezeRotation = true});
     const float height = settings.size.y - settings.stepHeight;
     auto& capsule = object().Add<CapsuleCollider>(Radius(), height, kUp * (settings.stepHeight + height * 0.5f));
+    capsule_ = capsule;
+    defaultSize_ = settings.size;
     capsule.SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.name = "Character", .friction = 0.f}));
     animator_ = object().GetInChildren<engine::Animator>(Inactive::Include);
     yaw_ = transform().EulerAngles().y;
@@ -37,16 +39,46 @@ void CharacterActor::Teleport(Vec3 position, Quat rotation) {
     OnTeleport(position, transform().Rotation());
 }
 
+void CharacterActor::SetBodySize(Vec2 size) {
+    settings.size = size;
+    if (!capsule_) return;
+    const float height = std::max(size.y - settings.stepHeight, size.x);
+    capsule_->SetRadius(size.x * 0.5f);
+    capsule_->SetHeight(height);
+    capsule_->SetCenter(kUp * (size.y - height * 0.5f));
+}
+
+void CharacterActor::SetKinematic(bool kinematic) {
+    kinematic_ = kinematic;
+    kinematicTarget_.reset();
+}
+
+void CharacterActor::MoveKinematic(Vec3 position) {
+    kinematicTarget_ = position;
+}
+
 void CharacterActor::FixedUpdate() {
     const float dt = Time::Delta();
-    const bool wasStable = IsStable();
+    const bool wasStable = wasStable_ = IsStable();
+    if (kinematic_) {
+        ground_.reset();
+        body_->SetVelocity(kZero);
+        if (kinematicTarget_) body_->MovePosition(*std::exchange(kinematicTarget_, std::nullopt));
+        body_->MoveRotation(Euler(0.f, yaw_, 0.f));
+        return;
+    }
+    wallNormal_.reset();
     SlideAlongWalls();
     if (verticalVelocity > 0.f && HeadIsBlocked()) verticalVelocity = 0.f;
 
     // Look where the feet are about to be: a step down while walking, else only as far as the fall reaches.
     const Vec3 feet = body_->Position() + planarVelocity * dt;
-    const float reach = wasStable ? settings.stepHeight : -verticalVelocity * dt + kSkin;
-    ground_ = verticalVelocity > 0.f ? std::nullopt : ProbeGround(feet, reach);
+    float reach = wasStable ? settings.stepHeight : -verticalVelocity * dt + kSkin;
+    if (std::exchange(forceGrounded_, false)) {
+        verticalVelocity = std::min(verticalVelocity, 0.f);
+        reach = std::max(reach, settings.stepHeight);
+    }
+    ground_ = verticalVelocity > 0.f || alwaysNotGrounded ? std::nullopt : ProbeGround(feet, reach);
 
     float rise = verticalVelocity;
     if (IsStable()) {
@@ -55,6 +87,7 @@ void CharacterActor::FixedUpdate() {
     }
     body_->SetVelocity(planarVelocity + kUp * rise);
     body_->MoveRotation(Euler(0.f, yaw_, 0.f));
+    groundedTime_ = IsStable() ? (wasStable ? groundedTime_ + dt : 0.f) : 0.f;
     if (IsStable() && !wasStable) OnStableStateEnter();
 }
 
@@ -68,6 +101,7 @@ void CharacterActor::SlideAlongWalls() {
         const auto hit = Physics::CapsuleCast(low, high, Radius() - kSkin, planarVelocity, ahead, solid);
         if (!hit || Angle(hit->normal, kUp) <= settings.slopeLimit) return;
         const Vec3 normal = Normalized(Flat(hit->normal));
+        wallNormal_ = normal;
         planarVelocity -= normal * std::min(Dot(planarVelocity, normal), 0.f);
     }
 }

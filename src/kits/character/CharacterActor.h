@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class CapsuleCollider;
 class Rigidbody;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ public:
 
     engine::Vec3 planarVelocity = engine::kZero;  ///< m/s; what a wall stops is taken out of it
     float verticalVelocity = 0.f;                 ///< m/s; above zero it leaves the ground
+    /// It looks for no ground and stays in the air, as in water.
+    bool alwaysNotGrounded = false;
 
     engine::Signal<engine::Vec3, engine::Quat> OnTeleport;
     engine::Signal<> OnStableStateEnter;
@@ -37,8 +40,24 @@ public:
     bool IsStable() const { return ground_ && engine::Angle(ground_->normal, engine::kUp) <= settings.slopeLimit; }
     bool IsFalling() const { return !IsStable() && verticalVelocity < 0.f; }
     engine::Vec3 GroundNormal() const { return ground_ ? ground_->normal : engine::kUp; }
+    /// Seconds on stable ground since it last landed; 0 while off it.
+    float GroundedTime() const { return groundedTime_; }
+    /// Takes the ground under it at the next step, even from a little above.
+    void ForceGrounded() { forceGrounded_ = true; }
 
     engine::Vec2 BodySize() const { return settings.size; }
+    engine::Vec2 DefaultBodySize() const { return defaultSize_; }
+    /// Width and height; the capsule follows, never shorter than it is wide.
+    void SetBodySize(engine::Vec2 size);
+    /// Whether it stood on stable ground before the last step.
+    bool WasGrounded() const { return wasStable_; }
+    /// The wall it ran into during the last step, if any.
+    std::optional<engine::Vec3> WallContactNormal() const { return wallNormal_; }
+    /// A kinematic actor is moved only by MoveKinematic: no gravity, walls or ground.
+    bool IsKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic);
+    /// Reached during the next step.
+    void MoveKinematic(engine::Vec3 position);
     engine::Vec3 Position() const { return transform().Position(); }
     engine::Vec3 Center() const { return Position() + Up() * settings.size.y * 0.5f; }
     engine::Vec3 Forward() const { return transform().Forward(); }
@@ -72,9 +91,17 @@ private:
     bool HeadIsBlocked() const;
 
     engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::CapsuleCollider> capsule_;
     engine::Ref<engine::Animator> animator_;
+    engine::Vec2 defaultSize_{0.f};
+    std::optional<engine::Vec3> wallNormal_;
+    std::optional<engine::Vec3> kinematicTarget_;
+    bool kinematic_ = false;
+    bool wasStable_ = false;
     std::optional<Ground> ground_;
     float yaw_ = 0.f;
+    float groundedTime_ = 0.f;
+    bool forceGrounded_ = false;
 };
 
 }  // namespace kits

@@ -7,7 +7,7 @@ using namespace engine;
 void CharacterStateController::OnCreate() {
     actor_ = GetInBranch<CharacterActor>(object());
     inputHandlerSettings.Initialize(object());
-    next_ = object().Get<CharacterState>();
+    if (const Ref<CharacterState> first = object().Get<CharacterState>()) pending_.push_back(first);
 }
 
 void CharacterStateController::OnDisable() {
@@ -24,13 +24,17 @@ void CharacterStateController::Update() {
 }
 
 void CharacterStateController::FixedUpdate() {
-    const Ref<CharacterState> next = std::exchange(next_, nullptr);
-    if (next && next != current_ && next->CheckEnterTransition(*this)) {
+    for (const Ref<CharacterState>& next : std::exchange(pending_, {})) {
+        if (!next || next == current_ || !next->CheckEnterTransition(*this)) continue;
         if (current_) current_->ExitBehaviour(*this);
         current_ = next;
         current_->EnterBehaviour(*this);
+        break;
     }
-    if (current_) current_->UpdateBehaviour(*this, Time::Delta());
+    if (current_) {
+        current_->UpdateBehaviour(*this, Time::Delta());
+        current_->CheckExitTransition(*this);
+    }
     actions_.jump = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kits/character/CharacterActor.h"
 #include "kits/character/InputHandler.h"
 
@@ -21,6 +23,8 @@ public:
     virtual bool CheckEnterTransition(CharacterStateController&) { return true; }
     virtual void EnterBehaviour(CharacterStateController&) {}
     virtual void UpdateBehaviour(CharacterStateController& character, float dt) = 0;
+    /// After each update: where it wants to go next, it enqueues the transition.
+    virtual void CheckExitTransition(CharacterStateController&) {}
     virtual void ExitBehaviour(CharacterStateController&) {}
 };
 
@@ -45,10 +49,10 @@ public:
     engine::Ref<State> GetState() const {
         return object().Get<State>();
     }
-    /// Tried at the next step.
+    /// Tried at the next step. Of several asked for in one step, the first that lets itself be entered is taken.
     template <class State>
     void EnqueueTransition() {
-        next_ = GetState<State>();
+        if (const engine::Ref<State> state = GetState<State>()) pending_.emplace_back(state.Get());
     }
 
 private:
@@ -58,7 +62,8 @@ private:
     void FixedUpdate() override;
 
     engine::Ref<CharacterActor> actor_;
-    engine::Ref<CharacterState> current_, next_;
+    engine::Ref<CharacterState> current_;
+    std::vector<engine::Ref<CharacterState>> pending_;
     CharacterActions actions_;
     bool jumpHeld_ = false;
 };

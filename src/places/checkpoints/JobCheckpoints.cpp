@@ -23,7 +23,7 @@ void JobCheckpoints::OnCreate() {
 CheckpointSurvey JobCheckpoints::Survey() const {
     CheckpointSurvey survey;
     for (const Ref<CheckpointJob>& checkpoint : checkpoints)
-        survey.sites.push_back({checkpoint->WorldPosition(), checkpoint->jobTypeCheckpoint});
+        survey.sites.push_back({checkpoint->WorldPosition(), checkpoint->jobTypeCheckpoint, checkpoint->colectPoint});
     return survey;
 }
 

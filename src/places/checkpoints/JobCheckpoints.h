@@ -11,6 +11,7 @@ struct CheckpointSurvey {
     struct Site {
         engine::Vec3 position;
         JobTypeCheckpoint types;
+        ColectPoint collects;
     };
     std::vector<Site> sites;  ///< in the registry's order
 

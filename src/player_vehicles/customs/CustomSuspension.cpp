@@ -34,6 +34,7 @@ void CustomSuspension::Axle::SetHeightValue(float height_value) {
     isStockSelected = height_value < 0.f;
     const float target = isStockSelected ? default_height_value : height_value;
     StopEasing();
+    target_height_value = target;
     if (std::abs(current_height_value - height_value) < kSmallStep) return ShowHeight(target);
     easing_ = Tween::Value(this, current_height_value, target, kEaseSeconds, [this](float step) { ShowHeight(step); });
 }
@@ -49,10 +50,13 @@ void CustomSuspension::Axle::SetHeightRaw(float height_value) {
             height_value < 0.f ? default_height : Lerp(minOffset, maxOffset, height_value);
     RefreshWheelOffset();
     current_height_value = height_value;
+    if (!easing_.Active()) target_height_value = height_value;
 }
 
 void CustomSuspension::Axle::RefreshWheelOffset() {
     for (const auto& wheel : wheels) {
+        // A body kit may ask while its car is still being made, or already going.
+        if (!wheel) continue;
         const float upright = Clamp01((wheel->camber + kFullCamber) / kFullCamber);
         const float leftX = upright * kCamberShift - kCamberShift - (offsetX + bodyOffsetX);
         wheel->WheelCollider().center.x = wheel->transform().LocalPosition().x > 0.f ? -leftX : leftX;
@@ -60,7 +64,8 @@ void CustomSuspension::Axle::RefreshWheelOffset() {
 }
 
 bool CustomSuspension::Axle::IsAtHeight(float height_value) const {
-    return Approximately(height_value < 0.f ? default_height_value : height_value, current_height_value);
+    // An axle on its way is judged by where it will stand.
+    return Approximately(height_value < 0.f ? default_height_value : height_value, target_height_value);
 }
 
 Json CustomSuspension::NewData() const {
@@ -111,8 +116,8 @@ bool CustomSuspension::IsInstalled() const {
 
 void CustomSuspension::SetInstalled() {
     Json data = Edit();
-    data.Set("front_value", frontWheels.current_height_value);
-    data.Set("rear_value", rearWheels.current_height_value);
+    data.Set("front_value", frontWheels.target_height_value);
+    data.Set("rear_value", rearWheels.target_height_value);
     data.Set("front_camber", frontWheels.Camber());
     data.Set("rear_camber", rearWheels.Camber());
     data.Set("front_offset", frontWheels.offsetX);

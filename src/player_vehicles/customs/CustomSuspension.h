@@ -21,6 +21,7 @@ public:
 
         float default_height = 0.f;  ///< the factory's centre y
         float default_height_value = 0.f, current_height_value = 0.f;
+        float target_height_value = 0.f;  ///< where an easing heads for, and otherwise the current one
         bool isStockSelected = false;
         float offsetX = 0.f;      ///< metres outwards, chosen by the player
         float bodyOffsetX = 0.f;  ///< and those that a body kit asks for

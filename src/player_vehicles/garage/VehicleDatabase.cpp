@@ -1,6 +1,9 @@
 #include "player_vehicles/garage/VehicleDatabase.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
+#include "player_vehicles/garage/ProfileRecords.h"
 #include "shell/profile/GameData.h"
 
 namespace KorvelStudios {
@@ -12,11 +15,14 @@ constexpr const char* kAdvertUnlocks = "vehicle_unlocked_byAd";
 }  // namespace
 
 int VehicleDatabase::VehicleItem::playerWatchedAdCount() const {
-    return GameData::player[kAdvertUnlocks][uid]["adcount"].AsInt();
+    using namespace ProfileRecords;
+    return Count(Record(Record(GameData::player, kAdvertUnlocks, "player"), uid, kAdvertUnlocks), "adcount",
+                 fmt::format("{}.{}", kAdvertUnlocks, uid));
 }
 
 void VehicleDatabase::VehicleItem::SetPlayerWatchedAdCount(int count) const {
-    GameData::player[kAdvertUnlocks][uid].Set("adcount", count);
+    using namespace ProfileRecords;
+    Writable(Writable(GameData::player, kAdvertUnlocks), uid).Set("adcount", count);
 }
 
 std::shared_ptr<VehicleDatabase> VehicleDatabase::instance() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "player_vehicles/garage/VehicleTaskReward.h"
 
 namespace KorvelStudios {
 
@@ -22,8 +24,9 @@ public:
         bool canShowOnStore = true;
         bool canUnlockWithAd = false;
         bool canAlugar = false;
+        std::optional<VehicleTaskReward> vehicleTaskReward;  ///< the task that lets the player claim it
 
-        /// Rewarded adverts watched toward unlocking this vehicle, kept in the profile.
+        /// Rewarded adverts watched toward unlocking this vehicle, kept in the profile. A damaged count reads as 0.
         int playerWatchedAdCount() const;
         void SetPlayerWatchedAdCount(int count) const;
     };

@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "player_vehicles/garage/ProfileRecords.h"
 #include "player_vehicles/garage/VehicleData.h"
 #include "player_vehicles/garage/VehicleDataManager.h"
-#include "shell/network/CloudClock.h"
+#include "shell/network/TrustedTime.h"
 
 namespace KorvelStudios::VehicleManager {
 
@@ -28,16 +29,19 @@ std::string NewSaveKey(const VehicleItem& item) {
     return key;
 }
 
-float SecondsToExpire(const Json& entry) {
+}  // namespace
+
+float RentalSecondsLeft(const Json& entry) {
     constexpr float kExpired = -1.f;
-    const std::optional<DateTime> start = DateTime::Parse(entry["algtm"].AsText());
+    const std::optional<DateTime> start = ProfileRecords::ReadTime(entry["algtm"]);
     if (!start) return kExpired;
-    const Ref<CloudClock> clock = CloudClock::Instance();
-    return float(
-        (*start + TimeSpan::FromSeconds(kRentalSeconds) - (clock ? clock->GetTime() : DateTime())).TotalSeconds());
+    return float(kRentalSeconds - SecondsBetween(*start, TrustedNow()));
 }
 
-}  // namespace
+void StartRental(Json entry) {
+    entry.Set("alg", true);
+    entry.Set("algtm", ProfileRecords::TimeText(TrustedNow()));
+}
 
 Ref<SceneObject> Spawn_CurrentPlayer_SelectedVehicle(Vec3 position, Quat rotation) {
     const std::optional<Json> entry = VehicleDataManager::GetSelectedVehicleDataSaved();
@@ -94,7 +98,7 @@ void CheckAluguelVeiculo(const std::function<void(bool, float)>& callback) {
     if (!callback) return;
     const Json entry = VehicleDataManager::GetSelectedVehicleDataSaved().value_or(Json());
     const bool rented = entry.Has("alg");
-    callback(rented, rented ? SecondsToExpire(entry) : 0.f);
+    callback(rented, rented ? RentalSecondsLeft(entry) : 0.f);
 }
 
 }  // namespace KorvelStudios::VehicleManager

@@ -27,6 +27,11 @@ void AddNewVehicleToData(std::string_view uid);
 /// Whether the garage holds a vehicle of the catalogue.
 bool HoldsKnownVehicle();
 
+/// Of a rented entry: negative once it has run out, and also when its start cannot be read.
+float RentalSecondsLeft(const engine::Json& entry);
+/// Marks the entry rented from now, for another full rental.
+void StartRental(engine::Json entry);
+
 /// Reports at once whether the selected vehicle is rented, and the time left (negative once it has expired).
 void CheckAluguelVeiculo(const std::function<void(bool isAlugado, float secondsToExpire)>& callback);
 

@@ -1,11 +1,14 @@
 #include "shell/menu/MainMenu.h"
 
+#include "engine/core/Frame.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "shell/Hooks.h"
 #include "shell/flow/GameScene.h"
 #include "shell/menu/GameUI.h"
 #include "shell/menu/WelcomeGameUI.h"
 #include "shell/profile/GameDataHandle.h"
+#include "shell/ui/UIDialog.h"
 #include "shell/ui/UITopBar.h"
 
 using namespace engine;
@@ -98,6 +101,16 @@ void MainMenu::OpenVehicleRewardsLevel() {
         ShellHooks::ShowLevelRewardVehicles(false);
         UITopBar::SetTopBarState(Layout::Menu);
     };
+}
+
+void MainMenu::BackKey() {
+    if (GameUI::OnBackButtonPress) {
+        GameUI::Instance->DoBackAction();
+        return;
+    }
+    if (Device::IsMobile() || Device::IsEditor()) return;
+    // Quitting saves, as closing the window does.
+    UIDialog::RequestShowDialog("Sair", "Deseja sair do jogo?", true, [] { Application::Quit(); });
 }
 
 }  // namespace KorvelStudios

@@ -25,6 +25,9 @@ public:
     void GoToGarage();
     void OpenLojaDeRoupas();
     void OpenVehicleRewardsLevel();
+    /// The back key: the stored back action, or else, on a desktop, where no system button leaves the game, the
+    /// question whether to quit.
+    void BackKey();
 
 private:
     /// Each element owns one subscription: every Open adds one, and every way out of the menu ends one.

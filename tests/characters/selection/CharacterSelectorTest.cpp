@@ -1,3 +1,4 @@
+#include "characters/appearance/CharacterCustomization.h"
 #include "characters/selection/CharacterSelectorScene.h"
 #include "characters/selection/CharacterSelectorUI.h"
 #include "characters/selection/CharactersData.h"
@@ -50,9 +51,9 @@ TEST_F(CharacterSelector, ACandidateIsDroppedUnlessItIsSelected) {
     EXPECT_TRUE(test::TextVisible("Selecionado"));
     EXPECT_EQ(CharacterChoice::Saved(), (CharacterChoice{true, 1}));
 
+    // The walker is of the chosen gender, in the look of the clothes shop.
     const Ref<SceneObject> walker = GameplayCharacterSpawner::SpawnPlayerCharacter(kZero, kIdentity);
-    EXPECT_EQ(walker->GetInChildren<MeshRenderer>()->mesh,
-              CharacterSelectorScene::instance->currentCharacter->GetInChildren<MeshRenderer>()->mesh);
+    EXPECT_EQ(walker->GetInChildren<CharacterCustomization>()->characterSaveKey, "feminino");
 }
 
 TEST_F(CharacterSelector, AStoredIndexOutsideTheListStillGivesSomeone) {

@@ -195,3 +195,15 @@ TEST_F(Walker, MissingPiecesAreLoggedAndSkipped) {
 }
 
 }  // namespace
+
+TEST_F(Walker, IsOfferedTheCarAtEitherDoorFromAnyStep) {
+    Load();
+    const float side = Car().Bounds().Extents().x;
+    for (const float along : {-0.8f, -0.3f, 0.2f, 0.6f})
+        for (const float gap : {0.35f, 0.7f, 1.2f}) {
+            const Vec3 at = Car().transform().TransformPoint(kLeft * (side + gap) + kForward * along);
+            Actor().Teleport(at, Euler(0.f, 90.f, 0.f));
+            test::Play(0.2f);
+            EXPECT_EQ(CharacterEnterExitVehicleManager::Find()->nearVehicle(), &Car()) << along << " m along, " << gap;
+        }
+}

@@ -50,7 +50,12 @@ TEST_F(Fleet, TheCatalogueHasEveryKindOfVehicleWithItsOwnUidAndEngine) {
     EXPECT_EQ(engines.size(), 8u);
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_TRUE(VehicleDatabase::instance()->GetData("fe1f99ec-3cae-4cb8-9ee0-b4d4dbbaa244")->canShowOnStore);
-    EXPECT_FALSE(VehicleDatabase::instance()->GetData("f5fb6522-88bf-4aec-8914-0d183c98b737")->canShowOnStore);
+    // The company truck is in the shop as the prize of its task.
+    const auto* truck = VehicleDatabase::instance()->GetData("f5fb6522-88bf-4aec-8914-0d183c98b737");
+    EXPECT_TRUE(truck->canShowOnStore);
+    ASSERT_TRUE(truck->vehicleTaskReward);
+    EXPECT_EQ(truck->vehicleTaskReward->taskId, "caminhao_nrv");
+    EXPECT_EQ(truck->vehicleTaskReward->SecondsToReward, 600);
 }
 
 TEST_F(Fleet, EveryCarStandsOnItsWheelsWithinItsBudgetAndHasRoomForPeople) {
@@ -201,3 +206,21 @@ TEST_F(Fleet, ThePictureShowsThePaintTheRimsAndALitTailLamp) {
 }
 
 }  // namespace
+
+TEST(FleetModels, RoofLoadsSitLevelOnTheRoofAndStayOverTheCar) {
+    constexpr float kSpacing = 0.7f, kLength = 1.9f;
+    int carried = 0;
+    for (const TrafficModel& model : TrafficModels()) {
+        SCOPED_TRACE(model.name);
+        const Mesh& body = *model.levels.front();
+        const auto place = RoofLoadPlace(body, kSpacing, kLength);
+        if (!place) continue;
+        ++carried;
+        for (const float bar : {-kSpacing / 2, kSpacing / 2})
+            EXPECT_NEAR(HeightOnCentreLine(body, place->z + bar), place->y, 0.04f) << "a bar floats or sinks";
+        EXPECT_GT(place->y, body.bounds.max.y - 0.2f) << "on the roof";
+        EXPECT_GT(place->z - kLength / 2, body.bounds.min.z) << "past the tail";
+        EXPECT_LT(place->z + kLength / 2, body.bounds.max.z) << "past the nose";
+    }
+    EXPECT_GE(carried, 4);
+}

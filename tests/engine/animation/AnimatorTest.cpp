@@ -108,4 +108,59 @@ TEST_F(Animating, OutOfSightItKeepsTimeWithoutPosing) {
     EXPECT_NEAR(X(), 5.f, 0.3f);
 }
 
+TEST_F(Animating, ALayerOverridesOnlyTheBonesOfItsMaskByItsWeight) {
+    Transform& other = figure.AddChild("Other", kRight * -1.f).transform();
+    const auto slideBoth = [](float x) {
+        return std::make_shared<AnimationClip>(
+            AnimationClip{1.f, true, {{"Bone", {}, {kRight * x}}, {"Other", {}, {kRight * x}}}});
+    };
+    AnimatorController controller{{{"base", {{slideBoth(0.f)}}}}};
+    controller.layers = {
+        {"Hand", {{"closed", {{slideBoth(0.f), 0.f}, {slideBoth(10.f), 1.f}}, "Opened"}}, {}, {"Bone"}}};
+    Use(std::move(controller));
+    animator.SetFloat("Opened", 1.f);
+    animator.Advance(0.1f);
+    EXPECT_FLOAT_EQ(X(), 10.f);
+    EXPECT_FLOAT_EQ(other.LocalPosition().x, 0.f) << "outside the mask";
+
+    animator.SetLayerWeight(1, 0.25f);
+    animator.SetFloat("Opened", 0.5f);
+    animator.Advance(0.1f);
+    EXPECT_FLOAT_EQ(X(), 1.25f);
+    EXPECT_EQ(animator.CurrentState(1), "closed");
+    EXPECT_EQ(animator.CurrentState(2), "") << "no such layer";
+    EXPECT_EQ(animator.LayerCount(), 2);
+}
+
+TEST_F(Animating, ANormalisedFadeLastsItsShareOfTheStateFadedTo) {
+    Use({{{"a", {{Slide(0.f, 0.f)}}}, {"b", {{Slide(10.f, 10.f, 4.f)}}}}});
+    animator.CrossFadeNormalized("b", 0.25f);  // a second of a four-second state
+    animator.Advance(0.5f);
+    EXPECT_NEAR(X(), 5.f, 1e-4f);
+    animator.Advance(0.6f);
+    EXPECT_FALSE(animator.InTransition());
+    EXPECT_EQ(animator.CurrentState(), "b");
+}
+
+TEST_F(Animating, HumanBonesAreFoundByTheirMappedNamesAndTheIkPassFollowsThePose) {
+    Use({{{"loop", {{Slide(0.f, 10.f)}}}}});
+    auto map = std::make_shared<HumanoidMap>();
+    (*map)[std::size_t(HumanBone::Hips)] = "Hips";
+    (*map)[std::size_t(HumanBone::Head)] = "Head";  // this skeleton has none
+    animator.SetHumanoid(map);
+    EXPECT_EQ(animator.GetBoneTransform(HumanBone::Hips).Get(), &bone.Parent()->object().transform());
+    EXPECT_FALSE(animator.GetBoneTransform(HumanBone::Head));
+    EXPECT_FALSE(animator.GetBoneTransform(HumanBone::Neck)) << "unmapped";
+
+    float seen = kInfinity;
+    animator.OnAnimatorIK.Connect(Owner(&animator), [&](int layer) {
+        EXPECT_EQ(layer, 0);
+        seen = X();
+        bone.SetLocalPosition(kUp);  // a turn made here stands for the frame
+    });
+    test::PlayFrames(1);
+    EXPECT_NEAR(seen, 10.f * test::kFrame, 1e-3f) << "after the animation of the frame";
+    EXPECT_TRUE(test::Near(bone.LocalPosition(), kUp));
+}
+
 }  // namespace

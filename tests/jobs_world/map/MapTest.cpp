@@ -83,6 +83,9 @@ TEST_F(MapTest, TheMinimapFollowsTheWalkerAndThenTheCar) {
     EXPECT_TRUE(Near(icons->playerIcon->Up(), kRight, 0.05f));
     EXPECT_TRUE(Near(minimap.Up(), kRight, 0.2f)) << "ahead is up";
     EXPECT_TRUE(Near(Shop().transform().Up(), minimap.Up(), 0.05f)) << "places stay upright";
+    Camera::Main()->transform().SetRotation(Euler(0, -90, 0));
+    test::PlayFrames(1);
+    EXPECT_TRUE(Near(minimap.Up(), kRight, 0.2f)) << "a camera that looks back turns nothing";
 
     InputEvents::KeyDown(Key::W);
     EXPECT_TRUE(test::PlayUntil([] { return MinimapCamera::currentCameraSize > 110.f; }, 10.f));

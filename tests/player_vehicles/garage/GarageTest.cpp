@@ -92,6 +92,7 @@ TEST_F(Garage, AnUnknownUidIsLoggedAndGivesNothing) {
 TEST_F(Garage, ARentalRunsOutOnTheNetworkClock) {
     auto& clock = SceneObject::Create("Clock").Add<CloudClock>();
     clock.debugTime = *DateTime::From(2025, 3, 1, 14, 15) - clock.GetTime();
+    clock.currentState = CloudClock::State::Initialized;
 
     const auto check = [](std::string entry) {
         Stored(R"({"vehicles":{"a":{"uid":"van",)" + entry + "}}}");

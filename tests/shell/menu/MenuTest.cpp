@@ -46,6 +46,7 @@ TEST(MainMenu, ANewPlayerMustGiveANameOfTwoCharactersFirst) {
 TEST(MainMenu, TheBackButtonReturnsFromTheClothesShop) {
     test::SeedProfile();
     PassTheWelcome();
+    ShellHooks::HasClothesShop.Connect([] { return false; });
     MainMenu::Instance->OpenLojaDeRoupas();
     EXPECT_TRUE(test::WidgetVisible("Jogar")) << "there is no shop";
 

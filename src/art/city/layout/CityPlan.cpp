@@ -71,8 +71,9 @@ static void ReadData(const DataNode& node, StreetPlan& street) {
 }
 
 static void ReadData(const DataNode& node, SitePlan& site) {
-    site.kind = SiteKind(node["kind"].Choice({"church", "bandstand", "fuel station", "market", "cross", "water tower",
-                                              "lighthouse", "pitch", "chimney", "pier", "plot", "nook"}));
+    site.kind = SiteKind(
+        node["kind"].Choice({"church", "bandstand", "fuel station", "market", "cross", "water tower", "lighthouse",
+                             "pitch", "chimney", "pier", "workshop", "car wash", "plot", "nook"}));
     node.Read("name", site.name);
     node.ReadOptional("icon", site.icon);
     node.Read("at", site.at);

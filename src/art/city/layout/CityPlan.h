@@ -28,6 +28,8 @@ enum class SiteKind {
     Pitch,
     Chimney,
     Pier,
+    Workshop,
+    CarWash,
     Plot,
     Nook
 };

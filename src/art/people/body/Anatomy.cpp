@@ -95,12 +95,16 @@ Rings LegRings(const PersonLook& look, float leastRadius) {
 }
 
 /// Follows the torso from the waist to the hips and flares from there to the knees.
-Form Skirt(const PersonLook& look) {
+Form Skirt(const PersonLook& look, bool isLong = false) {
     const Rings torso = TorsoRings(look);
     const Form::Ring hips = torso[2];
     const auto flared = [&](float y, float by) {
         return Form::Ring{y, hips.halfWidth + by, hips.front + by, hips.back - by * 0.6f};
     };
+    if (isLong)
+        return Form({flared(0.24f, 0.085f), flared(0.45f, 0.06f), flared(0.7f, 0.034f), flared(0.85f, 0.016f), hips,
+                     torso[3], torso[4]},
+                    2.5f);
     return Form({flared(0.54f, 0.045f), flared(0.7f, 0.032f), flared(0.85f, 0.016f), hips, torso[3], torso[4]}, 2.5f);
 }
 
@@ -123,6 +127,7 @@ Anatomy::Anatomy(const PersonLook& look)
       leg(LegRings(look, 0.f)),
       foot(Placed(kFoot, look.female ? 0.9f : 1.f, Skeleton::RestPosition(Skeleton::RightFoot)), 2.6f),
       trouserLeg(LegRings(look, look.female ? 0.04f : 0.052f)),
-      skirt(Skirt(look)) {}
+      skirt(Skirt(look)),
+      longSkirt(Skirt(look, true)) {}
 
 }  // namespace art

@@ -14,6 +14,7 @@ struct Anatomy {
     Form head, neck, torso, arm, palm, leg, foot;
     Form trouserLeg;  ///< hangs straight where the leg narrows
     Form skirt;
+    Form longSkirt;  ///< down to the calves
 };
 
 }  // namespace art

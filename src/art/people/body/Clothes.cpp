@@ -81,7 +81,8 @@ Garment Top(const PersonLook& look, const Anatomy& anatomy) {
     const Edge neckline = look.top == Tank
                               ? Edge{{0.f, 1.395f}, {22.f, 1.41f}, {45.f, 1.488f}, {135.f, 1.488f}, {180.f, 1.45f}}
                               : Edge(Skeleton::kHeight);
-    const float hem = look.bottom == PersonLook::Bottom::Skirt ? 1.05f : look.top == Jacket ? 0.94f : 0.97f;
+    const bool skirted = look.bottom == PersonLook::Bottom::Skirt || look.bottom == PersonLook::Bottom::LongSkirt;
+    const float hem = skirted ? 1.05f : look.top == Jacket ? 0.94f : 0.97f;
 
     Sculptor mesh;
     mesh.Bind(Rig::Trunk, [&] {
@@ -109,9 +110,10 @@ Garment Top(const PersonLook& look, const Anatomy& anatomy) {
 Garment Bottom(const PersonLook& look, const Anatomy& anatomy) {
     Sculptor mesh;
     mesh.pen.color = look.bottomColor;
-    if (look.bottom == PersonLook::Bottom::Skirt) {
+    if (look.bottom == PersonLook::Bottom::Skirt || look.bottom == PersonLook::Bottom::LongSkirt) {
+        const bool isLong = look.bottom == PersonLook::Bottom::LongSkirt;
         const Sculptor::Cut cut{.sides = Anatomy::kTorsoSides, .lift = kInner, .lined = true, .ridges = 0.002f};
-        mesh.Bind(Rig::Skirt, [&] { mesh.Shell(anatomy.skirt, cut); });
+        mesh.Bind(Rig::Skirt, [&] { mesh.Shell(isLong ? anatomy.longSkirt : anatomy.skirt, cut); });
         return {mesh.Build(), Parts({Pelvis, UpLegs})};
     }
 
@@ -154,7 +156,7 @@ Garment Shoes(const PersonLook& look, const Anatomy& anatomy) {
 void Glasses(Sculptor& mesh, const PersonLook& look, const Form& head) {
     constexpr float kLift = 0.009f, kWire = 0.0022f;
     constexpr Vec2 kLens{0.037f, 1.676f}, kRadii{0.026f, 0.019f};
-    mesh.pen.color = Color::Hex(0x23201F);
+    mesh.pen.color = look.glassesColor;
     mesh.Mirrored([&] {
         MeshBuilder::Points rim{head.Front({0.f, kLens.y + 0.004f}, kLift)};
         for (int i = 0; i <= 8; ++i)
@@ -162,7 +164,11 @@ void Glasses(Sculptor& mesh, const PersonLook& look, const Form& head) {
                 kLens - kRadii * Vec2(std::cos(float(i) * kPi / 4.f), std::sin(float(i) * kPi / 4.f)), kLift));
         mesh.Tube(rim, kWire, 3);
         mesh.Tube({rim[5], head.At(1.682f, 68.f, 0.007f), head.At(1.684f, 95.f, 0.004f)}, kWire, 3);
-        if (look.glasses == PersonLook::Glasses::Dark) mesh.Spot(head, kLens, kRadii, kLift);
+        if (look.glasses == PersonLook::Glasses::Dark) {
+            mesh.pen.color = Color::Hex(0x23201F);
+            mesh.Spot(head, kLens, kRadii, kLift);
+            mesh.pen.color = look.glassesColor;
+        }
     });
 }
 
@@ -203,6 +209,35 @@ Garment Headwear(const PersonLook& look, const Anatomy& anatomy) {
 
 std::vector<Garment> Clothes(const PersonLook& look, const Anatomy& anatomy) {
     return {Top(look, anatomy), Bottom(look, anatomy), Shoes(look, anatomy), Headwear(look, anatomy)};
+}
+
+Garment Piece(const PersonLook& look, const Anatomy& anatomy, Worn piece) {
+    switch (piece) {
+        case Worn::Top: return Top(look, anatomy);
+        case Worn::Bottom: return Bottom(look, anatomy);
+        case Worn::Shoes: return Shoes(look, anatomy);
+        case Worn::Hat: {
+            PersonLook hatOnly = look;
+            hatOnly.glasses = PersonLook::Glasses::None;
+            return Headwear(hatOnly, anatomy);
+        }
+        case Worn::Glasses: {
+            PersonLook glassesOnly = look;
+            glassesOnly.hat = PersonLook::Hat::None;
+            return Headwear(glassesOnly, anatomy);
+        }
+        case Worn::Dress: {
+            const Garment top = Top(look, anatomy), skirt = Bottom(look, anatomy);
+            MeshBuilder whole;
+            whole.Append(*top.mesh);
+            whole.Append(*skirt.mesh);
+            std::vector<Mesh::Influence> influences = top.mesh->influences;
+            influences.insert(influences.end(), skirt.mesh->influences.begin(), skirt.mesh->influences.end());
+            whole.Vertices().influences = std::move(influences);
+            return {whole.Build(), top.covers | skirt.covers};
+        }
+    }
+    return {};
 }
 
 }  // namespace art::PersonMeshes

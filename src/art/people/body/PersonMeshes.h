@@ -39,6 +39,10 @@ engine::MeshPtr Hair(const PersonLook& look, const Anatomy& anatomy);
 /// Top, bottom, shoes, and whatever is worn on the head.
 std::vector<Garment> Clothes(const PersonLook& look, const Anatomy& anatomy);
 
+/// One piece worn on its own. A dress is the top over a skirt, of one colour.
+enum class Worn { Top, Bottom, Shoes, Hat, Glasses, Dress };
+Garment Piece(const PersonLook& look, const Anatomy& anatomy, Worn piece);
+
 /// Everything that shows of a dressed person as one mesh, which takes one draw call.
 engine::MeshPtr Dressed(const PersonLook& look);
 

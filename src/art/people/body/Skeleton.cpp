@@ -70,4 +70,23 @@ std::vector<Mat4> BindPoses(bool female) {
     return poses;
 }
 
+HumanoidMapPtr Humanoid() {
+    static const HumanoidMapPtr map = [] {
+        auto names = std::make_shared<HumanoidMap>();
+        const auto name = [&](HumanBone human, Bone bone) { (*names)[std::size_t(human)] = Name(bone); };
+        using enum HumanBone;
+        name(HumanBone::Hips, Bone::Hips), name(HumanBone::Spine, Bone::Spine), name(HumanBone::Chest, Bone::Chest);
+        name(HumanBone::Neck, Bone::Neck), name(HumanBone::Head, Bone::Head);
+        name(LeftUpperArm, Bone::LeftUpperArm), name(LeftLowerArm, LeftForearm),
+            name(HumanBone::LeftHand, Bone::LeftHand);
+        name(RightUpperArm, Bone::RightUpperArm), name(RightLowerArm, RightForearm);
+        name(HumanBone::RightHand, Bone::RightHand);
+        name(LeftUpperLeg, LeftThigh), name(LeftLowerLeg, LeftShin), name(HumanBone::LeftFoot, Bone::LeftFoot);
+        name(RightUpperLeg, RightThigh), name(RightLowerLeg, RightShin), name(HumanBone::RightFoot, Bone::RightFoot);
+        name(LeftLittleProximal, LeftFingers), name(RightLittleProximal, RightFingers);
+        return names;
+    }();
+    return map;
+}
+
 }  // namespace art::Skeleton

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/Humanoid.h"
 #include "engine/core/SceneObject.h"
 
 /// The one skeleton of every person. At rest it stands 1.8 m tall with its arms hanging and no bone turned; other
@@ -35,5 +36,7 @@ engine::Vec3 RestPosition(Bone bone, bool female = false);
 /// Makes the bones below `root`, in the order of the enumeration.
 std::vector<engine::Ref<engine::Transform>> Build(engine::SceneObject& root, bool female);
 std::vector<engine::Mat4> BindPoses(bool female);
+/// Its bones as human bones. A hand has one bone for its fingers, which plays the first joint of the little finger.
+engine::HumanoidMapPtr Humanoid();
 
 }  // namespace art::Skeleton

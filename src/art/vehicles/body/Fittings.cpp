@@ -271,4 +271,28 @@ void DrawTailpipe(MeshBuilder& mesh, Vec3 tip, float radius, const Finish& finis
     mesh.Lathe({{radius * 0.8f, 0.f}, {0.f, -0.03f}}, 10);
 }
 
+void DrawWideArches(MeshBuilder& mesh, const Coachwork& body, float front, float rear) {
+    constexpr int kSteps = 14;
+    constexpr float kFrom = 12.f, kTo = 168.f;  ///< degrees round the arch, from the front
+    const WheelLayout& wheels = body.design.wheels;
+    // Gloss black, as kits come: the player's skin keeps to the body's own panels.
+    kPianoBlack.Dip(mesh);
+    mesh.Mirrored([&] {
+        for (const auto& [axle, out] : {std::pair(wheels.frontAxle, front), std::pair(wheels.rearAxle, rear)}) {
+            const float x = body.design.body.halfWidth + out - 0.02f;
+            const float reach = wheels.radius + wheels.archGap + 0.035f;
+            MeshBuilder::Points lip, root;
+            for (int step = 0; step <= kSteps; ++step) {
+                const float angle = engine::Lerp(kFrom, kTo, float(step) / kSteps) * engine::kDegToRad;
+                const Vec3 round{0.f, wheels.radius + std::sin(angle) * reach, axle + std::cos(angle) * reach};
+                lip.push_back(round + Vec3(x, 0.f, 0.f));
+                root.push_back(round + Vec3(x - out - 0.03f, 0.04f * std::sin(angle), 0.f));
+            }
+            mesh.Tube(lip, 0.03f, 6, true);
+            // The flare's face, from the lip back to the body.
+            for (int step = 0; step < kSteps; ++step) mesh.Quad(root[step], root[step + 1], lip[step + 1], lip[step]);
+        }
+    });
+}
+
 }  // namespace art

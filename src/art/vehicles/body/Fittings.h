@@ -25,6 +25,8 @@ void DrawPlate(MeshBuilder& mesh);
 void DrawSplitter(MeshBuilder& mesh, const Coachwork& body, float direction, float reach);
 void DrawLipSpoiler(MeshBuilder& mesh, const Coachwork& body);
 void DrawWing(MeshBuilder& mesh, const Coachwork& body);
+/// Gloss black flares round all four arches, standing `front` and `rear` metres further out.
+void DrawWideArches(MeshBuilder& mesh, const Coachwork& body, float front, float rear);
 /// Where the right tailpipe ends.
 engine::Vec3 ExhaustTip(const Coachwork& body);
 void DrawTailpipe(MeshBuilder& mesh, engine::Vec3 tip, float radius, const Finish& finish);

@@ -286,9 +286,24 @@ void Pitch(Sketch& sketch, Rect area) {
     }
 }
 
-/// A boardwalk on piles, from the promenade out to a shelter over the water.
+/// Down the side of a pier to a little above the water, for swimmers to climb out by: the lowest step is within reach
+/// of a swimmer's arms, and below it the side drops straight into the sea.
+void PierSteps(Sketch& sketch, Rect flight, float deck, float waterline) {
+    constexpr float kRise = 0.22f, kTread = 0.32f, kLowestAboveWater = 0.55f;
+    for (int step = 1; deck - kRise * float(step) > waterline + kLowestAboveWater; ++step) {
+        const float top = deck - kRise * float(step);
+        const Rect tread{flight.x + kTread * float(step - 1), flight.y, kTread, flight.height};
+        sketch.shell.Use({Surface::Planks, Color::Hex(0xc49a68)}).Block(tread, top - 0.08f, top);
+        sketch.shell.Use(kTimber.Shaded(0.7f)).Walls(Grown(tread, -0.1f), waterline - 2.5f, top - 0.08f);
+        sketch.Solid(tread, waterline - 2.5f, top);
+    }
+}
+
+/// A boardwalk on piles, from the promenade out to a shelter over the water, with steps down into the deep water off
+/// its side.
 void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     constexpr float kDeck = 0.03f, kBed = -2.5f, kRail = 1.1f, kSpan = 6.f, kEaves = 4.2f;
+    constexpr float kStepsFrom = 48.f, kStepsWidth = 2.4f;  ///< along the pier
     constexpr Color kBoards = Color::Hex(0xc49a68), kTeal = Color::Hex(0x2a9a9c);
     CityMesh& mesh = sketch.shell;
     mesh.Use({Surface::Planks, kBoards}).Floor(area, kDeck);
@@ -296,18 +311,30 @@ void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     sketch.Deck(area, kBed, kDeck);
 
     const Rect rails = Grown(area, -0.15f);
-    sketch.cutouts.Use({Surface::Railing, kWhitewash})
-        .Walls(rails, kDeck, kRail, Sides::kWalls & ~Sides::kBack, Vec2(1.3f));
+    const float gapFrom = rails.y + kStepsFrom, gapTo = gapFrom + kStepsWidth;
+    const auto railing = [&](Rect along, int sides) {
+        sketch.cutouts.Use({Surface::Railing, kWhitewash}).Walls(along, kDeck, kRail, sides, Vec2(1.3f));
+    };
+    railing(rails, MeshBuilder::kLeft | MeshBuilder::kFront);
+    railing({rails.x, rails.y, rails.width, gapFrom - rails.y}, MeshBuilder::kRight);
+    railing({rails.x, gapTo, rails.width, rails.Max().y - gapTo}, MeshBuilder::kRight);
     sketch.Solid(Centred(area.width, area.height - 0.3f, 0.3f), 0.f, kRail);
     const Rect shelter = Centred(rails.width, area.height - 10.f, 9.f);
     for (const float x : {rails.x, rails.Max().x}) {
-        sketch.Solid({x - 0.15f, 0.f, 0.3f, area.height}, 0.f, kRail);
+        if (x == rails.x) {
+            sketch.Solid({x - 0.15f, 0.f, 0.3f, area.height}, 0.f, kRail);
+        } else {
+            sketch.Solid({x - 0.15f, 0.f, 0.3f, gapFrom}, 0.f, kRail);
+            sketch.Solid({x - 0.15f, gapTo, 0.3f, area.height - gapTo}, 0.f, kRail);
+        }
         for (float z = kSpan; z <= area.height; z += kSpan)
             mesh.Use(kTimber.Shaded(0.7f)).Walls(Square({x, z - 0.3f}, 0.4f), kBed, -0.35f);
         for (float z = 2.f * kSpan; z < shelter.y; z += 2.f * kSpan) GardenLamp(sketch, {x, z});
         for (const float z : {0.2f, shelter.y, shelter.Max().y})
             mesh.Use({Surface::Plain, kWhitewash, 0.f, kFloodlit}).Walls(Square({x, z}, 0.4f), 0.f, kEaves);
     }
+    const float waterline = sketch.ToLocal({0.f, sketch.layout.land().seaLevel, 0.f}).y;
+    PierSteps(sketch, {area.Max().x, gapFrom, 0.f, kStepsWidth}, kDeck, waterline);
     mesh.Use({Surface::Corrugated, kTeal}).HipRoof(Grown(shelter, 0.9f), kEaves, 2.4f);
     mesh.Use({Planks, kWhitewash, 0.f, 0.4f}).Ceiling(Grown(shelter, 0.9f), kEaves);
     sketch.Light({0, kEaves - 0.3f, shelter.Center().y});
@@ -315,6 +342,88 @@ void Pier(Sketch& sketch, Rect area, const SitePlan& plan) {
     mesh.Use({Surface::Plain, kWhitewash, 0.f, kFloodlit})
         .Block(Centred(area.width + 0.6f, 0.f, 0.4f), kEaves, kEaves + 1.4f, Sides::kAll);
     mesh.Sign(sketch.NextSign(plan.name), {0, kEaves + 0.7f, -0.04f}, 6.8f);
+}
+
+/// A car workshop: a shed with one bay open onto its forecourt, where the entrance waits.
+void Workshop(Sketch& sketch, Rect area, const SitePlan& plan) {
+    constexpr float kEaves = 7.5f, kDoorWidth = 7.f, kDoorHeight = 4.6f;
+    constexpr Color kCladding = Color::Hex(0xe9e7e1), kBrand = Color::Hex(0x1f4f96), kInside = Color::Hex(0x9aa1aa);
+    CityMesh& mesh = sketch.shell;
+    sketch.paint.Use({Slabs, Color::Hex(0xc4c2bc)}).Floor(area, 0.02f, 6.f);
+    const Rect shed = Centred(area.width - 6.f, 9.f, area.height - 9.5f);
+    mesh.Use({Surface::Corrugated, kCladding}).Walls(shed, 0.f, kEaves, Sides::kWalls & ~Sides::kBack, Vec2(4.f));
+    // The front: shut roller doors either side of the open one, under a band in the brand's colour.
+    const float front = shed.y;
+    for (const float side : {-1.f, 1.f}) {
+        const float inner = side * kDoorWidth / 2.f, outer = side * shed.width / 2.f;
+        mesh.Use({Surface::RollerDoor, kCladding, 0.f, 0.1f})
+            .Wall({std::min(inner, outer), front}, {std::max(inner, outer), front}, 0.f, kDoorHeight,
+                  {5.f, kDoorHeight});
+    }
+    mesh.Use({Plain, kCladding})
+        .Wall({-kDoorWidth / 2.f, front}, {kDoorWidth / 2.f, front}, kDoorHeight, kEaves - 1.8f);
+    mesh.Use({Plain, kBrand, 0.f, 0.3f})
+        .Wall({shed.x, front - 0.02f}, {shed.Max().x, front - 0.02f}, kEaves - 1.8f, kEaves);
+    mesh.Sign(sketch.NextSign(plan.name), {0.f, kEaves - 0.9f, front - 0.06f}, 12.f);
+    // Through the open door: a lit floor and the back of the bay.
+    const Rect bay = Centred(kDoorWidth, front, 4.f);
+    sketch.detail.Use({Plain, kInside.Shaded(1.6f), 0.f, 0.6f}).Floor(bay, 0.03f);
+    const float back = bay.Max().y, half = kDoorWidth / 2.f;
+    CityMesh& inside = sketch.detail.Use({Plain, kInside, 0.f, 0.5f});
+    inside.Wall({-half, back}, {half, back}, 0.f, kDoorHeight);
+    inside.Wall({-half, front}, {-half, back}, 0.f, kDoorHeight);
+    inside.Wall({half, back}, {half, front}, 0.f, kDoorHeight);
+    sketch.detail.Use({Plain, Color::Hex(0xfff3d8), 0.f, 1.f}).Ceiling(Grown(bay, -0.2f), kDoorHeight - 0.05f);
+    mesh.Use({Surface::Corrugated, Color::Hex(0x8d939b)}).HipRoof(Grown(shed, 0.4f), kEaves, 1.6f);
+    sketch.detail.Use({Plain, Color::Hex(0xf2c230)}).Floor(Centred(kDoorWidth, 1.5f, 0.25f), 0.04f);
+    for (const float x : {-kDoorWidth / 2.f - 0.6f, kDoorWidth / 2.f + 0.6f}) {
+        sketch.detail.Use({Plain, Color::Hex(0xf2c230)}).Block(Square({x, front - 0.4f}, 0.4f), 0.f, 1.1f);
+        sketch.Post({x, front - 0.4f}, 0.2f, 1.1f);
+    }
+    // Two stacks of tyres by the wall.
+    for (const float x : {shed.x + 1.2f, shed.x + 2.1f}) {
+        for (int tyre = 0; tyre < 4; ++tyre)
+            sketch.detail.Use(Color::Hex(0x1f2124)).Cylinder({x, 0.22f * float(tyre), front - 1.f}, 0.35f, 0.2f, 10);
+        sketch.Post({x, front - 1.f}, 0.35f, 0.9f);
+    }
+    sketch.Solid({shed.x, shed.y, (shed.width - kDoorWidth) / 2.f, shed.height}, 0.f, kEaves);
+    sketch.Solid({kDoorWidth / 2.f, shed.y, (shed.width - kDoorWidth) / 2.f, shed.height}, 0.f, kEaves);
+    sketch.Solid({-kDoorWidth / 2.f, shed.y + 4.f, kDoorWidth, shed.height - 4.f}, 0.f, kEaves);
+    sketch.Light({0.f, kDoorHeight + 0.4f, front - 0.6f}, kFloodlight);
+    sketch.Light({0.f, kDoorHeight - 0.3f, front + 2.f}, {.range = 8.f, .halo = 0.f});
+}
+
+/// A car wash: a canopy over one bay with its brush arch, and a small office.
+void CarWash(Sketch& sketch, Rect area, const SitePlan& plan) {
+    constexpr float kClearance = 4.6f, kFascia = 1.1f;
+    constexpr Color kBrand = Color::Hex(0x12a4d9), kBrush = Color::Hex(0x2f7fe0), kWet = Color::Hex(0x8e969e);
+    CityMesh& mesh = sketch.shell;
+    sketch.paint.Use({Slabs, Color::Hex(0xd4d2cc)}).Floor(area, 0.02f, 6.f);
+    const Rect canopy = Centred(9.f, 5.f, 13.f);
+    sketch.paint.Use({Plain, kWet, 0.f, 0.f}).Floor(Grown(canopy, -0.6f), 0.03f);
+    sketch.paint.Use({Plain, Color::Hex(0x3a3e44)}).Floor(Centred(0.5f, canopy.Center().y - 3.f, 6.f), 0.04f);
+    mesh.Use({Plain, kBrand, 0.f, 0.35f}).Block(canopy, kClearance, kClearance + kFascia);
+    mesh.Use({Slabs, kWhitewash, 0.f, 0.45f}).Ceiling(canopy, kClearance);
+    mesh.Sign(sketch.NextSign(plan.name), {0.f, kClearance + 0.55f, canopy.y - 0.08f}, 8.4f);
+    for (const Vec2 corner :
+         {canopy.Min(), canopy.Max(), Vec2(canopy.x, canopy.Max().y), Vec2(canopy.Max().x, canopy.y)}) {
+        mesh.Use(kWhitewash).Walls(Square(corner, 0.4f), 0.f, kClearance);
+        sketch.Post(corner, 0.2f, kClearance);
+    }
+    // The brush arch, at the back of the bay.
+    const float archZ = canopy.Max().y - 3.f;
+    sketch.detail.Use(Color::Hex(0x9aa1aa)).Block(Centred(7.6f, archZ - 0.2f, 0.4f), 3.6f, 3.9f, Sides::kAll);
+    for (const float x : {-3.6f, 3.6f}) {
+        sketch.detail.Use(Color::Hex(0x9aa1aa)).Block(Square({x, archZ}, 0.35f), 0.f, 3.9f, Sides::kAll);
+        sketch.detail.Use({Plain, kBrush, 0.f, 0.1f}).Cylinder({x * 0.72f, 0.1f, archZ}, 0.55f, 3.3f, 12);
+        sketch.Post({x, archZ}, 0.3f, 3.9f);
+    }
+    const Rect office = {canopy.Max().x + 2.f, area.height - 8.f, 6.f, 6.f};
+    mesh.Use({Surface::ShopWindow, kWhitewash, 1.f, 0.15f}).Walls(office, 0.f, 3.2f, Sides::kBack, {3.f, 3.2f});
+    mesh.Use({Surface::Plaster, kWhitewash}).Walls(office, 0.f, 3.2f, Sides::kWalls & ~Sides::kBack);
+    mesh.Use({Plaster, kBrand}).Block(Grown(office, 0.2f), 3.2f, 3.8f, Sides::kAll);
+    sketch.Solid(office, 0.f, 3.8f);
+    for (const float x : {-2.f, 2.f}) sketch.Light({x, kClearance - 0.2f, canopy.Center().y}, kFloodlight);
 }
 
 /// Kept free for a business that has not opened yet.
@@ -366,6 +475,8 @@ void DrawSite(Sketch& sketch, const Site& site) {
                         {Brick, kTerracotta.Shaded(0.8f)});
             break;
         case SiteKind::Pier: Pier(sketch, area, *site.plan); break;
+        case SiteKind::Workshop: Workshop(sketch, area, *site.plan); break;
+        case SiteKind::CarWash: CarWash(sketch, area, *site.plan); break;
         case SiteKind::Plot: Plot(sketch, area); break;
         case SiteKind::Nook: break;
     }

@@ -1,5 +1,8 @@
 #include "content/city/scenery/Town.h"
+#include "engine/data/DataFile.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "kits/character/CharacterVolume.h"
 #include "shell/Layers.h"
 
 namespace content::city {
@@ -88,6 +91,26 @@ void AddSea(const Land& land, SceneObject& root) {
     SceneObject& sea = root.AddChild("Sea");
     sea.SetLayer(KorvelStudios::Layers::kWater);
     sea.Add<MeshRenderer>(Water(land), material).shadows = ShadowCasting::Off;
+}
+
+void AddSwimmingArea(const Land& land, SceneObject& root) {
+    const DataNode area = DataFile::Load("city/plan.json")["land"]["swimming"];
+    const Vec2 at = area["at"].As<Vec2>(), size = area["size"].As<Vec2>();
+    const float bed = land.HeightAt(at), surface = land.seaLevel;
+    area.Require(surface - bed >= 2.f, "a place at least 2 m deep");
+    constexpr float kAboveTheSurface = 0.3f, kSkin = 0.1f;
+
+    SceneObject& water = root.AddChild("SwimmingArea", {at.x, (bed + surface + kAboveTheSurface) * 0.5f, at.y});
+    water.SetLayer(KorvelStudios::Layers::kTriggers);
+    water.Add<BoxCollider>(Vec3(size.x, surface + kAboveTheSurface - bed, size.y)).SetTrigger(true);
+    auto& volume = water.Add<kits::CharacterVolume>();
+    volume.tagName = "Water";
+    volume.speedMultiplier = 1.f;
+
+    // What a swimmer measures his depth against.
+    SceneObject& top = root.AddChild("WaterSurface", {at.x, surface - kSkin * 0.5f, at.y});
+    top.SetLayer(KorvelStudios::Layers::kWater);
+    top.Add<BoxCollider>(Vec3(size.x, kSkin, size.y)).SetTrigger(true);
 }
 
 void DotTheSea(Scenery& scenery) {

@@ -9,6 +9,8 @@ namespace content::city {
 /// Roads, pavements and land, with their colliders.
 void LayGround(const art::city::CityLayout& layout, engine::SceneObject& root, const engine::MaterialPtr& material);
 void AddSea(const art::city::Land& land, engine::SceneObject& root);
+/// The deep water off the pier's steps, where the walker swims.
+void AddSwimmingArea(const art::city::Land& land, engine::SceneObject& root);
 
 void PaintRoads(Scenery& scenery);
 /// Islands, boats and buoys.

@@ -1,0 +1,112 @@
+#include "engine/ui/RectTransform.h"
+#include "jobs_world/tutorials/SimplePartTutorial.h"
+#include "jobs_world/tutorials/TutorialSave.h"
+#include "jobs_world/tutorials/TutorialUI.h"
+#include "shell/flow/PauseGameManager.h"
+#include "shell/profile/GameData.h"
+#include "support/TaxiTown.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+using namespace test;
+
+namespace {
+
+constexpr float kBan = 0.6f;  // seconds past the overlay's ban on taps
+
+struct Tutorials : TaxiTown {
+    void SetUp() override { LoadAndGetIn(); }
+
+    static TutorialUI& Overlay() { return *TutorialUI::instance; }
+    static void Tap() {
+        Click(Vec2(640.f, 360.f));
+        Play(0.1f);
+    }
+    static RectTransformTutorialObject Step(std::string text) { return {.text = std::move(text)}; }
+    static SimplePartTutorial& Tour(std::string key, int steps) {
+        auto& tour = SceneObject::Create(key).Add<SimplePartTutorial>();
+        for (int i = 0; i < steps; ++i) tour.interfaceButtons.push_back(Step(key + " " + std::to_string(i)));
+        return tour;
+    }
+};
+
+TEST(TutorialSave, ADamagedNodeReadsAsMissingAndIsReplacedAloneOnTheNextWrite) {
+    const struct {
+        const char* stored;
+        int step;
+        bool otherKept;
+    } cases[] = {
+        {R"({"tutorials": 5})", 0, false},
+        {R"({"tutorials": {"tour": [1], "other": {"step": 2}}})", 0, true},
+        {R"({"tutorials": {"tour": {"step": "two"}, "other": {"step": 2}}})", 0, true},
+        {R"({"tutorials": {"tour": {"step": -4}, "other": {"step": 2}}})", 0, true},
+        {R"({"tutorials": {"tour": {"step": 3}, "other": {"step": 2}}})", 3, true},
+    };
+    for (const auto& c : cases) {
+        GameData::player = Json::Parse(c.stored);
+        EXPECT_EQ(TutorialSave::Counter(TutorialSave::Read("tour"), "step"), c.step) << c.stored;
+        TutorialSave::Write("tour").Set("finished", true);
+        EXPECT_TRUE(GameData::player["tutorials"]["tour"]["finished"].AsBool()) << c.stored;
+        EXPECT_EQ(GameData::player["tutorials"]["other"]["step"].AsInt(), c.otherKept ? 2 : 0) << c.stored;
+    }
+}
+
+TEST_F(Tutorials, AStepThatIgnoresTapsGivesWayAtTheFourthAndUnfreezes) {
+    const Owner listener = Overlay();
+    int heard = 0;
+    TutorialUI::onTap.Connect(listener, [&] { ++heard; });
+    Overlay().Open();
+    EXPECT_TRUE(PauseGameManager::IsFreezed);
+    Tap();
+    EXPECT_EQ(heard, 0);  // still banned
+    Play(kBan);
+    for (int i = 0; i < 3; ++i) Tap();
+    EXPECT_TRUE(Overlay().isOpen);
+    Tap();
+    EXPECT_FALSE(Overlay().isOpen);
+    EXPECT_FALSE(PauseGameManager::IsFreezed);
+    EXPECT_EQ(heard, 4);
+    TutorialUI::onTap.Disconnect(listener);
+}
+
+TEST_F(Tutorials, QueuedToursRunOneAfterTheOtherAndOneThatGoesHandsOver) {
+    Tour("first", 2);
+    Tour("second", 2);
+    SimplePartTutorial& third = Tour("third", 3);
+    Play(0.3f);
+    EXPECT_TRUE(TextVisible("first 0"));
+    Play(kBan);
+    Tap();
+    EXPECT_TRUE(TextVisible("first 1"));
+    Play(kBan);
+    Tap();
+    Play(1.2f);
+    EXPECT_TRUE(TextVisible("second 0"));
+    Destroy(TutorialUI::currentTutorial->object());
+    Play(0.2f);
+    EXPECT_EQ(TutorialUI::currentTutorial.Get(), &third);
+    EXPECT_TRUE(TextVisible("third 0"));
+    EXPECT_TRUE(GameData::player["tutorials"]["first"]["finished"].AsBool());
+    EXPECT_EQ(GameData::player["tutorials"]["first"]["step"].AsInt(), 2);
+}
+
+TEST_F(Tutorials, AOneStepTourIsNeverShownAndIsSavedAsFinished) {
+    Tour("single", 1);
+    Play(0.5f);
+    EXPECT_FALSE(Overlay().isOpen);
+    EXPECT_FALSE(TutorialUI::currentTutorial);
+    EXPECT_TRUE(GameData::player["tutorials"]["single"]["finished"].AsBool());
+    EXPECT_EQ(GameData::player["tutorials"]["single"]["step"].AsInt(), 0);
+}
+
+TEST_F(Tutorials, AStepWhoseControlIsGoneShowsItsTextAlone) {
+    Overlay().ShowEntry({.target = [] { return Ref<ui::RectTransform>(); }, .text = "Sem alvo"});
+    EXPECT_TRUE(TextVisible("Sem alvo"));
+    EXPECT_FALSE(WidgetVisible("tutorial/Panel/circle"));
+    EXPECT_FALSE(WidgetVisible("tutorial/Panel/square"));
+    Overlay().ShowEntry({.target = [] { return TutorialUI::FindShown("buttons/tablet"); }, .text = "Com alvo"});
+    EXPECT_TRUE(Overlay().circle_mask->object().ActiveSelf() || Overlay().square_mask->object().ActiveSelf());
+    Overlay().Close();
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "characters/appearance/CharacterCustomization.h"
+#include "characters/appearance/ClothesShop.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "pilot/Pilot.h"
+
+using namespace engine;
+using namespace KorvelStudios;
+
+namespace pilot {
+namespace {
+
+/// What each avatar on show wears, by category: "worn.menu.superior", "worn.walker.calcado" or "worn.shop.vestido".
+Json Worn() {
+    Json all = Json::Object();
+    for (const Ref<CharacterCustomization>& look : Scenes::FindAll<CharacterCustomization>()) {
+        if (!look->ActiveAndEnabled()) continue;
+        const char* avatar = look->object().GetInParent<PlayerCharacterMenuSpawner>()          ? "menu"
+                             : look->object().GetInParent<CharacterCustomizationShopManager>() ? "shop"
+                                                                                               : "walker";
+        Json worn = all[avatar].AsObject();
+        for (const Ref<CharacterCustomizationItemObject>& item : look->customizationItems)
+            if (item && item->isActive && item->Category()) worn.Set(item->Category()->categoryId, item->Id());
+    }
+    return all;
+}
+
+/// How many skinned meshes the walker is drawn with: one and its hair, once merged.
+Json WalkerMeshes() {
+    for (const Ref<CharacterCustomization>& look : Scenes::FindAll<CharacterCustomization>()) {
+        if (!look->ActiveAndEnabled() || look->object().GetInParent<PlayerCharacterMenuSpawner>() ||
+            look->object().GetInParent<CharacterCustomizationShopManager>())
+            continue;
+        int drawn = 0;
+        for (const Ref<SkinnedMeshRenderer>& renderer : look->object().GetAllInChildren<SkinnedMeshRenderer>())
+            drawn += renderer->Enabled() && renderer->mesh ? 1 : 0;
+        return drawn;
+    }
+    Fail("there is no walker in a look of the wardrobe");
+}
+
+const Reading worn("worn.PATH", Worn);
+const Reading walkerMeshes("walker.meshes", WalkerMeshes);
+const Reading shopTurn("shop.turn", [] {
+    const auto& shop = CharacterCustomizationShopManager::Instance;
+    if (!shop || !shop->rotateView) Fail("this scene has no clothes shop");
+    return Json(shop->rotateView->horizontalRotation);
+});
+
+}  // namespace
+}  // namespace pilot
