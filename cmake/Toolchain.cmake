@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(TARVANE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TARVANE_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 reports overlaps that cannot happen
 # inside std::string (-Wrestrict). GLM's zero-initialised vectors count as costly to copy, which they are not.
@@ -14,10 +15,13 @@ add_compile_options(-ffp-contract=off)
 
 if(TARVANE_SANITIZE)
     # The instrumentation makes the compiler's flow analysis see uninitialised reads in the standard library.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-        -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+elseif(TARVANE_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

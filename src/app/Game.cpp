@@ -8,8 +8,10 @@
 #include "app/Wiring.h"
 #include "content/Content.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -57,6 +59,8 @@ Int2 ParseSize(std::string_view text) {
 void Launch(const LaunchOptions& options) {
     Memory::KeepLean();
     if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
+    if (const int removed = Files::RemoveStaleTemporaries(Paths::Data()))
+        Log::Info("Removed {} unfinished writes from {}", removed, Paths::Data().string());
     Device::Current() = options.device;
     Input::SetMouseActsAsFinger(Device::IsMobile());
     Gizmos::SetEnabled(Device::IsEditor());

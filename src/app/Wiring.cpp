@@ -71,6 +71,7 @@ void ConnectVehicles() {
 /// The garage and the player's car.
 void ConnectPlayerVehicles() {
     ShellHooks::AddVehicleToGarage.Connect(VehicleManager::AddNewVehicleToData);
+    ShellHooks::GarageHoldsKnownVehicle.Connect(VehicleManager::HoldsKnownVehicle);
     ShellHooks::SpawnShowcaseVehicle.Connect([] {
         if (MainMenuVehicleSpawner::Instance) MainMenuVehicleSpawner::Instance->SpawnVehicle();
     });

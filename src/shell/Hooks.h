@@ -25,6 +25,8 @@ inline engine::Hook<void()> PauseMusic;
 inline engine::Signal<> RecordPlayerPoses;
 /// Takes a catalogue uid.
 inline engine::Hook<void(std::string_view)> AddVehicleToGarage;
+/// Whether the garage holds a vehicle of the catalogue.
+inline engine::Hook<bool()> GarageHoldsKnownVehicle;
 /// For the statistics. Amounts are positive.
 inline engine::Hook<void(int)> BookSpending;
 inline engine::Hook<void(int)> BookProfit;

@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Graphics.h"
 #include "pilot/Launch.h"
 #include "pilot/Pilot.h"
@@ -17,6 +18,7 @@ struct Options {
     app::LaunchOptions launch;
     std::string script;
     bool topTier = false;
+    int workers = 0;  ///< threads; none repeats a run exactly
     // What a relaunched process is told by the one before it.
     int firstLine = 0, launches = 0;
     bool temporaryData = false;
@@ -38,6 +40,8 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     cli.add_option("--scene", options.launch.scene, "Start in this scene");
     cli.add_flag("--top-tier", options.topTier, "Describe a device that gets the best graphics");
     cli.add_option("--seed", TheSettings().seed);
+    cli.add_option("--workers", options.workers, "Worker threads, as the game has; none by default, so a run repeats")
+        ->check(CLI::Range(0, 16));
     cli.add_option("--data-dir", options.launch.dataDir, "A temporary one by default");
     cli.add_option("--out", TheSettings().out,
                    "Where pictures go; \"tarvane-shots\" in the temporary folder by default");
@@ -94,6 +98,7 @@ void Fly(const Options& options, const std::vector<std::string>& arguments) {
     for (const Line& line : lines) AtLine(line, Check);
 
     Launch(options.launch, options.launches);
+    engine::Workers::SetThreadCount(options.workers);
     for (int i = options.firstLine; i < std::ssize(lines); ++i) {
         TheSettings().relaunch = [&] { Relaunch(arguments, options, i + 1); };
         AtLine(lines[i], Run);

@@ -16,11 +16,13 @@
 #include "characters/walker/GameplayCharacterSpawner.h"
 #include "characters/walker/OnScreenCharacterInputHandler.h"
 #include "content/characters/CharacterSelector.h"
+#include "content/characters/ClothesShop.h"
 #include "content/characters/Driver.h"
 #include "content/characters/FirstPersonWalk.h"
 #include "content/characters/OnFootControls.h"
 #include "content/characters/SteeringBench.h"
 #include "content/characters/Wardrobe.h"
+#include "content/shell/ShellScenes.h"
 #include "engine/core/Assets.h"
 #include "engine/data/DataFile.h"
 #include "engine/render/Camera.h"
@@ -203,6 +205,10 @@ void RegisterCharacters() {
         return CharacterDatabase{{{0, man}, {1, woman}}, woman, man};
     });
     RegisterCharacterSelector();
+    AddMenuCharacters.Connect([](const Showroom& showroom) {
+        AddCharacterStage(showroom);
+        AddClothesShop(showroom);
+    });
     RegisterFirstPersonWalk();
     RegisterSteeringBench();
 }

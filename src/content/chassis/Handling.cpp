@@ -93,7 +93,7 @@ Handling ReadHandling(const DataNode& block) {
     static const DataNode common = DataFile::Load("driving/handling.json");
     const Layered data{block, common};
     Handling handling{
-        .mass = data["mass"].Positive(),
+        .mass = data["mass"].Float(20.f, 50'000.f),
         .drag = NotNegative(data["drag"]),
         .centerOfMassHeight = data["centerOfMassHeight"].Float(),
         .frontWeight = data["frontWeight"].Float(0.2f, 0.8f),
@@ -101,7 +101,7 @@ Handling ReadHandling(const DataNode& block) {
         .rideFrequency = data["rideFrequency"].Positive(),
         .rideDamping = data["rideDamping"].Positive(),
         .rollCenter = data["rollCenter"].Float(),
-        .wheelMass = data["wheelMass"].Positive(),
+        .wheelMass = data["wheelMass"].Float(0.5f, 500.f),
         .wheelDamping = NotNegative(data["wheelDamping"]),
         .rollingResistance = NotNegative(data["rollingResistance"]),
         .standingResistance = NotNegative(data["standingResistance"]),

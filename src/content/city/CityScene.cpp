@@ -62,9 +62,10 @@ void RegisterCity() {
 void AddTown() {
     const CityLayout& layout = CityLayout::Shared();
     SceneObject& town = SceneObject::Create("Town");
-    // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit.
+    // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit. The
+    // painting owns its copy of the signs, since the layout dies with the assets while it may still be running.
     static const auto surfaces =
-        std::async(std::launch::async, [] { return PaintSurfaces(CityLayout::Shared().plan.signs); }).share();
+        std::async(std::launch::async, [signs = layout.plan.signs] { return PaintSurfaces(signs); }).share();
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 

@@ -74,7 +74,7 @@ void ReadDamage(DrivingData& into) {
     into.damage.MaxImpulseMagnitude = file["hardestCrush"].Positive();
     into.damage.MaxDeformRadiusInMaxMag = file["radiusAtHardest"].Positive();
     into.damage.DeformMultiplier = file["dentDepth"].Positive();
-    file.Read("contacts", into.damage.MaxContactPoints);
+    into.damage.MaxContactPoints = file["contacts"].Int(1, 64);
     file.Read("falloff", into.damage.DamageDistanceCurve);
     file.Read("crumpleFrequency", into.damage.NoiseSize);
     into.motor = ReadPart(file["engine"]);
@@ -103,6 +103,8 @@ const TexturePtr& Puff() {
     return texture;
 }
 
+constexpr int kMostParticles = 2000;  // of one system at once
+
 ParticleSystem::Range ReadRange(const DataNode& data) {
     const Vec2 range = data.Or(Vec2(0.f));
     return {range.x, range.y};
@@ -111,7 +113,7 @@ ParticleSystem::Range ReadRange(const DataNode& data) {
 ParticleSystem::Settings ReadParticles(const DataNode& data) {
     ParticleSystem::Settings settings;
     data.ReadOptional("color", settings.color);
-    data.Read("max", settings.maxParticles);
+    settings.maxParticles = data["max"].Int(1, kMostParticles);
     settings.size = ReadRange(data["size"]);
     settings.lifetime = ReadRange(data["lifetime"]);
     settings.speed = ReadRange(data["speed"]);
@@ -122,8 +124,8 @@ ParticleSystem::Settings ReadParticles(const DataNode& data) {
     data.ReadOptional("gravity", settings.gravity);
     data.ReadOptional("stretch", settings.stretch);
     data.ReadOptional("lift", settings.lift);
-    data.ReadOptional("rate", settings.rate);
-    data.ReadOptional("burst", settings.burst);
+    settings.rate = data["rate"].Or(InRange<float, 0.f, 1000.f>(settings.rate));
+    settings.burst = data["burst"].Or(InRange<int, 0, kMostParticles>(settings.burst));
     settings.loop = settings.playOnEnable = settings.rate > 0.f;
     if (data["shines"].Or(false)) settings.blend = Blend::Additive;
     if (data["billows"].Or(false)) settings.texture = Puff();
@@ -142,8 +144,12 @@ const DrivingData& DrivingData::Get() {
         DrivingData read;
         ReadCameras(read);
         ReadDamage(read);
-        for (const auto& [name, system] : DataFile::Load("driving/particles.json").Members())
-            read.particles[name] = ReadParticles(system);
+        const DataNode particles = DataFile::Load("driving/particles.json");
+        // Those that the vehicles' effects are fitted with.
+        particles.RequireKeys({"backfire", "boost", "crashDust", "dust", "dustCloud", "engineSmoke", "engineSoot",
+                               "engineSteam", "exhaust", "shards", "sparks", "tyreSmoke"},
+                              "a particle set");
+        for (const auto& [name, system] : particles.Members()) read.particles[name] = ReadParticles(system);
         return read;
     }();
     return data;

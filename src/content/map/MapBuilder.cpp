@@ -4,6 +4,7 @@
 #include "content/map/MapIcons.h"
 #include "content/map/MapScreens.h"
 #include "content/ui/RootScreens.h"
+#include "content/ui/ShellScreens.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,7 @@ void RegisterMap() {
     Assets::Register<RenderTexture>(MapCamera::kTextureAsset,
                                     [] { return std::make_shared<RenderTexture>(Int2(1), 24); });
     AddRootScreen(Sheet::Menus, BuildMapScreen);
+    AddPauseMapPreview.Connect([](Widget frame, float cornerRadius) { AddMapPreview(frame, cornerRadius); });
 }
 
 RenderTexturePtr MinimapTexture() {

@@ -1,5 +1,7 @@
 #include "content/proving_ground/GroundPlan.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/DataFile.h"
 
 namespace content::proving_ground {
@@ -9,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRoundings = 3;
+constexpr float kLargestGround = 2000.f;  // metres from the middle, which the navigation mesh covers
 
 /// Cuts every corner of a closed line, again and again, which leaves a curve whose bends come on gently.
 std::vector<Vec3> Rounded(std::vector<Vec3> line) {
@@ -36,10 +39,15 @@ GroundPlan ReadPlan() {
     const DataNode file = DataFile::Load("driving/proving_ground.json");
     const DataNode circuit = file["circuit"], drivers = file["drivers"], bike = file["motorbike"];
     std::vector<Vec3> corners;
-    for (const Vec2 corner : circuit["corners"].List<Vec2>()) corners.emplace_back(corner.x, 0.f, corner.y);
+    for (const DataNode& node : circuit["corners"].Items()) {
+        const Vec2 corner = node.As<Vec2>();
+        node.Require(std::max(std::abs(corner.x), std::abs(corner.y)) <= kLargestGround,
+                     fmt::format("a corner within {} metres of the middle", kLargestGround));
+        corners.emplace_back(corner.x, 0.f, corner.y);
+    }
     circuit["corners"].Require(corners.size() >= 4, "at least four corners");
     return {.hour = file["hour"].Float(0.f, 24.f),
-            .circuitWidth = circuit["width"].Positive(),
+            .circuitWidth = circuit["width"].Float(4.f, 60.f),
             .centerLine = Rounded(corners),
             .topSpeed = circuit["topSpeed"].Positive(),
             .cornering = circuit["cornering"].Positive(),

@@ -2,8 +2,6 @@
 
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
-#include "content/characters/CharacterSelector.h"
-#include "content/characters/ClothesShop.h"
 #include "content/shell/Placards.h"
 #include "content/shell/ShellPanels.h"
 #include "content/ui/Postcard.h"
@@ -68,8 +66,7 @@ void BuildMainMenuScene() {
     AddSceneBasics(GameStateType::menu);
     const Showroom showroom = BuildShowroom();
     showroom.stand->object().Add<MainMenuVehicleSpawner>();
-    AddCharacterStage(showroom);
-    AddClothesShop(showroom);
+    AddMenuCharacters(showroom);
     BuildLevelRewardStand();
 
     auto& music = AddService<AudioSource>("MenuMusic");

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Hook.h"
 #include "shell/flow/GameState.h"
 
 namespace content {
+
+struct Showroom;
 
 inline constexpr const char* kStartupScene = "Startup";
 inline constexpr const char* kCityScene = "City";
@@ -13,6 +16,10 @@ void RegisterShell();
 /// The services that last for the whole process: profile, settings, scene loader, adverts, account, clock.
 /// It does nothing when they exist.
 void AddPersistentServices();
+
+/// Stands the player's character, and the clothes shop, beside the main menu's car. The characters connect it as
+/// they register.
+inline engine::Hook<void(const Showroom&)> AddMenuCharacters;
 
 /// Call this first in the builder of a scene that is not played in, such as the garage: the GameScene of that type, and
 /// the post-processing.

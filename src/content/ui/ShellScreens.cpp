@@ -2,7 +2,6 @@
 
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
-#include "content/map/MapScreens.h"
 #include "content/ui/Postcard.h"
 #include "content/ui/RootScreens.h"
 #include "content/ui/SettingsScreen.h"
@@ -94,7 +93,7 @@ void BuildPauseScreen(Widget sheet) {
     panel.As<ui::CanvasGroup>().SetShown(false);
     panel.Label("Pausa", Type::Display).Named("title").Pin(kTopLeft, {kSide, -kMargin});
     BuildPlayerAndMoneyInfo(panel).Pin(kTopRight, {-kSide, -kMargin});
-    AddMapPreview(panel.Group("map_preview").Fill({kSide + kColumnWidth + kMargin, kHeader, kSide, 40.f}), 22.f);
+    AddPauseMapPreview(panel.Group("map_preview").Fill({kSide + kColumnWidth + kMargin, kHeader, kSide, 40.f}), 22.f);
 
     const Widget options = panel.Column("Options", 8.f).Pin(kTopLeft, {kSide, -kHeader}).Width(kColumnWidth);
     const auto add = [&](const char* name, const char* text, const char* icon, auto action,

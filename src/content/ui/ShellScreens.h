@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/Widget.h"
+#include "engine/core/Hook.h"
 
 namespace content {
 
@@ -15,5 +16,9 @@ Widget BuildPlayerAndMoneyInfo(Widget parent);
 Widget BuildMoneyToast(Widget hud);
 /// A UIPopupText above the middle of the screen.
 Widget BuildPopupText(Widget hud);
+
+/// Fills the pause screen's map frame, with its corner radius. The map, which is built on the theme's widgets, connects
+/// it as it registers; without it the frame stays empty.
+inline engine::Hook<void(Widget, float)> AddPauseMapPreview;
 
 }  // namespace content

@@ -26,7 +26,7 @@ constexpr std::pair<const char*, Color Palette::*> kPaletteKeys[] = {
 UiThemeData::themeTextItem ReadText(const DataNode& list, const char* name) {
     const DataNode node = list[name];
     ui::TextStyle style{ui::Font(node["font"].Choice({"regular", "medium", "semibold", "bold", "black"})),
-                        node["size"].Positive()};
+                        node["size"].Float(8.f, 160.f)};
     node.ReadOptional("lineHeight", style.lineHeight);
     node.ReadOptional("tracking", style.tracking);
     return {name, node["color"].As<Color>(), style};

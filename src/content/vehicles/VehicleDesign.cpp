@@ -1,7 +1,10 @@
 #include "content/vehicles/VehicleDesign.h"
 
+#include <fmt/format.h>
+
 #include "art/sound/EngineVoice.h"
 #include "engine/data/DataFile.h"
+#include "shell/profile/GameDataHandle.h"
 
 namespace content {
 
@@ -110,8 +113,15 @@ VehicleDesign ReadDesign(const std::string& id) {
 const std::vector<VehicleDesign>& FleetDesigns() {
     static const std::vector<VehicleDesign> designs = [] {
         std::vector<VehicleDesign> all;
-        for (const DataNode& id : DataFile::Load("vehicles/fleet.json")["vehicles"].Items())
-            all.push_back(ReadDesign(id.Text()));
+        const DataNode list = DataFile::Load("vehicles/fleet.json")["vehicles"];
+        for (const DataNode& id : list.Items()) all.push_back(ReadDesign(id.Text()));
+        // A new game starts in this one.
+        list.Require(std::ranges::any_of(all,
+                                         [](const VehicleDesign& design) {
+                                             return design.uid == KorvelStudios::GameDataHandle::kStarterVehicle;
+                                         }),
+                     fmt::format("a list that holds the starter vehicle, uid {}",
+                                 KorvelStudios::GameDataHandle::kStarterVehicle));
         return all;
     }();
     return designs;

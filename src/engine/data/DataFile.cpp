@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -57,31 +59,40 @@ bool DataNode::Bool() const {
     return value_.AsBool();
 }
 
+double DataNode::Number(std::string_view expected) const {
+    Require(value_.IsNumber(), expected);
+    return value_.AsDouble();
+}
+
 int DataNode::Int() const {
-    Require(value_.IsNumber() && value_.AsInt() == value_.AsDouble(), "a whole number");
-    return value_.AsInt();
+    return Int(-int(kLargestNumber), int(kLargestNumber));
 }
 
 int DataNode::Int(int lowest, int highest) const {
-    const int value = Int();
+    lowest = std::max(lowest, -int(kLargestNumber));
+    highest = std::min(highest, int(kLargestNumber));
+    const double value = Number("a whole number");
+    Require(value == std::round(value), "a whole number");
     if (value < lowest || value > highest) Fail(fmt::format("a whole number from {} to {}", lowest, highest));
-    return value;
+    return int(value);
 }
 
 float DataNode::Float() const {
-    Require(value_.IsNumber(), "a number");
-    return value_.AsFloat();
+    return Float(-float(kLargestNumber), float(kLargestNumber));
 }
 
 float DataNode::Float(float lowest, float highest) const {
-    const float value = Float();
-    if (value < lowest || value > highest) Fail(fmt::format("a number from {} to {}", lowest, highest));
-    return value;
+    lowest = std::max(lowest, -float(kLargestNumber));
+    highest = std::min(highest, float(kLargestNumber));
+    const double value = Number("a number");
+    if (!(value >= lowest && value <= highest)) Fail(fmt::format("a number from {} to {}", lowest, highest));
+    return float(value);
 }
 
 float DataNode::Positive() const {
-    Require(value_.AsFloat() > 0, "a number above zero");
-    return value_.AsFloat();
+    const float value = Float();
+    Require(value > 0, "a number above zero");
+    return value;
 }
 
 std::string DataNode::Text() const {
@@ -107,6 +118,11 @@ std::vector<std::pair<std::string, DataNode>> DataNode::Members() const {
     std::vector<std::pair<std::string, DataNode>> members;
     for (const std::string& key : value_.Keys()) members.emplace_back(key, (*this)[key]);
     return members;
+}
+
+void DataNode::RequireKeys(std::span<const std::string_view> keys, std::string_view what) const {
+    for (const std::string_view key : keys)
+        if (!Has(key)) (*this)[key].Fail(what);
 }
 
 void DataNode::Fail(std::string_view expected) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The most that a number without a range of its own may be, either way: far beyond any sensible price, distance or
+/// count, yet small enough that no loop or allocation over it runs away.
+inline constexpr double kLargestNumber = 1e7;
+
+/// A field with the range that its data may hold. It reads and assigns as its value.
+template <class T, auto kLowest, auto kHighest>
+class InRange {
+public:
+    static_assert(std::is_arithmetic_v<T> && kLowest <= kHighest);
+    static constexpr T lowest = T(kLowest), highest = T(kHighest);
+
+    constexpr InRange() = default;
+    constexpr InRange(T value) : value_(value) {}
+    constexpr operator T() const { return value_; }
+
+private:
+    T value_{};
+};
+
 /// A value in a designer's data file. Unlike Json it is strict: whatever is not as expected throws a DataError.
 ///
 ///     const DataNode car = DataFile::Load("cars/hatch.json");
@@ -30,6 +51,16 @@ public:
 ///     for (const DataNode& wheel : car["wheels"].Items()) ...
 ///
 /// To read a type of your own, or lists of it, declare `void ReadData(const DataNode&, YourType&)` beside it.
+///
+/// Every number is checked as it is read. One without a range of its own may be at most kLargestNumber either way; give
+/// a field its own range where it is declared, and the reader checks it:
+///
+///     InRange<float, 50.f, 60'000.f> mass = 1200.f;  ///< kg
+///     node.Read("mass", settings.mass);               // "expected a number from 50 to 60000"
+///
+/// or where a number is read into an expression, `node["mass"].Float(50.f, 60'000.f)`. A name that points into another
+/// list is checked at load as well: `file.RequireKeys({"sparks", "dust"}, "a particle set")`, or
+/// `node.Choice(names)` for the name itself.
 class DataNode {
 public:
     DataNode(Json value, std::string file, std::string path = {})
@@ -89,6 +120,13 @@ public:
         return As<std::vector<T>>();
     }
 
+    /// Each of these keys must be present: the names that the code or another file refers to. `what` says what each
+    /// one names.
+    void RequireKeys(std::span<const std::string_view> keys, std::string_view what) const;
+    void RequireKeys(std::initializer_list<std::string_view> keys, std::string_view what) const {
+        RequireKeys(std::span(keys.begin(), keys.size()), what);
+    }
+
     /// For checks of your own: `node.Fail("the name of a street")`.
     [[noreturn]] void Fail(std::string_view expected) const;
     void Require(bool holds, std::string_view expected) const {
@@ -97,6 +135,8 @@ public:
     const Json& Raw() const { return value_; }
 
 private:
+    double Number(std::string_view expected) const;
+
     Json value_;
     std::string file_;
     std::string path_;
@@ -117,6 +157,16 @@ void ReadData(const DataNode& node, Color& value);
 void ReadData(const DataNode& node, Curve& value);
 /// [[time, colour], ...]
 void ReadData(const DataNode& node, Gradient& value);
+
+template <class T, auto kLowest, auto kHighest>
+void ReadData(const DataNode& node, InRange<T, kLowest, kHighest>& field) {
+    using Field = InRange<T, kLowest, kHighest>;
+    if constexpr (std::is_integral_v<T>) {
+        field = T(node.Int(int(Field::lowest), int(Field::highest)));
+    } else {
+        field = T(node.Float(float(Field::lowest), float(Field::highest)));
+    }
+}
 
 template <class T>
 void ReadData(const DataNode& node, std::vector<T>& list) {

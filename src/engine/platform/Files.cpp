@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <regex>
 #include <system_error>
 
 #include "engine/core/Workers.h"
@@ -104,6 +106,24 @@ WriteResult Write(const fs::path& path, std::string_view bytes) {
     WriteResult failure{LastError()};
     unlink(temporary.c_str());
     return failure;
+}
+
+int RemoveStaleTemporaries(const fs::path& folder) {
+    // "<name>.<process>-<count>.tmp", as TemporaryFor names them.
+    static const std::regex kOurs(R"(.+\.([0-9]{1,9})-[0-9]+\.tmp)");
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::smatch match;
+        const std::string name = entry->path().filename().string();
+        if (!entry->is_regular_file(error) || !std::regex_match(name, match, kOurs)) continue;
+        const pid_t writer = pid_t(std::stol(match[1].str()));
+        // Another copy of the game may be writing the same folder at this moment.
+        if (writer != getpid() && kill(writer, 0) == 0) continue;
+        if (fs::remove(entry->path(), error)) ++removed;
+    }
+    return removed;
 }
 
 void ReadAsync(Owner owner, fs::path path, std::function<void(ReadResult)> done) {

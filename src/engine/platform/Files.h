@@ -31,6 +31,10 @@ ReadResult Read(const std::filesystem::path& path);
 /// folders on the way.
 [[nodiscard]] WriteResult Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes what writes that were killed half-way left in `folder` and the folders inside it: our own temporary
+/// files, of processes that are gone. Returns how many.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 /// The same on a worker. `done` runs on the main thread unless the owner is gone.
 void ReadAsync(Owner owner, std::filesystem::path path, std::function<void(ReadResult)> done);
 void WriteAsync(Owner owner, std::filesystem::path path, std::string bytes, std::function<void(WriteResult)> done);

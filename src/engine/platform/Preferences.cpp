@@ -51,6 +51,10 @@ int GetInt(std::string_view key, int fallback) {
     return Values()[key].AsInt(fallback);
 }
 
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback) {
+    return Values()[key].AsInt64(fallback);
+}
+
 float GetFloat(std::string_view key, float fallback) {
     return Values()[key].AsFloat(fallback);
 }
@@ -60,6 +64,10 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetInt64(std::string_view key, std::int64_t value) {
     Set(key, value);
 }
 

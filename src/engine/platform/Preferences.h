@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -9,9 +11,12 @@ namespace engine::Preferences {
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
+/// For whole numbers beyond an int, such as a span of seconds.
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
+void SetInt64(std::string_view key, std::int64_t value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);

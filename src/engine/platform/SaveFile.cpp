@@ -51,6 +51,16 @@ bool IsAbsent(const fs::path& path) {
     return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
 }
 
+/// Why the folder that holds `path` cannot be searched, or nothing when it can.
+std::optional<std::string> FolderProblem(const fs::path& path) {
+    std::error_code error;
+    (void)fs::symlink_status(path, error);
+    if (error != std::errc::permission_denied && error != std::errc::not_a_directory &&
+        error != std::errc::too_many_symbolic_link_levels)
+        return {};
+    return error.message();
+}
+
 fs::path Previous(const fs::path& path) {
     return path.string() + ".previous";
 }
@@ -95,6 +105,10 @@ SaveFile::SaveFile(const fs::path& path, Check check) : path_(Paths::Data() / pa
 
 SaveFile::Contents SaveFile::Load() const {
     using State = Contents::State;
+    if (const auto problem = FolderProblem(path_)) {
+        Log::Error("Cannot read the folder of {}: {}", path_.string(), *problem);
+        return {State::Damaged, {}};
+    }
     const Version current(path_, check_);
     if (current.good) return {State::Good, *current.entries};
 
@@ -112,10 +126,22 @@ SaveFile::Contents SaveFile::Load() const {
     return {State::Damaged, current.entries.value_or(Entries{})};
 }
 
+void SaveFile::KeepAsPrevious(const std::string& bytes) const {
+    const Version previous(Previous(path_), check_);
+    // A damaged previous version is copied aside, and one that cannot be replaced (a folder) is moved aside.
+    if (previous.Damaged()) {
+        if (const Files::WriteResult kept = previous.SetAside(); !kept.Ok())
+            return Log::Warning("Going on without a previous version of {}: {}", path_.string(), kept.error);
+    }
+    if (const Files::WriteResult kept = Files::Write(previous.path, bytes); !kept.Ok())
+        Log::Warning("Going on without a previous version of {}: {}", path_.string(), kept.error);
+}
+
 bool SaveFile::Store(const Entries& entries) const {
     const Version current(path_, check_);
+    // The previous version is a comfort; the file itself is what must reach the disk.
+    if (current.good) KeepAsPrevious(current.file.bytes);
     Files::WriteResult result;
-    if (current.good) result = Files::Write(Previous(path_), current.file.bytes);
     if (current.Damaged()) result = current.SetAside();
     if (result.Ok()) result = Files::Write(path_, Encode(entries));
     if (!result.Ok()) Log::Error("Could not save {}: {}", path_.string(), result.error);

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool Store(const Entries& entries) const;
 
 private:
+    void KeepAsPrevious(const std::string& bytes) const;
+
     std::filesystem::path path_;
     Check check_;
 };

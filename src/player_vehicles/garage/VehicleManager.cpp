@@ -88,6 +88,12 @@ void AddNewVehicleToData(std::string_view uid) {
     VehicleDataManager::dataVehicles().Set(key, Json::Object({{"key_save", key}, {"uid", uid}}));
 }
 
+bool HoldsKnownVehicle() {
+    for (const auto& [key, entry] : VehicleDataManager::dataVehicles().Members())
+        if (VehicleDatabase::Find(entry["uid"].AsText())) return true;
+    return false;
+}
+
 void CheckAluguelVeiculo(const std::function<void(bool, float)>& callback) {
     if (!callback) return;
     const Json entry = VehicleDataManager::GetSelectedVehicleDataSaved().value_or(Json());

@@ -24,6 +24,8 @@ engine::Ref<engine::SceneObject> SpawnNewVehicle_By_UID(std::string_view uid, en
 /// Replaces an entry with the same key.
 void AddVehicleToData(engine::SceneObject& vehicle);
 void AddNewVehicleToData(std::string_view uid);
+/// Whether the garage holds a vehicle of the catalogue.
+bool HoldsKnownVehicle();
 
 /// Of a rented entry: negative once it has run out, and also when its start cannot be read.
 float RentalSecondsLeft(const engine::Json& entry);

@@ -51,7 +51,8 @@ void CloudClock::OnApplicationFocus(bool focused) {
 
 void CloudClock::OnDestroy() {
     const bool offsetIsKnown = debugTimeLoaded_ || debugTime != TimeSpan{};
-    if (instance_ == this && offsetIsKnown) Preferences::SetInt(DEBUG_TIME_KEY, int(debugTime.TotalSeconds()));
+    if (instance_ == this && offsetIsKnown)
+        Preferences::SetInt64(DEBUG_TIME_KEY, std::int64_t(debugTime.TotalSeconds()));
 }
 
 void CloudClock::Restart() {
@@ -65,7 +66,7 @@ void CloudClock::Halt() {
 }
 
 void CloudClock::LoadDebugTime() {
-    debugTime = TimeSpan::FromSeconds(Preferences::GetInt(DEBUG_TIME_KEY));
+    debugTime = TimeSpan::FromSeconds(double(Preferences::GetInt64(DEBUG_TIME_KEY)));
     debugTimeLoaded_ = true;
 }
 

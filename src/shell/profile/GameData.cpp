@@ -1,5 +1,6 @@
 #include "shell/profile/GameData.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/platform/Paths.h"
 #include "shell/profile/DataLoader.h"
@@ -14,6 +15,15 @@ Json EmptyGarage() {
     return Json::Object({{"vehicles", Json::Object()}});
 }
 
+/// A hand-edited profile may hold a debt that no play could make.
+void HoldInRange(Json& player) {
+    for (const char* key : {"money", "xp"}) {
+        if (player[key].AsInt() >= 0) continue;
+        Log::Warning("The profile's \"{}\" is {}; reading it as 0", key, player[key].ToText());
+        player.Set(key, 0);
+    }
+}
+
 }  // namespace
 
 void GameData::LoadData() {
@@ -25,6 +35,7 @@ void GameData::LoadData() {
         return;
     }
     player = stored;
+    HoldInRange(player);
     garage = DataLoader::Read("garage");
     if (!garage.IsObject()) garage = EmptyGarage();
 }

@@ -1,5 +1,6 @@
 #include "shell/profile/GameDataHandle.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/DateTime.h"
 #include "engine/platform/Device.h"
 #include "shell/Hooks.h"
@@ -9,6 +10,7 @@
 #include "shell/profile/GameMain.h"
 #include "shell/profile/LevelManager.h"
 #include "shell/social/SocialGame.h"
+#include "shell/ui/NotificationBannerManager.h"
 
 using namespace engine;
 
@@ -26,6 +28,25 @@ void OnNewGameData() {
     GameDataHandle::SetXP(LevelManager::GetXpToNextLevel(1));
     ShellHooks::AddVehicleToGarage(GameDataHandle::kStarterVehicle);
     GameData::SaveData();
+}
+
+/// A garage that lost every car the game knows leaves the player on foot for good: give him the starter car, as a new
+/// game does. The damaged file was kept aside by the save file.
+void EnsureAVehicle() {
+    if (!ShellHooks::GarageHoldsKnownVehicle.Connected() || ShellHooks::GarageHoldsKnownVehicle()) return;
+    Log::Warning("The garage holds none of the catalogue's vehicles; adding the starter vehicle");
+    ShellHooks::AddVehicleToGarage(GameDataHandle::kStarterVehicle);
+}
+
+/// Once for each run of failed saves, since the player would otherwise trust money that never reached the disk.
+void NoteSaveResult(bool saved) {
+    static int failures = 0;
+    GameDataHandle::SaveFailing = !saved;
+    if (saved && failures > 0)
+        Log::Info("Saved the progress again after {} failed attempts", std::exchange(failures, 0));
+    if (!saved && failures++ == 0)
+        NotificationBannerManager::Notificate("Não foi possível salvar o progresso. Verifique o espaço em disco.", {},
+                                              "warning");
 }
 
 void EnsureUserUID() {
@@ -99,7 +120,10 @@ void GameDataHandle::OnCreate() {
     Initialized = false;
     GameData::LoadData();
     EnsureUserUID();
-    if (GameData::IsNewData) OnNewGameData();
+    if (GameData::IsNewData)
+        OnNewGameData();
+    else
+        EnsureAVehicle();
     LevelManager::UpdateLevel();
 }
 
@@ -117,20 +141,26 @@ void GameDataHandle::OnApplicationPause(bool paused) {
 }
 
 void GameDataHandle::OnApplicationQuit() {
-    SaveIfSettled();
+    // A save that failed is tried once more, settled or not.
+    if (Initialized || SaveFailing) GameMain::Save();
 }
 
 bool GameDataHandle::Save() {
     GameData::player.Set("saved_time", DateTime::Now().ToText());
     SocialGame::SaveGame();
-    return GameData::SaveData();
+    const bool saved = GameData::SaveData();
+    NoteSaveResult(saved);
+    return saved;
 }
 
 void GameDataHandle::LoadFromCloud(const Json& data) {
     GameData::player = data["player"].AsObject();
     GameData::garage = data["garage"].AsObject();
     GameData::IsNewData = PlayerNoName();
-    if (GameData::IsNewData) OnNewGameData();
+    if (GameData::IsNewData)
+        OnNewGameData();
+    else
+        EnsureAVehicle();
     EnsureUserUID();
     Reload();
 }

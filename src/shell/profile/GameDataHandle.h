@@ -18,6 +18,8 @@ public:
     static inline engine::Signal<> onGamedataLoad;
     /// Start-up has settled: losing focus, pausing and quitting now save.
     static inline bool Initialized = false;
+    /// The last save did not reach the disk; quitting tries once more.
+    static inline bool SaveFailing = false;
 
     static int Money();
     /// Only writes the number. Earning and spending go through GameMain::SetPlayerMoney.

@@ -110,6 +110,9 @@ struct RentalPopup : test::OnAnEmptyLot {
         entry.Set("key_save", "rented");
         entry.Set("alg", true);
         entry.Set("algtm", "2020-01-01T10:00:00.0000000-03:00");
+        // In place of the starter car that the game gave the empty garage.
+        Json vehicles = VehicleDataManager::dataVehicles();
+        for (const std::string& key : vehicles.Keys()) vehicles.Remove(key);
         VehicleDataManager::dataVehicles().Set("starter", test::GarageEntry());
         VehicleDataManager::dataVehicles().Set("rented", entry);
         VehicleDataManager::dataGarage().Set("selected", "rented");

@@ -78,10 +78,17 @@ TEST(DataFile, ReadsDesignerValues) {
     EXPECT_FLOAT_EQ(car["torque"].As<Curve>().Evaluate(2.5f), 25.f);
     EXPECT_EQ(car["drive"].Enum<int>({{"front", 1}, {"rear", 2}}), 2);
     EXPECT_EQ(car["aero"]["drag"].Or(0.3f), 0.3f);
+    struct {
+        InRange<int, 2, 8> gears = 5;
+    } settings;
+    car.ReadOptional("gearCount", settings.gears);
+    EXPECT_EQ(settings.gears, 5);
+    EXPECT_EQ(int(car["seat"].At(1).As<InRange<int, 2, 8>>()), 2);
 }
 
 TEST(DataFile, AnErrorNamesTheFileTheKeyAndWhatWasExpected) {
-    const DataNode car = DataFile::Parse(R"({"wheels":[{"radius":"big"}],"doors":2.5,"drive":"all"})", "car.json");
+    const DataNode car =
+        DataFile::Parse(R"({"wheels":[{"radius":"big"}],"doors":2.5,"drive":"all","huge":1e308})", "car.json");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { car["wheels"].At(0)["radius"].Or(1.f); },
          R"(car.json: wheels[0].radius: expected a number, found "big")"},
@@ -92,6 +99,17 @@ TEST(DataFile, AnErrorNamesTheFileTheKeyAndWhatWasExpected) {
          },
          R"(expected one of "front", "rear", found "all")"},
         {[] { DataFile::Parse("{\n\"a\" 1}", "bad.json"); }, "bad.json: parse error at line 2"},
+        {[&] { car["huge"].Float(); }, "huge: expected a number from -10000000 to 10000000, found 1e+308"},
+        {[&] { car["huge"].Int(); }, "huge: expected a whole number from -10000000 to 10000000"},
+        {[&] { car["huge"].Positive(); }, "huge: expected a number from"},
+        {[&] { car["huge"].Float(0.f, std::numeric_limits<float>::infinity()); }, "from 0 to 10000000, found 1e+308"},
+        {[&] { car["doors"].As<InRange<float, 3.f, 5.f>>(); }, "doors: expected a number from 3 to 5, found 2.5"},
+        {[&] { car["wheels"].At(0).As<InRange<int, 1, 4>>(); },
+         R"(wheels[0]: expected a whole number, found {"radius":"big"})"},
+        {[&] {
+             car.RequireKeys({"wheels", "seats"}, "a list of seats");
+         },
+         "car.json: seats: expected a list of seats, found nothing"},
         {[] { DataFile::Load("absent.json"); }, "absent.json: No such file"},
     };
     for (const auto& [read, message] : cases) {

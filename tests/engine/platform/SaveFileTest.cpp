@@ -1,5 +1,8 @@
 #include "engine/platform/SaveFile.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/platform/Files.h"
@@ -31,20 +34,28 @@ TEST(SaveFile, AFailureAtAnyStepLeavesTheOldOrTheNewState) {
     EXPECT_EQ(file.Load().state, State::Absent);
 
     int failingStep = 0;
-    for (bool stored = false; !stored; ++failingStep) {
+    for (bool failed = true; failed; ++failingStep) {
         ASSERT_TRUE(file.Store(kOld));
         int step = 0;
-        Files::InjectWriteFailures([&](const auto&, Files::WriteStep) { return step++ == failingStep; });
-        stored = file.Store(kNew);
+        std::filesystem::path failedPath;
+        Files::InjectWriteFailures([&](const auto& path, Files::WriteStep) {
+            if (step++ != failingStep) return false;
+            failedPath = path;
+            return true;
+        });
+        const bool stored = file.Store(kNew);
         Files::InjectWriteFailures({});
+        failed = !failedPath.empty();
 
-        EXPECT_EQ(stored, step == failingStep) << "a failure must be reported";
+        // Keeping the previous version is a comfort: its failure must not hold the file itself back.
+        EXPECT_EQ(stored, failedPath.filename() != "slot") << "a failure must be reported";
         const SaveFile::Contents contents = file.Load();
         EXPECT_EQ(contents.state, State::Good);
         EXPECT_TRUE(contents.entries == kNew || (!stored && contents.entries == kOld)) << failingStep;
     }
     EXPECT_GT(failingStep, 14);
     EXPECT_TRUE(test::Logged("No space left on device"));
+    EXPECT_TRUE(test::Logged("Going on without a previous version"));
     for (const auto& entry : std::filesystem::directory_iterator(Paths::Data())) {
         EXPECT_NE(entry.path().extension(), ".tmp");
     }
@@ -85,6 +96,69 @@ TEST(SaveFile, ADamagedFileNeverReplacesTheGoodVersionNorIsLost) {
     EXPECT_EQ(file.Load().entries, kOld);
     EXPECT_EQ(BytesOf("slot.damaged-1"), "first damage");
     EXPECT_EQ(BytesOf("slot.damaged-2"), "second damage");
+}
+
+TEST(SaveFile, NoPreviousVersionStandsInTheWayOfTheFileItself) {
+    namespace fs = std::filesystem;
+    const auto folder = [](bool empty) {
+        return [empty] {
+            fs::create_directory(Paths::Data() / "slot.previous");
+            if (!empty) Overwrite("slot.previous/inside", "a player's own file");
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> obstruct;
+        bool keptAside;
+    } obstacles[] = {
+        {"an empty folder", folder(true), true},
+        {"a damaged copy", [] { Overwrite("slot.previous", "damaged"); }, true},
+        {"a read-only copy",
+         [] {
+             fs::copy_file(Paths::Data() / "slot", Paths::Data() / "slot.previous");
+             fs::permissions(Paths::Data() / "slot.previous", fs::perms::owner_read, fs::perm_options::replace);
+         },
+         false},
+        {"a folder with a file in it", folder(false), true},
+    };
+    for (const auto& obstacle : obstacles) {
+        fs::remove_all(Paths::Data());
+        const SaveFile file("slot");
+        ASSERT_TRUE(file.Store(kOld) && file.Store(kOld));
+        fs::remove_all(Paths::Data() / "slot.previous");
+        obstacle.obstruct();
+
+        EXPECT_TRUE(file.Store(kNew)) << obstacle.what;
+        EXPECT_EQ(file.Load().entries, kNew) << obstacle.what;
+        EXPECT_EQ(SaveFile("slot.previous").Load().entries, kOld) << obstacle.what;
+        EXPECT_EQ(fs::exists(Paths::Data() / "slot.previous.damaged-1"), obstacle.keptAside) << obstacle.what;
+    }
+    EXPECT_EQ(Files::Read(Paths::Data() / "slot.previous.damaged-1/inside").bytes, "a player's own file");
+    EXPECT_TRUE(test::Logged("slot.previous is unreadable; keeping it as slot.previous.damaged-1"));
+}
+
+TEST(SaveFile, AFolderThatCannotBeEnteredIsSaidToBeSo) {
+    Overwrite("locked", "a file where the folder should be");
+    EXPECT_EQ(SaveFile("locked/slot").Load().entries, SaveFile::Entries{});
+    EXPECT_FALSE(SaveFile("locked/slot").Store(kNew));
+    EXPECT_TRUE(test::Logged("Cannot read the folder of"));
+    EXPECT_FALSE(test::Logged("unreadable"));
+}
+
+TEST(Files, StaleTemporariesOfOurOwnAreRemovedAtStartUp) {
+    namespace fs = std::filesystem;
+    const std::string living = fmt::format("profile.as.{}-0.tmp", getppid());
+    const char* stale[] = {"profile.as.999999999-3.tmp", "account/cloud.999999998-0.tmp"};
+    const char* kept[] = {"notes.tmp", "profile.as.x-1.tmp"};
+    fs::create_directory(Paths::Data() / "account");
+    for (const char* name : stale) Overwrite(name, "half");
+    for (const char* name : kept) Overwrite(name, "mine");
+    Overwrite(living, "being written");
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(Paths::Data()), 2);
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(Paths::Data() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(Paths::Data() / name)) << name;
+    EXPECT_TRUE(fs::exists(Paths::Data() / living));
 }
 
 TEST(Preferences, ReachTheDiskAtTheEndOfTheFrameAndKeepTheirTypes) {

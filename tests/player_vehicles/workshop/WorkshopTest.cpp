@@ -9,6 +9,7 @@
 #include "shell/flow/GameScene.h"
 #include "shell/flow/GameState.h"
 #include "shell/menu/GameUI.h"
+#include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/GameMain.h"
 #include "shell/ui/ColorPicker.h"
@@ -94,9 +95,16 @@ TEST_F(Workshop, LeavingDropsTheBackActionOfItsScreens) {
 }
 
 TEST_F(Workshop, WithNoCarToWorkOnThePlayerIsTakenBackOut) {
-    Enter(100, false);
+    // A loaded garage always holds a car, so this one is emptied in play.
+    SeedProfile(Profile("Ana", 100));
+    GameScene::lastGameplayScene = kEmptyLot;
+    GameState::SetGameplayState(true);
+    StartGameIn(kEmptyLot);
+    Json vehicles = GameData::garage["vehicles"];
+    for (const std::string& key : vehicles.Keys()) vehicles.Remove(key);
+    Scenes::Load(GameScene::vehicleCustomsScene);
+    ASSERT_TRUE(PlayUntil([] { return Logged("Erro ao buscar itens no carro"); }, 20.f));
     ASSERT_TRUE(PlayUntil([] { return GameScene::currentScene == kEmptyLot; }, 20.f));
-    EXPECT_TRUE(Logged("Erro ao buscar itens no carro"));
 }
 
 TEST_F(Workshop, AHeightIsPricedAndStoredWhereTheAxleIsHeading) {

@@ -7,8 +7,10 @@
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/GameMain.h"
+#include "shell/ui/NotificationBannerManager.h"
 #include "support/Play.h"
 #include "support/Shell.h"
+#include "support/Ui.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -91,8 +93,10 @@ TEST(Profile, OnAFullDiskPlayGoesOnAndTheFileIsNeverTorn) {
     GameData::garage["vehicles"].Set("bought", Json::Object());
     for (int failing = 0; MoneyOnDisk() == 1000; ++failing) {
         ASSERT_EQ(DataLoader::Read("garage")["vehicles"].Count(), 0);
-        Files::InjectWriteFailures(
-            [failing, step = 0](const auto&, Files::WriteStep) mutable { return step++ == failing; });
+        // Only the file itself: a previous version that cannot be written does not hold the save back.
+        Files::InjectWriteFailures([failing, step = 0](const auto& path, Files::WriteStep) mutable {
+            return path.filename() == "profile.as" && step++ == failing;
+        });
         GameMain::SetPlayerMoney(100);
         ASSERT_EQ(GameMain::PlayerMoney(), 100);
     }
@@ -137,4 +141,59 @@ TEST(Profile, LeavingTheGameSavesOnceStartUpHasSettledWhateverADuplicateDoes) {
         EXPECT_EQ(MoneyOnDisk(), GameDataHandle::Money());
     }
     EXPECT_EQ(MoneyOnDisk(), 4);
+}
+
+TEST(Profile, AHandEditedDebtReadsAsNothing) {
+    StoreRaw({{"player", R"({"player_name":"Bia","money":-50,"xp":-7,"roleta_coins":2})"},
+              {"garage", R"({"vehicles":{}})"}});
+    LoadProfile();
+    EXPECT_EQ(GameDataHandle::Money(), 0);
+    EXPECT_EQ(GameDataHandle::XP(), 0);
+    EXPECT_EQ(GameDataHandle::RoletaCoins(), 2);
+    EXPECT_TRUE(test::Logged(R"(The profile's "money" is -50; reading it as 0)"));
+}
+
+TEST(Profile, AGarageWithNoKnownVehicleGetsTheStarterCar) {
+    Json profile = test::Profile();
+    profile["garage"]["vehicles"].Set("gone", Json::Object({{"key_save", "gone"}, {"uid", "no such car"}}));
+    test::SeedProfile(profile);
+    test::StartGameIn(test::kEmptyLot);
+
+    std::vector<std::string> uids;
+    for (const auto& [key, entry] : GameData::garage["vehicles"].Members()) uids.push_back(entry["uid"].AsText());
+    EXPECT_THAT(uids, testing::UnorderedElementsAre("no such car", GameDataHandle::kStarterVehicle));
+    EXPECT_EQ(GameDataHandle::Money(), 1000);
+    EXPECT_TRUE(test::Logged("adding the starter vehicle"));
+}
+
+TEST(Profile, AFailedSaveIsShownOnceAndTriedAgainUntilItReachesTheDisk) {
+    constexpr std::string_view kWarning = "Não foi possível salvar o progresso. Verifique o espaço em disco.";
+    test::SeedProfile();
+    test::StartGameIn(test::kEmptyLot);
+    const auto banners = [] { return NotificationBannerManager::instance->content->ChildCount(); };
+    const int before = banners();
+    bool full = true;
+    Files::InjectWriteFailures(
+        [&](const auto& path, Files::WriteStep) { return full && path.filename() == "profile.as"; });
+
+    GameMain::AddPlayerMoney(100);
+    GameMain::AddPlayerMoney(100);
+    test::PlayFrames(2);
+    EXPECT_TRUE(test::TextVisible(kWarning));
+    EXPECT_EQ(banners(), before + 1) << "one banner for a run of failures";
+    EXPECT_EQ(MoneyOnDisk(), 1000);
+
+    full = false;
+    GameMain::AddPlayerMoney(100);
+    EXPECT_EQ(MoneyOnDisk(), 1300);
+    EXPECT_TRUE(test::Logged("Saved the progress again after 2 failed attempts"));
+
+    full = true;
+    GameMain::AddPlayerMoney(100);
+    EXPECT_EQ(banners(), before + 2) << "a new run of failures is shown again";
+    full = false;
+    GameDataHandle::Initialized = false;
+    Application::NotifyQuit();
+    EXPECT_EQ(MoneyOnDisk(), 1400) << "quitting tries once more";
+    Files::InjectWriteFailures({});
 }

@@ -100,7 +100,7 @@ TEST(CloudSave, AConflictThatComesAfterTheWelcomeLetsTheLocalProfileWin) {
 
 TEST(CloudSave, ADamagedCopyNeverReplacesTheProfile) {
     Json local = test::Profile();
-    local["garage"]["vehicles"].Set("car", Json::Object());
+    local["garage"]["vehicles"].Set("car", Json::Object({{"uid", GameDataHandle::kStarterVehicle}}));
     test::SeedProfile(local);
     test::StartGameIn("MainMenu");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/DataFile.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +36,8 @@ enum class SiteKind {
 
 struct BuildingRule {
     BuildingKind kind = BuildingKind::None;
-    float weight = 1.f;                 ///< of an infill rule, buildings to the hectare
-    engine::Vec2 width, depth, floors;  ///< least and most
+    engine::InRange<float, 0.01f, 200.f> weight = 1.f;  ///< of an infill rule, buildings to the hectare
+    engine::Vec2 width, depth, floors;                  ///< least and most
 };
 
 struct District {
@@ -48,9 +50,9 @@ struct District {
     std::vector<BuildingRule> buildings;
     std::optional<BuildingRule> infill;
     std::vector<TreeKind> streetTrees;
-    float treeSpacing = 30.f;  ///< metres
-    float yardTrees = 0.f;     ///< to the hectare
-    bool furnished = false;    ///< benches, bins and bus shelters
+    engine::InRange<float, 2.f, 500.f> treeSpacing = 30.f;  ///< metres
+    engine::InRange<float, 0.f, 200.f> yardTrees = 0.f;     ///< to the hectare
+    bool furnished = false;                                 ///< benches, bins and bus shelters
     bool bunting = false;
     bool gardenBeds = false;
 };
