@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 
 namespace KorvelStudios {
 class CheckpointJob;
@@ -22,5 +23,10 @@ KorvelStudios::CheckpointJob& BuildCheckpoint(engine::SceneObject& parent, engin
 /// The trigger, floor marker and map icon of a fuel station. `bay` is on the forecourt beside a pump, facing the way a
 /// towed car is to stand.
 void BuildFuelStop(engine::SceneObject& parent, engine::Pose bay, bool main);
+
+/// A ring of light on the ground with a wall that fades upwards, and with a `beamHeight` a beam to find it by from
+/// streets away. A new child of `place`; one mesh is shared by every ring of the same `name`.
+engine::SceneObject& AddGlowRing(engine::SceneObject& place, const std::string& name, engine::Vec3 localPosition,
+                                 float radius, float wallHeight, float beamHeight, engine::Color color);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/vehicles/RideOnPanel.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
+#include "player_vehicles/customs/FirmaCustoms.h"
 
 namespace content {
 
@@ -69,7 +70,12 @@ void AddOptions(SceneObject& root, const VehicleModel& model, VehicleLooks& look
         option.SetActive(false);
         looks.options[key] = option;
     }
-    if (model.ladder.mesh) AddPanel(root, "escada", model.ladder).SetActive(false);
+    if (!model.ladder.mesh) return;
+    // A company vehicle puts its ladder up and its colours on when its job begins.
+    auto& firma = root.Add<KorvelStudios::Vehicles::Customs::FirmaCustoms>();
+    firma.escada = AddPanel(root, "escada", model.ladder);
+    firma.escada->SetActive(false);
+    firma.skin = model.livery;
 }
 
 }  // namespace

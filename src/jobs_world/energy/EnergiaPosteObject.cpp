@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Light.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
 
 using namespace engine;
@@ -35,6 +35,7 @@ void EnergiaPosteObject::UpdatePosteDayNight() {
 
 void EnergiaPosteObject::ApplyLamp() {
     if (lightRenderer) lightRenderer->SetEnabled(!broken_);
+    if (darkLantern) darkLantern->SetActive(broken_);
 }
 
 void EnergiaPosteObject::UpdateDayTime() {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class MeshRenderer;
+class Light;
 }
 
 namespace KorvelStudios::Gameplay::GameJob::Energia {
@@ -16,8 +16,10 @@ class EnergiaPosteObject : public engine::Component {
 public:
     static inline std::vector<engine::Ref<EnergiaPosteObject>> postesList;
 
-    /// The lamp: its object is active at night, and the renderer itself is off while the pole is broken.
-    engine::Ref<engine::MeshRenderer> lightRenderer;
+    /// The lamp's pool of light: its object is active at night, and the light itself is off while the pole is broken.
+    engine::Ref<engine::Light> lightRenderer;
+    /// Covers the glowing lantern, which is part of the town's mesh, while the pole is broken.
+    engine::Ref<engine::SceneObject> darkLantern;
     engine::Ref<engine::SceneObject> checkpoint;  ///< spawned for the current run
 
     bool IsBroken() const { return broken_; }

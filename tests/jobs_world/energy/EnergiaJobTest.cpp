@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Light.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
 #include "jobs_world/energy/EnergiaJob.h"
 #include "jobs_world/energy/EnergiaPosteObject.h"
@@ -18,7 +18,8 @@ EnergiaPosteObject& AddPole(float x) {
     SceneObject& pole = SceneObject::Create("pole");
     pole.transform().SetPosition({x, 0.f, 0.f});
     auto& poste = pole.Add<EnergiaPosteObject>();
-    poste.lightRenderer = pole.AddChild("lamp").Add<MeshRenderer>();
+    poste.lightRenderer = pole.AddChild("lamp").Add<Light>();
+    poste.darkLantern = pole.AddChild("dark lantern");
     return poste;
 }
 
@@ -145,6 +146,8 @@ TEST(EnergiaPoste, DestroyedPolesLeaveTheRegistryAndABrokenLampStaysDarkAtNight)
     EXPECT_TRUE(lit.lightRenderer->object().ActiveSelf());
     EXPECT_TRUE(lit.lightRenderer->Enabled());
     EXPECT_FALSE(broken.lightRenderer->Enabled()) << "a broken pole stays dark whatever the night says";
+    EXPECT_TRUE(broken.darkLantern->ActiveSelf());
+    EXPECT_FALSE(lit.darkLantern->ActiveSelf());
 
     broken.SetBroken(false);
     EXPECT_TRUE(broken.lightRenderer->Enabled());
