@@ -9,6 +9,8 @@
 #include "jobs_world/day_night/SkyDomeManager.h"
 #include "jobs_world/delivery/DeliveryJobManager.h"
 #include "jobs_world/delivery/DeliveryJobUIManager.h"
+#include "jobs_world/energy/EnergiaJobUI.h"
+#include "jobs_world/energy/EnergiaPosteObject.h"
 #include "jobs_world/jobs/JobsManager.h"
 #include "jobs_world/jobs/JobsUI.h"
 #include "jobs_world/map/GameMap.h"
@@ -262,6 +264,14 @@ void ConnectProgression() {
     ShellHooks::ShowDailyRewards.Connect(DailyRewardsUIManager::ShowFromMenu);
 }
 
+/// The energy company's screens and its poles.
+void ConnectEnergy() {
+    using namespace KorvelStudios::Gameplay::GameJob::Energia;
+    ShellHooks::IsFullScreenPanelOpen.Connect(EnergiaJobUIManager::isOverlayUI);
+    ShellHooks::CloseGameplayPanels.Connect(forever, EnergiaJobUIManager::CloseAll_IfAny);
+    SkyDomeManager::UpdatePoleLamps.Connect(forever, EnergiaPosteObject::UpdateDayTime);
+}
+
 }  // namespace
 
 void ConnectHooks() {
@@ -280,6 +290,7 @@ void ConnectHooks() {
     ConnectMusic();
     ConnectPhotoMode();
     ConnectProgression();
+    ConnectEnergy();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "content/city/CityPlaces.h"
 
 #include "art/city/layout/CityLayout.h"
+#include "content/city/EnergyCompany.h"
+#include "content/city/scenery/Town.h"
 #include "content/map/MapIcons.h"
 #include "content/places/CarWashBay.h"
 #include "content/places/Places.h"
@@ -51,7 +53,9 @@ void AddPlaces(const CityLayout& layout) {
         checkpoint.jobTypeCheckpoint = {.food = true, .objects = true, .EnterPassenger = true, .ExitPassenger = true};
         checkpoint.colectPoint = {.colectFood = stop.collectsFood, .colectObjects = stop.collectsObjects};
     }
+    RegisterPoleCheckpoint();
     for (const Site& site : layout.sites) {
+        if (site.plan->name == kEnergyCompanyPlot) AddEnergyCompany(places, layout, site);
         if (!site.plan->icon.empty())
             AddMapIcon(places.AddChild(site.plan->name, layout.OnGround(site.footprint.Middle())),
                        {site.plan->icon, kLandmarkIcon, site.plan->name});

@@ -16,6 +16,11 @@ void BuildDeliveryHud(Widget hudSheet);
 /// The offer list, the route preview and the receipt of both kinds of delivery. After the taxi's.
 void BuildDeliveryScreens(Widget sheet);
 
+/// The energy company's countdown.
+void BuildEnergyHud(Widget hudSheet);
+/// Its menu, wire minigame, time-out and payout, and the line of instructions. After the HUD.
+void BuildEnergyScreens(Widget sheet);
+
 /// The tutorials' overlay, above every other screen but the fades and dialogs.
 void BuildTutorialOverlay(Widget sheet);
 

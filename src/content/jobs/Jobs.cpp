@@ -56,6 +56,8 @@ void RegisterJobs() {
     AddRootScreen(Sheet::Menus, BuildTaxiScreens);
     AddRootScreen(Sheet::Hud, BuildDeliveryHud);
     AddRootScreen(Sheet::Menus, BuildDeliveryScreens);
+    AddRootScreen(Sheet::Hud, BuildEnergyHud);
+    AddRootScreen(Sheet::Menus, BuildEnergyScreens);
     AddRootScreen(Sheet::Popups, BuildTutorialOverlay);
 }
 

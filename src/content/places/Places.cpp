@@ -77,6 +77,12 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, Pose pose) {
 
 }  // namespace
 
+SceneObject& AddGlowRing(SceneObject& place, const std::string& name, Vec3 localPosition, float radius,
+                         float wallHeight, float beamHeight, Color color) {
+    const auto ring = Assets::Shared<Mesh>(name, [=] { return MakeBeacon(radius, wallHeight, beamHeight); });
+    return AddBeacon(place, localPosition, ring, color);
+}
+
 void RegisterPlaces() {
     AddRootScreen(Sheet::Hud, BuildPlacePrompts);
     AddRootScreen(Sheet::Menus, BuildFuelStationScreen);

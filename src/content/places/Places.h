@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 
 namespace KorvelStudios {
 class CheckpointJob;
@@ -25,5 +26,9 @@ void BuildFuelStop(engine::SceneObject& parent, engine::Pose bay, bool main);
 
 /// The ring on the forecourt of the workshop that offers to drive in. `door` faces out of the building.
 void BuildWorkshopEntrance(engine::SceneObject& parent, engine::Pose door);
+/// A ring of light on the ground with a wall that fades upwards, and with a `beamHeight` a beam to find it by from
+/// streets away. A new child of `place`; one mesh is shared by every ring of the same `name`.
+engine::SceneObject& AddGlowRing(engine::SceneObject& place, const std::string& name, engine::Vec3 localPosition,
+                                 float radius, float wallHeight, float beamHeight, engine::Color color);
 
 }  // namespace content

@@ -69,7 +69,9 @@ void AddOptions(SceneObject& root, const VehicleModel& model, VehicleLooks& look
         option.SetActive(false);
         looks.options[key] = option;
     }
-    if (model.ladder.mesh) AddPanel(root, "escada", model.ladder).SetActive(false);
+    if (!model.ladder.mesh) return;
+    // A company vehicle puts its ladder up when its job begins (FirmaCustoms, which the customs add).
+    AddPanel(root, "escada", model.ladder).SetActive(false);
 }
 
 }  // namespace

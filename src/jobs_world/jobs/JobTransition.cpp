@@ -13,20 +13,23 @@ void HoldPlayerCar(bool held) {
     if (Vantor::PlayerController::Instance) Vantor::PlayerController::Instance->ForceStopCar(held);
 }
 
-void PlayJobTransition(Owner owner, std::function<void()> OnBlackScreen, std::function<void()> OnResume) {
+void PlayJobTransition(Owner owner, std::function<void()> OnBlackScreen, std::function<void()> OnResume,
+                       TransitionCar remembered) {
     HoldPlayerCar(true);
-    const VehicleComponents car = PlayerCarManager::playerControlledVehicle;
+    const bool onFoot = remembered == TransitionCar::DrivenOrOwnCar && !PlayerCarManager::IsPlayerInVehicle();
+    const VehicleComponents car =
+        onFoot ? PlayerCarManager::playerOwnVehicle : PlayerCarManager::playerControlledVehicle;
     const Pose pose = car ? car.transform()->WorldPose() : Pose{};
 
     const auto atBlack = [=] {
         PauseGameManager::SetPaused(true);
         PlayerCarManager::SetVehiclePosition(car, pose.position, pose.rotation);
-        OnBlackScreen();
+        if (OnBlackScreen) OnBlackScreen();
     };
     const auto atEnd = [=] {
         PauseGameManager::SetPaused(false);
         HoldPlayerCar(false);
-        OnResume();
+        if (OnResume) OnResume();
     };
     SequenceEvent::DoFadeTransition(owner, atBlack, atEnd);
 }

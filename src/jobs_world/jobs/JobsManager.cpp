@@ -103,6 +103,7 @@ void JobsManager::OnCreate() {
         SetEnabled(false);
         taxi_->reset();
         delivery_->reset();
+        placeRun_->reset();
     });
 }
 

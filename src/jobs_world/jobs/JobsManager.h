@@ -31,6 +31,10 @@ public:
     /// Makes `job` the active one.
     static void Initialize(JobLogic& job);
 
+    /// Keeps a run that the player started somewhere other than the offer list, such as the energy company, until
+    /// the next one replaces it or the scene ends. Not ticked.
+    void KeepRun(std::unique_ptr<JobLogic> run) { *placeRun_ = std::move(run); }
+
     static bool CanShowNotifications();
     /// A manager added an offer.
     static void OnGenerateJob();
@@ -49,7 +53,7 @@ private:
     void OnApplicationFocus(bool focused) override { isAppPaused = !focused; }
     void OnUpdateVehicle();
 
-    engine::Transient<std::unique_ptr<JobLogic>> taxi_, delivery_;
+    engine::Transient<std::unique_ptr<JobLogic>> taxi_, delivery_, placeRun_;
     float tickTime = 0.f;
 };
 

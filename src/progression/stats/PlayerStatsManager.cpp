@@ -34,6 +34,15 @@ void PlayerStatsManager::BookProfit(int amount) {
     Add(lucroTotal(), amount);
 }
 
+int PlayerStatsManager::PostesReparadosBest() {
+    const Json value = postesReparados()["value"];
+    return value.IsNumber() ? std::max(value.AsInt(), 0) : 0;
+}
+
+void PlayerStatsManager::RecordPostesReparados(int count) {
+    if (count > PostesReparadosBest()) postesReparados().Set("value", count);
+}
+
 void PlayerStatsManager::DeleteAll() {
     for (const char* key : kKeys) statsData().Set(key, Json::Object());
 }

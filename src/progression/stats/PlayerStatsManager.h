@@ -26,6 +26,10 @@ public:
     /// For GameMain's bookings; amounts are positive, and the totals saturate.
     static void BookSpending(int amount);
     static void BookProfit(int amount);
+    /// The best number of poles repaired in one run of the energy company. A stored value of another type reads 0.
+    static int PostesReparadosBest();
+    /// Keeps the best: a count that does not beat it leaves the record alone.
+    static void RecordPostesReparados(int count);
     /// Empties all seven.
     static void DeleteAll();
     /// Both store nothing: the statistics travel with the profile's own saves.

@@ -459,6 +459,73 @@ void Monument(Sketch& sketch) {
     sketch.Light({0, 6.f, 0}, {kFloodlight.color, 28.f, 0.f, kFloodlight.intensity});
 }
 
+/// The energy company's walled yard: offices at the back, a shed for its trucks, a gate on the street.
+void EnergyYard(Sketch& sketch, Rect area) {
+    constexpr Color kBrand = Color::Hex(0xf07c12), kInk = Color::Hex(0x143a78);
+    constexpr float kWall = 2.2f, kGate = 9.f, kOffices = 7.2f, kShed = 4.6f;
+    CityMesh& mesh = sketch.shell;
+    sketch.paint.Use({Slabs, Color::Hex(0xc9c4b8)}).Floor(area, 0.02f, 6.f);
+    // Bays painted on the yard's floor.
+    for (const float x : {2.5f, 9.f, 15.5f})
+        sketch.paint.Use(Color::Hex(0xf4efe2)).Floor({x - 0.06f, 16.5f, 0.12f, 9.f}, 0.03f);
+
+    // The wall, with the gate in the middle of its front.
+    const float half = area.width / 2.f, back = area.Max().y;
+    const auto wall = [&](Rect run) {
+        mesh.Use({Plaster, kWhitewash}).Block(run, 0.f, kWall, Sides::kWalls | Sides::kTop);
+        mesh.Use({Plain, kBrand}).Block(Grown(run, 0.02f), kWall - 0.25f, kWall - 0.05f, Sides::kWalls);
+        sketch.Solid(run, 0.f, kWall);
+    };
+    wall({-half, 0.f, half - kGate / 2.f, 0.3f});
+    wall({kGate / 2.f, 0.f, half - kGate / 2.f, 0.3f});
+    wall({-half, 0.3f, 0.3f, back - 0.3f});
+    wall({half - 0.3f, 0.3f, 0.3f, back - 0.3f});
+    wall({-half + 0.3f, back - 0.3f, area.width - 0.6f, 0.3f});
+
+    // Gate posts and the company's arch over the way in.
+    for (const float x : {-kGate / 2.f - 0.3f, kGate / 2.f}) {
+        const Rect post{x, -0.05f, 0.3f, 0.4f};
+        mesh.Use({Plain, kInk}).Block(post, 0.f, 5.6f, Sides::kWalls | Sides::kTop);
+        sketch.Solid(post, 0.f, 5.6f);
+    }
+    const Rect beam{-kGate / 2.f - 0.3f, -0.05f, kGate + 0.6f, 0.4f};
+    mesh.Use({Plain, kBrand, 0.f, 0.25f}).Block(beam, 4.7f, 5.6f, Sides::kAll);
+    mesh.Sign(sketch.NextSign("NRV Energia"), {0, 5.15f, beam.y - 0.03f}, 7.6f);
+    // The sliding gate, drawn back behind the left wall.
+    sketch.cutouts.Use({Surface::Railing, Color::Hex(0x8a9096)})
+        .Walls({-half + 0.5f, 0.35f, kGate, 0.05f}, 0.f, 1.9f, Sides::kBack, Vec2(1.3f));
+
+    // Offices: two floors along the back wall, the sign over their door.
+    const Rect offices{-half + 0.6f, back - 9.4f, 17.f, 8.8f};
+    mesh.Use({Surface::OfficeBay, kWhitewash, 1.f, 0.2f}).Walls(offices, 0.f, kOffices, Sides::kBack, {3.4f, 3.6f});
+    mesh.Use({Plaster, kWhitewash}).Walls(offices, 0.f, kOffices, Sides::kWalls & ~Sides::kBack);
+    mesh.Use({Plaster, kBrand}).Block(Grown(offices, 0.25f), kOffices, kOffices + 1.1f, Sides::kAll);
+    mesh.Use({Plain, kInk}).Block(Grown(offices, 0.26f), kOffices - 0.2f, kOffices, Sides::kWalls);
+    sketch.detail.Sign(sketch.NextSign("NRV Energia"), {offices.Center().x, kOffices + 0.55f, offices.y - 0.3f}, 8.f);
+    sketch.Solid(offices, 0.f, kOffices + 1.1f);
+    sketch.Light({offices.Center().x, kOffices - 0.6f, offices.y - 1.2f}, kFloodlight);
+
+    // The trucks' shed, open to the yard.
+    const Rect shed{0.8f, back - 12.f, half - 1.4f, 11.4f};
+    for (const float x : {shed.x + 0.2f, shed.Center().x, shed.Max().x - 0.2f})
+        for (const float z : {shed.y + 0.2f, shed.Max().y - 0.2f}) {
+            mesh.Use({Plain, kInk}).Walls(Square({x, z}, 0.25f), 0.f, kShed);
+            sketch.Post({x, z}, 0.15f, kShed);
+        }
+    mesh.Use({Surface::Corrugated, Color::Hex(0xd9dcd8)}).GableRoof(Grown(shed, 0.5f), kShed, 0.9f);
+    mesh.Use({Corrugated, Color::Hex(0xb8bcb8)}).Ceiling(Grown(shed, 0.5f), kShed);
+    mesh.Use({Plain, kBrand, 0.f, 0.2f})
+        .Block({shed.x - 0.5f, shed.y - 0.55f, shed.width + 1.f, 0.1f}, kShed - 0.6f, kShed, Sides::kAll);
+    sketch.Light({shed.Center().x, kShed - 0.4f, shed.Center().y}, kFloodlight);
+
+    // Cable drums and a spare pole by the wall.
+    for (const float x : {-half + 1.6f, -half + 3.4f}) {
+        sketch.detail.Use({Planks, kTimber}).Cylinder({x, 0.f, 4.f}, 0.7f, 1.2f, 10);
+        sketch.Solid(Square({x, 4.f}, 1.3f), 0.f, 1.3f);
+    }
+    sketch.detail.Use({Surface::Plaster, kConcrete}).Box({-half + 1.f, 0.25f, 9.5f}, {0.4f, 0.4f, 6.f});
+}
+
 void DrawSite(Sketch& sketch, const Site& site) {
     const Rect area = Centred(site.footprint.width, 0.f, site.footprint.depth);
     switch (site.plan->kind) {
@@ -477,7 +544,9 @@ void DrawSite(Sketch& sketch, const Site& site) {
         case SiteKind::Pier: Pier(sketch, area, *site.plan); break;
         case SiteKind::Workshop: Workshop(sketch, area, *site.plan); break;
         case SiteKind::CarWash: CarWash(sketch, area, *site.plan); break;
-        case SiteKind::Plot: Plot(sketch, area); break;
+        case SiteKind::Plot:
+            site.plan->name == kEnergyCompanyPlot ? EnergyYard(sketch, area) : Plot(sketch, area);
+            break;
         case SiteKind::Nook: break;
     }
 }

@@ -53,8 +53,8 @@ void Sketch::Post(Vec2 at, float radius, float height) {
     chunk_.posts->Add<CapsuleCollider>(radius, height + 2.f * radius, ToWorld({at.x, height / 2.f - radius, at.y}));
 }
 
-void Sketch::Light(Vec3 at, const Lamp& lamp) {
-    if (!chunk_.fixtures) return;
+SceneObject* Sketch::SwitchedLight(Vec3 at, const Lamp& lamp) {
+    if (!chunk_.fixtures) return nullptr;
     SceneObject& object = chunk_.fixtures->AddChild("Lamp", ToWorld(at));
     auto& light = object.Add<engine::Light>();
     light.type = LightType::Pool;
@@ -62,7 +62,18 @@ void Sketch::Light(Vec3 at, const Lamp& lamp) {
     light.range = lamp.range;
     light.haloSize = lamp.halo;
     light.intensity = lamp.intensity;
-    object.Add<KorvelStudios::WorldLightObject>();
+    return &object;
+}
+
+SceneObject* Sketch::Light(Vec3 at, const Lamp& lamp) {
+    SceneObject* object = SwitchedLight(at, lamp);
+    if (object) object->Add<KorvelStudios::WorldLightObject>();
+    return object;
+}
+
+SceneObject* Sketch::Fixture(std::string name, Vec3 at) {
+    if (!chunk_.fixtures) return nullptr;
+    return &chunk_.fixtures->AddChild(std::move(name), ToWorld(at), pose_.rotation);
 }
 
 int Sketch::NextSign(std::string_view group) {

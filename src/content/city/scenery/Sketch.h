@@ -44,8 +44,12 @@ public:
     void Deck(engine::Rect area, float bottom, float top);
     /// A solid upright, such as a trunk or a pole.
     void Post(engine::Vec2 at, float radius, float height);
-    /// A light that burns at night.
-    void Light(engine::Vec3 at, const Lamp& lamp = {});
+    /// A light that burns at night. Null when the chunk is drawn without the scene.
+    engine::SceneObject* Light(engine::Vec3 at, const Lamp& lamp = {});
+    /// A light that something else switches; null without the scene.
+    engine::SceneObject* SwitchedLight(engine::Vec3 at, const Lamp& lamp);
+    /// An object of the scene at a point of this drawing; null without the scene.
+    engine::SceneObject* Fixture(std::string name, engine::Vec3 at);
     /// Counts round from a random start, so that neighbours that ask differ.
     int InTurn(std::string_view series, int count);
     /// One of the signs of a group in the plan, taken in turn.

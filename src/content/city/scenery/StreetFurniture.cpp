@@ -1,5 +1,10 @@
 #include "content/city/scenery/Town.h"
 
+#include "engine/core/Assets.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "jobs_world/energy/EnergiaPosteObject.h"
+
 // Each piece is drawn facing -z.
 namespace content::city {
 
@@ -16,13 +21,44 @@ constexpr Color kSteel = Color::Hex(0x9aa0a2);
 constexpr Finish kBulb{Surface::Plain, Color::Hex(0xfff0cc), 0.f, 1.f};
 constexpr std::uint32_t kCanvas[] = {0xe8402f, 0xf8b81e, 0x1f9ad8, 0x24a860, 0xf0701f};
 
+constexpr Vec3 kLanternSize{0.32f, 0.14f, 0.8f};
+
 /// An arm from a mast out to a lantern, towards -z or (with a negative reach) +z.
 void LampArm(Sketch& sketch, float height, float reach, float intensity = Lamp().intensity) {
     const Vec3 lantern(0, height + 0.7f, -reach);
     sketch.detail.Use(kSteel).Tube({{0, height, 0}, {0, height + 0.6f, -0.5f * reach}, lantern}, 0.05f, 3);
-    sketch.detail.Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kWalls);
-    sketch.detail.Use(kBulb).Box(lantern, {0.32f, 0.14f, 0.8f}, Sides::kBottom);
+    sketch.detail.Box(lantern, kLanternSize, Sides::kWalls);
+    sketch.detail.Use(kBulb).Box(lantern, kLanternSize, Sides::kBottom);
     sketch.Light(lantern + kDown * 0.2f, {.intensity = intensity});
+}
+
+/// The glass of a lantern whose lamp is out, laid just under the glowing one.
+MeshPtr DeadGlass() {
+    return Assets::Shared<Mesh>("Dead Lantern Glass", [] {
+        MeshBuilder mesh;
+        mesh.pen.color = Color::Hex(0x3a3f44);
+        mesh.Box(kZero, {kLanternSize.x + 0.02f, 0.02f, kLanternSize.z + 0.02f});
+        return mesh.Build();
+    });
+}
+
+/// A street light that the energy company looks after: its lamp goes dark when the pole breaks.
+void RepairableLamp(Sketch& sketch, float height, float reach) {
+    const Vec3 lantern(0, height + 0.7f, -reach);
+    sketch.detail.Use(kSteel).Tube({{0, height, 0}, {0, height + 0.6f, -0.5f * reach}, lantern}, 0.05f, 3);
+    sketch.detail.Box(lantern, kLanternSize, Sides::kWalls);
+    sketch.detail.Use(kBulb).Box(lantern, kLanternSize, Sides::kBottom);
+    SceneObject* pole = sketch.Fixture("Poste", kZero);
+    if (!pole) return;
+    auto& poste = pole->Add<KorvelStudios::Gameplay::GameJob::Energia::EnergiaPosteObject>();
+    SceneObject* light = sketch.SwitchedLight(lantern + kDown * 0.2f, {});
+    light->transform().SetParent(pole->transform());
+    poste.lightRenderer = light->Get<engine::Light>();
+    SceneObject& dead = pole->AddChild("Dead lantern", lantern + kDown * (kLanternSize.y / 2.f + 0.01f));
+    dead.Add<MeshRenderer>(DeadGlass(), Assets::Shared<Material>("Dead Lantern", [] { return Material::Unlit(); }))
+        .shadows = ShadowCasting::Off;
+    dead.SetActive(false);
+    poste.darkLantern = dead;
 }
 
 /// A hanging ribbon; its texture repeats every `repeat` metres.
@@ -83,7 +119,7 @@ void RaisePole(Sketch& sketch, const Pole& pole) {
     sketch.detail.Use(kTimber.Shaded(0.7f))
         .Beam({0, kWireHeight - 0.08f, -0.95f}, {0, kWireHeight - 0.08f, 0.95f}, 0.11f);
     if (sketch.random.Chance(0.15f)) sketch.detail.Use(kSteel).Cylinder({0, 6.6f, 0.45f}, 0.33f, 1.f, 6);
-    LampArm(sketch, 6.6f, 2.8f);
+    RepairableLamp(sketch, 6.6f, 2.8f);
     sketch.Post({}, 0.18f, kPoleHeight);
 
     if (pole.wiredTo >= 0) {

@@ -24,6 +24,9 @@ void PlaceStreetFurniture(Scenery& scenery);
 void GardenLamp(Sketch& sketch, engine::Vec2 at = {});
 
 // Colours that several passes share.
+/// The plot of the plan where the energy company stands.
+inline constexpr std::string_view kEnergyCompanyPlot = "Energy company";
+
 inline constexpr engine::Color kConcrete = engine::Color::Hex(0xbdb7ab), kWhitewash = engine::Color::Hex(0xfaf5e9);
 inline constexpr engine::Color kTerracotta = engine::Color::Hex(0xd06a3c), kIronwork = engine::Color::Hex(0x2c3230);
 inline constexpr engine::Color kTimber = engine::Color::Hex(0x9a6a40), kLawn = engine::Color::Hex(0x74a644);
