@@ -21,7 +21,7 @@ const char* AvatarOf(const CharacterCustomization& look) {
 }
 
 /// What each avatar on show wears, by category: "worn.menu.superior", "worn.walker.calcado", "worn.driver.superior"
-/// or "worn.shop.vestido".
+/// or "worn.shop.vestido"; and the colour of its hair, "worn.menu.hair.b".
 Json Worn() {
     Json all = Json::Object();
     for (const Ref<CharacterCustomization>& look : Scenes::FindAll<CharacterCustomization>()) {
@@ -30,6 +30,14 @@ Json Worn() {
         Json worn = all[avatar].AsObject();
         for (const Ref<CharacterCustomizationItemObject>& item : look->customizationItems)
             if (item && item->isActive && item->Category()) worn.Set(item->Category()->categoryId, item->Id());
+        if (look->hair && look->hair->headMaterial) {
+            // The colour that the head's hair map is drawn in.
+            const Color color = look->hair->headMaterial->GetColor("_Hair_Color");
+            Json hair = worn["hair"].AsObject();
+            hair.Set("r", color.r);
+            hair.Set("g", color.g);
+            hair.Set("b", color.b);
+        }
     }
     return all;
 }

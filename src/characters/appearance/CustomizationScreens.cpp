@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/profile/GameMain.h"
+#include "shell/ui/ColorPicker.h"
 
 namespace KorvelStudios {
 
@@ -212,6 +213,20 @@ void CharacterCustomizationItemUI::CloseScreen() {
     showingScreen = false;
 }
 
+template <class Screen>
+void CustomizationScreen::ShowPicker(Screen& screen, Color color) {
+    if (!screen.colorPicker) return;
+    screen.colorPicker->OnColorChange.Connect(&screen, &Screen::OnSetColor);
+    screen.colorPicker->object().SetActive(true);
+    screen.colorPicker->SetColor(color);
+}
+
+void CustomizationScreen::HidePicker(const Ref<ColorPicker>& picker, Component& screen) {
+    if (!picker) return;
+    picker->OnColorChange.Disconnect(&screen);
+    picker->object().SetActive(false);
+}
+
 // ---- Hair ----
 
 std::string CharacterCustomizationHairUI::currentHairSelectedID() const {
@@ -230,6 +245,7 @@ void CharacterCustomizationHairUI::ShowScreen() {
     UpdateItems();
     UpdateUI();
     object().SetActive(true);
+    ShowPicker(*this, customizationHair->selectedColor);
 }
 
 void CharacterCustomizationHairUI::UpdateItems() {
@@ -286,6 +302,7 @@ void CharacterCustomizationHairUI::ButtonGetItem() {
 
 void CharacterCustomizationHairUI::CloseScreen() {
     Hide();
+    HidePicker(colorPicker, *this);
     ReloadItems();
     showingScreen = false;
 }
@@ -362,6 +379,7 @@ void CharacterCustomizationEyeUI::ShowScreen() {
     UpdateItems();
     UpdateUI();
     object().SetActive(true);
+    ShowPicker(*this, customizationEye->selectedColor);
 }
 
 void CharacterCustomizationEyeUI::UpdateItems() {
@@ -396,6 +414,7 @@ void CharacterCustomizationEyeUI::ButtonGetItem() {
 
 void CharacterCustomizationEyeUI::CloseScreen() {
     Hide();
+    HidePicker(colorPicker, *this);
     MoveCamera("fullbody");
     ReloadItems();
     showingScreen = false;

@@ -11,6 +11,7 @@ namespace KorvelStudios {
 
 class CharacterCustomizationShopManager;
 class CharacterCustomizationUI;
+class ColorPicker;
 
 /// What every screen of the clothes shop shares: the preview's price, whether it is owned, and whether it is what the
 /// avatar wears.
@@ -41,6 +42,11 @@ protected:
     static int Wrap(int index, int count);
     /// Pays through the game's books. False, and nothing paid, with too little money.
     static bool Pay(int price);
+    /// Shows the picker at `color` with `screen` listening to it; the picker's first event previews the colour.
+    template <class Screen>
+    static void ShowPicker(Screen& screen, engine::Color color);
+    /// Hides the picker and drops the screen's listeners.
+    static void HidePicker(const engine::Ref<ColorPicker>& picker, engine::Component& screen);
 };
 
 /// Garments of one category or sub-category, each in its colours.
@@ -79,6 +85,7 @@ class CharacterCustomizationHairUI : public CustomizationScreen {
 public:
     int indexSelectedHair = 0;
     engine::Ref<CharacterCustomizationHair> customizationHair;
+    engine::Ref<ColorPicker> colorPicker;
 
     std::string currentHairSelectedID() const;
     void ShowScreen();
@@ -120,6 +127,7 @@ private:
 class CharacterCustomizationEyeUI : public CustomizationScreen {
 public:
     engine::Ref<CharacterCustomizationEye> customizationEye;
+    engine::Ref<ColorPicker> colorPicker;
 
     void ShowScreen();
     void CloseScreen() override;

@@ -5,6 +5,7 @@
 #include "characters/appearance/CustomizationScreens.h"
 #include "content/characters/CharacterSelector.h"
 #include "content/characters/Wardrobe.h"
+#include "content/ui/ColorPickerLook.h"
 #include "content/ui/Widget.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "shell/menu/GameUI.h"
 #include "shell/settings/CameraObject.h"
+#include "shell/ui/ColorPicker.h"
 
 namespace content {
 
@@ -146,8 +148,19 @@ Screen& ScreenPanel(Widget holder, std::string name, std::string_view title, std
     return screen;
 }
 
+/// The colour of a screen's choice, below its arrows; shown only while the screen is open.
+Ref<ColorPicker> ColorPanel(Component& screen) {
+    const Widget panel(screen.object());
+    const Widget holder = panel.Column("color", 0.f);
+    auto& picker = holder.Add<ColorPicker>();
+    BuildColorPicker(holder, picker);
+    holder.Hidden();
+    return picker;
+}
+
 void BuildScreens(Widget card, CharacterCustomizationUI& ui) {
-    Widget stack = card.Column("screens", 0.f);
+    // The colour pickers make the hair and eye screens taller than the room under the top bar on the smallest screen.
+    Widget stack = card.Scroll("screens");
     auto& items =
         ScreenPanel<CharacterCustomizationItemUI>(stack, "items", "Roupas", "Experimente antes de comprar.", true);
     Widget skins = Widget(items.object()).Row("skins");
@@ -157,12 +170,15 @@ void BuildScreens(Widget card, CharacterCustomizationUI& ui) {
     items.nextSkinButton =
         skins.IconButton("next", "chevron_right").OnClick(items, &CharacterCustomizationItemUI::NextItemSkin);
     ui.characterCustomizationItemUI = items;
-    ui.CharacterCustomizationHairUI =
-        ScreenPanel<CharacterCustomizationHairUI>(stack, "hair", "Cabelo", "Um corte para cada estilo.", true);
+    auto& hair = ScreenPanel<CharacterCustomizationHairUI>(stack, "hair", "Cabelo", "Um corte para cada estilo.", true);
+    hair.colorPicker = ColorPanel(hair);
+    ui.CharacterCustomizationHairUI = hair;
     ui.CharacterCustomizationSkinUI =
         ScreenPanel<CharacterCustomizationSkinUI>(stack, "skin", "Pele", "Todos os tons são grátis.", true);
-    ui.CharacterCustomizationEyeUI =
+    auto& eyes =
         ScreenPanel<CharacterCustomizationEyeUI>(stack, "eyes", "Olhos", "Veja de perto a cor dos olhos.", false);
+    eyes.colorPicker = ColorPanel(eyes);
+    ui.CharacterCustomizationEyeUI = eyes;
     ui.CharacterCustomizationGenderUI =
         ScreenPanel<CharacterCustomizationGenderUI>(stack, "gender", "Gênero", "Homem ou mulher.", true);
 }
@@ -195,7 +211,8 @@ void BuildShopCanvas(CharacterCustomizationShopManager& shop) {
 
     Widget left = screen.Card("categories").Width(536.f).Pin(kMiddleLeft, {48.f, -kTopBarHeight / 2.f});
     BuildCategories(left, ui);
-    Widget right = screen.Card("detail").Width(320.f).Pin(kMiddleRight, {-48.f, -kTopBarHeight / 2.f});
+    Widget right = screen.Card("detail").Width(368.f).Pin(kMiddleRight, {-48.f, -kTopBarHeight / 2.f});
+    right.MaxSize(368.f, 720.f - kTopBarHeight - 3.f * kMargin);
     BuildScreens(right, ui);
     BuildConfirm(right, ui);
     holder.As<ui::CanvasGroup>().SetShown(false);

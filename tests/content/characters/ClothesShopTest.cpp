@@ -7,6 +7,7 @@
 #include "shell/profile/DataLoader.h"
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameMain.h"
+#include "shell/ui/ColorPicker.h"
 #include "support/Play.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
@@ -105,15 +106,25 @@ TEST_F(ClothesShop, TheEyesAreSeenCloseUpAndTheirColourMarksWhatIsWorn) {
     EXPECT_EQ(camera->fieldOfView, 14.f);
     EXPECT_TRUE(test::TextVisible("Selecionado"));
     const auto eyes = CharacterCustomizationUI::Instance->CharacterCustomizationEyeUI;
-    const Color saved = eyes->CurrentColor();
-    eyes->OnSetColor(Color::Hex(0x2F6DB5));
+    const Ref<ColorPicker> picker = eyes->colorPicker;
+    ASSERT_TRUE(picker && picker->object().ActiveInHierarchy());
+    const Color saved = eyes->customizationEye->selectedColor;
+    EXPECT_TRUE(SameColor(picker->Color(), saved)) << "the picker opens at the saved colour";
+    const Color blue = Color::Hex(0x2F6DB5);
+    picker->SetColor(blue);
+    EXPECT_TRUE(SameColor(eyes->CurrentColor(), blue));
     EXPECT_FALSE(test::TextVisible("Selecionado"));
-    eyes->OnSetColor(saved);
+    picker->SetColor(saved);
     EXPECT_TRUE(test::TextVisible("Selecionado"));
 
     test::Click("Cabelo");
     test::Play(0.5f);
     EXPECT_EQ(camera->fieldOfView, 30.f) << "back to the whole figure";
+    EXPECT_FALSE(picker->object().ActiveSelf());
+    picker->SetColor(blue);
+    EXPECT_TRUE(SameColor(eyes->CurrentColor(), saved)) << "a closed screen no longer listens to its picker";
+    const auto hair = CharacterCustomizationUI::Instance->CharacterCustomizationHairUI;
+    EXPECT_TRUE(SameColor(hair->colorPicker->Color(), hair->customizationHair->selectedColor));
 }
 
 TEST_F(PoorClothesShop, AHairTooDearIsNotBoughtButItsColourIsKept) {
