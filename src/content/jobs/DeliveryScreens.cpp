@@ -1,4 +1,5 @@
 #include "content/jobs/JobScreens.h"
+#include "content/jobs/ReceiptParts.h"
 #include "content/map/MapScreens.h"
 #include "content/ui/ShellScreens.h"
 #include "engine/platform/Device.h"
@@ -130,33 +131,6 @@ void BuildRoundLines(Widget lines, DeliveryJobUIFinish& receipt) {
     receipt.routeDistanceMoney = lines.Stat("route_money", "Valor da rota", "payments").Tint(Colors().positive);
 }
 
-void BuildBonuses(Widget parent) {
-    const Widget badges = parent.Row("bonuses", 8.f).Align(kCenter).MinSize(0.f, 32.f);
-    const auto badge = [&](std::string name, ui::Sprite icon, std::string_view text) {
-        const Widget chip = badges.Row(std::move(name), 6.f).Padding({12.f, 4.f}).Plate(Colors().sunken, kRound);
-        chip.Icon(std::move(icon), 20.f).Tint(Colors().accent);
-        chip.Label(text, Type::Caption).Tint(Colors().text);
-        return chip;
-    };
-    auto& bonuses = badges.Add<JobBonusUI>();
-    bonuses.connectionBonus = badge("online", "wifi", "Online +20%");
-    bonuses.vehicleBonus = badge("vehicle", "directions_car", "");
-}
-
-void BuildDoubling(Widget parent, DeliveryJobUIFinish& receipt) {
-    const Widget offer = parent.Button("double", "Dobrar:", Look::Positive, "smart_display")
-                             .OnClick(receipt, &DeliveryJobUIFinish::ShowAd_Get2X);
-    const Color ink = offer.Child("label").As<ui::Text>().GetColor();
-    receipt.RewardAdButton = offer;
-    receipt.bonusMoney2X = offer.Label("", Type::Strong).Tint(ink);
-    receipt.bonusXp2X = offer.Label("", Type::Strong).Tint(ink);
-
-    const Widget done = parent.Row("doubled", 8.f).Align(kCenter).Height(kTouchSize);
-    done.Icon("check_circle").Tint(Colors().positive);
-    done.Label("Pagamento em dobro!", Type::Strong).Tint(Colors().positive);
-    receipt.RewardedIndicator = done;
-}
-
 DeliveryJobUIFinish& BuildReceipt(Widget parent) {
     const Widget screen = parent.Modal("delivery_finish", 976.f).Hidden();
     auto& receipt = screen.Add<DeliveryJobUIFinish>();
@@ -169,21 +143,8 @@ DeliveryJobUIFinish& BuildReceipt(Widget parent) {
 
     const Widget columns = box.Row("columns").Stretch();
     BuildRoundLines(columns.Tile("round").Spacing(8.f).Grow(), receipt);
-    const Widget pay = columns.Tile("pay").Width(336).Spacing(4.f).Align(kCenter);
-    pay.Label("VOCÊ RECEBEU", Type::Overline);
-    receipt.totalMoney = pay.Label("", Type::Display).Named("money").Tint(Colors().positive);
-    receipt.totalXp = pay.Label("", Type::Heading).Named("xp").Tint(Colors().info);
-    pay.Spacer(8.f);
-    BuildBonuses(pay);
-
-    const Widget buttons = box.Row("buttons");
-    BuildDoubling(buttons, receipt);
-    buttons.Spacer();
-    buttons.Button("close", "Continuar", Look::Primary)
-        .Width(336)
-        .FocusFirst()
-        .OnClick(receipt, &DeliveryJobUIFinish::ConfirmClose);
-    screen.OnCancel(receipt, &DeliveryJobUIFinish::ConfirmClose);
+    ReceiptParts::AddPayColumn(columns, receipt);
+    ReceiptParts::AddButtons(screen, box, receipt);
     return receipt;
 }
 

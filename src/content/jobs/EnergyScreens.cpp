@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/jobs/JobScreens.h"
+#include "content/jobs/ReceiptParts.h"
 #include "content/ui/ShellScreens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -185,40 +186,8 @@ EnergiaJobFinishUI& BuildPayout(Widget parent) {
     receipt.completedCountMoney = lines.Stat("repaired_money", "Valor dos reparos", "payments").Tint(Colors().positive);
     receipt.totalPlayerTime = lines.Stat("time", "Tempo", "timer");
     receipt.totalPlayerDistance = lines.Stat("driven", "Distância percorrida", "directions_car");
-    const Widget pay = columns.Tile("pay").Width(336).Spacing(4.f).Align(kCenter);
-    pay.Label("VOCÊ RECEBEU", Type::Overline);
-    receipt.totalMoney = pay.Label("", Type::Display).Named("money").Tint(Colors().positive);
-    receipt.totalXp = pay.Label("", Type::Heading).Named("xp").Tint(Colors().info);
-    pay.Spacer(8.f);
-    const Widget badges = pay.Row("bonuses", 8.f).Align(kCenter).MinSize(0.f, 32.f);
-    const auto badge = [&](std::string name, ui::Sprite icon, std::string_view text) {
-        const Widget chip = badges.Row(std::move(name), 6.f).Padding({12.f, 4.f}).Plate(Colors().sunken, kRound);
-        chip.Icon(std::move(icon), 20.f).Tint(Colors().accent);
-        chip.Label(text, Type::Caption).Tint(Colors().text);
-        return chip;
-    };
-    auto& bonuses = badges.Add<JobBonusUI>();
-    bonuses.connectionBonus = badge("online", "wifi", "Online +20%");
-    bonuses.vehicleBonus = badge("vehicle", "directions_car", "");
-    receipt.bonusUI = bonuses;
-
-    const Widget buttons = box.Row("buttons");
-    const Widget offer = buttons.Button("double", "Dobrar:", Look::Positive, "smart_display")
-                             .OnClick(receipt, &EnergiaJobFinishUI::ShowAd_Get2X);
-    const Color ink = offer.Child("label").As<ui::Text>().GetColor();
-    receipt.RewardAdButton = offer;
-    receipt.bonusMoney2X = offer.Label("", Type::Strong).Tint(ink);
-    receipt.bonusXp2X = offer.Label("", Type::Strong).Tint(ink);
-    const Widget done = buttons.Row("doubled", 8.f).Align(kCenter).Height(kTouchSize);
-    done.Icon("check_circle").Tint(Colors().positive);
-    done.Label("Pagamento em dobro!", Type::Strong).Tint(Colors().positive);
-    receipt.RewardedIndicator = done;
-    buttons.Spacer();
-    buttons.Button("close", "Continuar", Look::Primary)
-        .Width(336)
-        .FocusFirst()
-        .OnClick(receipt, &EnergiaJobFinishUI::ConfirmClose);
-    screen.OnCancel(receipt, &EnergiaJobFinishUI::ConfirmClose);
+    receipt.bonusUI = ReceiptParts::AddPayColumn(columns, receipt);
+    ReceiptParts::AddButtons(screen, box, receipt);
     return receipt;
 }
 
