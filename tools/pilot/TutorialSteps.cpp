@@ -22,7 +22,8 @@ const Step seedTutorialsDone("seed-tutorials-done", [](const Line&) {
         "firstperson": {"buttonsStep": 9, "currentPart": "", "finished": true},
         "GameJobTutorial": {"notify": 1, "gps": 1, "list": 4, "delivery": {"previewRoute": 3, "checkpoint": 2},
                             "taxi": {"previewRoute": 3, "checkpoint": 2}},
-        "menuPrincipal": {"step": 3, "finished": true}
+        "menuPrincipal": {"step": 3, "finished": true},
+        "tutorialMusicWindow": {"buttonsStep": 3, "importing": 1, "finished": true}
     })");
     GameData::player.Set("tutorials", done);
     GameDataHandle::Save();

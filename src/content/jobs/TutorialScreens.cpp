@@ -8,6 +8,7 @@
 #include "jobs_world/tutorials/FirstPersonCharacterTutorial.h"
 #include "jobs_world/tutorials/GameJobTutorial.h"
 #include "jobs_world/tutorials/SimplePartTutorial.h"
+#include "jobs_world/tutorials/TutorialMusicPlayer.h"
 #include "shell/flow/AutoDisableOnGameState.h"
 
 using namespace engine;
@@ -73,6 +74,14 @@ void AddMenuTour(Widget mainMenu) {
     steps.delay = 1.f;
 }
 
+/// On the playlist, in the menu only: in the world the job and walking tutorials take every tap, and a queued tour
+/// would wait there with the overlay closed.
+void AddMusicTour(Widget playlist) {
+    SceneObject& tour = playlist.Group(TutorialMusicPlayer::savekey).object();
+    tour.Add<AutoDisableOnGameState>().disableOn = GameStateType::gameplay;
+    tour.Add<TutorialMusicPlayer>().interfaceButtons = ReadTour(Tours()[TutorialMusicPlayer::savekey]);
+}
+
 }  // namespace
 
 void BuildTutorialOverlay(Widget sheet) {
@@ -108,6 +117,7 @@ void BuildTutorialOverlay(Widget sheet) {
     overlay.vehicleMarker = marker.rect();
 
     AddMenuTour(sheet.Parent().Child("menus/MainMenu"));
+    AddMusicTour(sheet.Parent().Child("menus/music_player"));
 }
 
 void AddJobTutorials() {

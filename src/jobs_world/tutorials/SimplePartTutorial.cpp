@@ -25,7 +25,7 @@ void SimplePartTutorial::Start() {
 
 void SimplePartTutorial::QueueWhenReachable() {
     if (!Enabled()) return;
-    if (!FirstControlReachable()) {
+    if (!interfaceButtons.empty() && !ControlReachable(interfaceButtons.front())) {
         SequenceEvent::CallDelay(
             this, [this] { QueueWhenReachable(); }, kRecheck);
         return;
@@ -36,9 +36,9 @@ void SimplePartTutorial::QueueWhenReachable() {
     TutorialUI::EnqueueTutorial(*this);
 }
 
-bool SimplePartTutorial::FirstControlReachable() const {
-    if (interfaceButtons.empty() || !interfaceButtons.front().target) return true;
-    const Ref<ui::RectTransform> first = interfaceButtons.front().target();
+bool ControlReachable(const RectTransformTutorialObject& step) {
+    if (!step.target) return true;
+    const Ref<ui::RectTransform> first = step.target();
     if (!first || !first->object().ActiveInHierarchy()) return false;
     const Ref<SceneObject> hit = ui::EventSystem::HitTest(first->ScreenRect().Center());
     return hit && hit->transform().IsChildOf(first->transform());

@@ -7,6 +7,10 @@
 
 namespace KorvelStudios {
 
+/// A player could tap the control now: it is shown and no popup, such as the daily calendar, lies over it. A step
+/// without a control counts as reachable.
+bool ControlReachable(const RectTransformTutorialObject& step);
+
 /// A tour of one screen's controls, one a tap, given once per profile. It waits in the overlay's queue.
 class SimplePartTutorial : public ITutorial {
 public:
@@ -27,7 +31,6 @@ private:
     /// Queues once a player could tap the tour's first control: not while a popup, such as the daily calendar, lies
     /// over it.
     void QueueWhenReachable();
-    bool FirstControlReachable() const;
 };
 
 }  // namespace KorvelStudios

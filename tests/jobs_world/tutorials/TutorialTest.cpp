@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransform.h"
 #include "jobs_world/tutorials/SimplePartTutorial.h"
+#include "jobs_world/tutorials/TutorialMusicPlayer.h"
 #include "jobs_world/tutorials/TutorialSave.h"
 #include "jobs_world/tutorials/TutorialUI.h"
+#include "media_tools/music/MusicPlayerUI.h"
 #include "shell/flow/PauseGameManager.h"
 #include "shell/profile/GameData.h"
 #include "support/TaxiTown.h"
@@ -107,6 +109,92 @@ TEST_F(Tutorials, AStepWhoseControlIsGoneShowsItsTextAlone) {
     Overlay().ShowEntry({.target = [] { return TutorialUI::FindShown("buttons/tablet"); }, .text = "Com alvo"});
     EXPECT_TRUE(Overlay().circle_mask->object().ActiveSelf() || Overlay().square_mask->object().ActiveSelf());
     Overlay().Close();
+}
+
+TEST_F(Tutorials, TheMusicTourWalksItsControlsWaitsForARowAndEndsAtTheNextTap) {
+    auto& tour = SceneObject::Create("music").Add<TutorialMusicPlayer>();
+    tour.interfaceButtons = {Step("importar"), Step("lista")};
+    Play(0.3f);
+    ASSERT_EQ(TutorialUI::currentTutorial.Get(), &tour);
+    EXPECT_TRUE(TextVisible("importar"));
+    Play(kBan);
+    Tap();
+    EXPECT_TRUE(TextVisible("lista"));
+    Play(kBan);
+    Tap();
+    // No row to point at: the last text stays, with no cut-out.
+    EXPECT_EQ(tour.tutorialPart, "importing");
+    Play(kBan);
+    EXPECT_TRUE(Overlay().isOpen);
+    EXPECT_TRUE(TextVisible("lista"));
+    EXPECT_FALSE(WidgetVisible("tutorial/Panel/circle"));
+    EXPECT_FALSE(WidgetVisible("tutorial/Panel/square"));
+    Tap();
+    EXPECT_FALSE(Overlay().isOpen);
+    EXPECT_FALSE(TutorialUI::currentTutorial);
+    EXPECT_FALSE(tour.object().ActiveSelf());
+    const Json saved = GameData::player["tutorials"]["tutorialMusicWindow"];
+    EXPECT_TRUE(saved["finished"].AsBool());
+    EXPECT_EQ(saved["buttonsStep"].AsInt(), 3);
+
+    // A relaunch: a finished tour switches itself off unseen.
+    auto& again = SceneObject::Create("music again").Add<TutorialMusicPlayer>();
+    again.interfaceButtons = {Step("importar"), Step("lista")};
+    Play(0.3f);
+    EXPECT_FALSE(again.object().ActiveSelf());
+    EXPECT_FALSE(Overlay().isOpen);
+}
+
+TEST_F(Tutorials, TheMusicTourPointsAtTheFirstRowOnceThePlaylistHasOne) {
+    using MusicPlayer::MusicPlayerUI;
+    ASSERT_TRUE(MusicPlayerUI::instance);
+    MusicPlayerUI& player = *MusicPlayerUI::instance;
+    player.Open();
+    auto& tour = SceneObject::Create("music").Add<TutorialMusicPlayer>();
+    tour.interfaceButtons = {Step("importar"), Step("lista")};
+    Play(0.3f);
+    for (int i = 0; i < 2; ++i) {
+        Play(kBan);
+        Tap();
+    }
+    ASSERT_EQ(tour.tutorialPart, "importing");
+    Play(0.3f);
+    EXPECT_FALSE(TextVisible(TutorialMusicPlayer::kRowText));
+
+    // A row arrives, as after an import: the routine finds it at its next look.
+    player.itemTemplate->object().SetActive(true);
+    player.buttons.push_back(player.itemTemplate);
+    Play(0.3f);
+    EXPECT_TRUE(TextVisible(TutorialMusicPlayer::kRowText));
+    EXPECT_TRUE(Overlay().circle_mask->object().ActiveSelf() || Overlay().square_mask->object().ActiveSelf());
+    Play(kBan);
+    Tap();
+    EXPECT_FALSE(Overlay().isOpen);
+    EXPECT_TRUE(GameData::player["tutorials"]["tutorialMusicWindow"]["finished"].AsBool());
+    player.buttons.clear();
+    player.itemTemplate->object().SetActive(false);
+    player.Close();
+}
+
+TEST_F(Tutorials, ADamagedMusicTourSaveReadsAsMissingAndTheTourRunsFromItsStart) {
+    for (const char* stored : {R"([1])", R"("feito")", R"({"buttonsStep": -3, "finished": "sim"})"}) {
+        GameData::player.Set("tutorials", Json::Parse(std::string(R"({"tutorialMusicWindow": )") + stored +
+                                                      R"(, "menuPrincipal": {"step": 3, "finished": true}})"));
+        auto& tour = SceneObject::Create("music").Add<TutorialMusicPlayer>();
+        tour.interfaceButtons = {Step("importar"), Step("lista")};
+        Play(0.3f);
+        ASSERT_EQ(TutorialUI::currentTutorial.Get(), &tour) << stored;
+        EXPECT_EQ(tour.buttonsStep, 0) << stored;
+        EXPECT_TRUE(TextVisible("importar")) << stored;
+        const Json saved = GameData::player["tutorials"]["tutorialMusicWindow"];
+        EXPECT_EQ(saved["buttonsStep"].AsInt(), 0) << stored;
+        EXPECT_FALSE(saved["finished"].AsBool()) << stored;
+        EXPECT_TRUE(GameData::player["tutorials"]["menuPrincipal"]["finished"].AsBool()) << stored;
+        Destroy(tour.object());
+        Play(0.2f);
+        EXPECT_FALSE(TutorialUI::currentTutorial) << stored;
+        Overlay().Close();
+    }
 }
 
 }  // namespace
