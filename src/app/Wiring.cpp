@@ -4,6 +4,7 @@
 #include "characters/appearance/ClothesShop.h"
 #include "characters/driving/DriverCharacterManager.h"
 #include "characters/first_person/CharacterManager.h"
+#include "characters/seated/SteeringWheelManager.h"
 #include "characters/walker/CharacterUI.h"
 #include "engine/ui/Canvas.h"
 #include "jobs_world/day_night/SkyDomeManager.h"
@@ -99,6 +100,13 @@ void ConnectGarage() {
         if (VehicleShopUI::instance && VehicleShopUI::instance->isOpen) VehicleShopUI::instance->Close();
     });
     PlayerVehicleHooks::ForgetWalkerPose.Connect(forever, [] { CharacterManager::playerState.Reset(); });
+    // A steering-wheel model that the workshop shows or fits becomes the one the car turns and the hands hold.
+    PlayerVehicleHooks::OnPartShown.Connect(forever, [](engine::SceneObject& part) {
+        const auto car = part.GetInParent<Vantor::CarController>();
+        if (!car) return;
+        if (const auto wheels = car->object().GetInChildren<SteeringWheelManager>(engine::Inactive::Include))
+            wheels->SetSteerTransform(part.transform());
+    });
 }
 
 /// The walkers.

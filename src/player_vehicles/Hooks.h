@@ -14,6 +14,10 @@ namespace KorvelStudios::PlayerVehicleHooks {
 inline engine::Signal<engine::SceneObject&> OnWorkshopEntered;
 inline engine::Signal<> OnWorkshopLeft;
 
+/// The workshop or a loaded save switched on one object of a car's part: what follows a part, such as the steering
+/// wheel that the driver's hands hold, takes it up.
+inline engine::Signal<engine::SceneObject&> OnPartShown;
+
 /// Another car was chosen in the garage: the walker starts from the scene's start point next time.
 inline engine::Signal<> ForgetWalkerPose;
 

@@ -102,6 +102,12 @@ const Reading leftHand("driver.left_hand_cm",
                        [] { return HandToRim(HumanBone::LeftHand, HumanBone::LeftLittleProximal); });
 const Reading rightHand("driver.right_hand_cm",
                         [] { return HandToRim(HumanBone::RightHand, HumanBone::RightLittleProximal); });
+/// The name of the steering-wheel model that the car turns and the hands hold.
+const Reading wheelModel("driver.wheel", [] {
+    const Ref<Transform> wheel = Rim().first;
+    if (!wheel) Fail("the car has no wheel");
+    return std::string(wheel->object().Name());
+});
 /// No player could be put straight into the sea.
 const Step placeWalker("place-walker X Y Z [HEADING]", [](const Line& line) {
     if (!PlayerOnFoot::Position()) Fail("this scene has no walker");

@@ -20,7 +20,7 @@ constexpr float kCabinSeenWithin = 45.f;  // metres
 
 /// One entry of assets/vehicles/steering_wheels.json.
 struct WheelModel {
-    std::string name;
+    std::string key, name;
     int price = 0;
     float radius = 0;
     std::optional<art::SteeringWheelDesign> design;  ///< none for the factory's, which the cabin already has
@@ -45,6 +45,7 @@ const WheelCatalogue& Catalogue() {
         WheelCatalogue read{.grip = file["grip"].Float(0.f, 60.f), .depth = file["depth"].Float(-0.15f, 0.15f)};
         for (const DataNode& node : file["wheels"].Items()) {
             WheelModel& model = read.wheels.emplace_back();
+            node.Read("key", model.key);
             node.Read("name", model.name);
             node.ReadOptional("price", model.price);
             model.radius = node["radius"].Float(0.12f, 0.25f);
@@ -65,9 +66,9 @@ const WheelCatalogue& Catalogue() {
 }
 
 /// The factory's wheel is the cabin's own; the others hang beside it, switched off until one is fitted.
-SteeringWheelManager& AddSteeringWheels(const VehicleLooks& looks) {
+std::vector<SteeringWheelModel> AddSteeringWheels(const VehicleLooks& looks, SteeringWheelManager& manager) {
+    std::vector<SteeringWheelModel> fitted;
     SceneObject& factory = *looks.steeringWheel;
-    auto& manager = looks.cabin->AddChild("SteeringWheels").Add<SteeringWheelManager>();
     const WheelCatalogue& catalogue = Catalogue();
     for (const WheelModel& model : catalogue.wheels) {
         Ref<SceneObject> wheel = factory;
@@ -86,25 +87,30 @@ SteeringWheelManager& AddSteeringWheels(const VehicleLooks& looks) {
                                      .DepthOffset = catalogue.depth,
                                      .leftAngleOffset = catalogue.grip,
                                      .rightAngleOffset = catalogue.grip});
+        fitted.push_back({.key = model.key, .name = model.name, .price = model.price, .model = wheel});
     }
-    return manager;
+    return fitted;
 }
 
 }  // namespace
 
-void AddDriverSeat(SceneObject& root, const VehicleDesign& design, const VehicleLooks& looks) {
+std::vector<SteeringWheelModel> AddDriverSeat(SceneObject& root, const VehicleDesign& design,
+                                              const VehicleLooks& looks) {
     const Vec3 seat = design.shape.interior.seat;
     SceneObject& place = root.AddChild("Driver", {-seat.x, seat.y, seat.z});
     if (design.seatsChosenCharacter) {
         place.Add<PlayerCharacterInCar>();
-        return;
+        return {};
     }
     auto& driver = place.Add<DriverCharacterManager>();
-    driver.SteeringWheelManager = AddSteeringWheels(looks);
+    auto& manager = looks.cabin->AddChild("SteeringWheels").Add<SteeringWheelManager>();
+    driver.SteeringWheelManager = manager;
+    std::vector<SteeringWheelModel> fitted = AddSteeringWheels(looks, manager);
     root.Add<CameraInVehicle>().OnFirstCameraChange.Connect(
         driver, [driver = Ref<DriverCharacterManager>(driver)](bool firstPerson) {
             driver->UpdateFirstPersonState(firstPerson);
         });
+    return fitted;
 }
 
 }  // namespace content

@@ -26,6 +26,8 @@ using namespace KorvelStudios::Vehicles::Customs;
 
 namespace {
 
+constexpr const char* kSteeringWheelSet = WorkshopCatalogue::kSteeringWheelSet;
+
 /// What a wheel that has come off rolls on.
 void AddLooseWheelCollider(SceneObject& view, const WheelLayout& wheels) {
     MeshBuilder drum;
@@ -107,6 +109,21 @@ void AddPartSet(SceneObject& parent, const WorkshopCatalogue::PartSet& set, cons
     offer.part.itens = std::move(parts);
 }
 
+/// Fitting a model switches it on; the driver's hands follow through the part-shown hook.
+void AddSteeringWheelSet(SceneObject& parent, const std::vector<SteeringWheelModel>& models) {
+    if (models.size() < 2) return;
+    auto& offer = parent.AddChild(kSteeringWheelSet).Add<CustomsEnableObjects>();
+    offer.mainKey = kSteeringWheelSet;
+    for (const SteeringWheelModel& model : models) {
+        const bool factory = &model == &models.front();
+        offer.part.itens.push_back({.name = model.name,
+                                    .key = model.key,
+                                    .price = factory ? 0 : model.price,
+                                    .defaultPart = factory,
+                                    .objects = {model.model}});
+    }
+}
+
 void AddAudio(CustomSomAutomotivo& audio, SceneObject& cabin, const BodyDesign& shape) {
     constexpr float kBoxFromTail = 0.42f;
     const TrunkDesign& trunk = shape.trunk;
@@ -165,14 +182,21 @@ void AddCameraPresets(VehicleCustomsManager& customs, Vantor::CarController& car
         {"Escape", {{0.f, 0.3f, -length / 2.f}, {-30.f, 8.f, 3.2f}}},
         {"Carroceria", {{0.f, 0.5f, 0.f}, {135.f, 12.f, 5.5f}}},
     };
-    for (const auto& set : car.object().GetAllInChildren<CustomsEnableObjects>(Inactive::Include))
+    for (const auto& set : car.object().GetAllInChildren<CustomsEnableObjects>(Inactive::Include)) {
+        // The steering wheels are seen from the driver's seat.
+        if (set->mainKey == kSteeringWheelSet) {
+            set->part.cameraPreset = AddPreset(presets, set->mainKey, kZero, {});
+            set->part.cameraPreset->presetTemplate = VehicleCustomsCameraPreset::Template::VehicleInterior;
+        }
         if (const auto view = parts.find(set->mainKey); view != parts.end())
             set->part.cameraPreset = AddPreset(presets, set->mainKey, view->second.first, view->second.second);
+    }
 }
 
 }  // namespace
 
-void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks) {
+void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, const VehicleLooks& looks,
+                       const std::vector<SteeringWheelModel>& steeringWheels) {
     SceneObject& root = car.object();
     VehicleWheelsManager& wheels = AddWheelsManager(car, design);
     VehicleMaterialManager& materials = AddMaterialManager(root, design);
@@ -181,6 +205,7 @@ void AddVehicleCustoms(Vantor::CarController& car, const VehicleDesign& design, 
     SceneObject& sets = root.AddChild("PartSets");
     for (const WorkshopCatalogue::PartSet& set : WorkshopCatalogue::Shared().partSets)
         AddPartSet(sets, set, design, looks);
+    AddSteeringWheelSet(sets, steeringWheels);
 
     // A van's manager declares more than it reads; a company's truck can wear its livery.
     auto& customs = design.jobType == KorvelStudios::VehicleJob::VehicleJobType::Furgao

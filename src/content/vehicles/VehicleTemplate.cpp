@@ -125,8 +125,8 @@ void BuildVehicle(SceneObject& root, const VehicleDesign& design) {
     root.Add<Vehicles::Components::VehicleComponentsManager>();
     AddOwnership(root, design);
     AddPassengerSeats(root, design.shape.interior);
-    AddDriverSeat(root, design, looks);
-    AddVehicleCustoms(car, design, looks);
+    const std::vector<SteeringWheelModel> steeringWheels = AddDriverSeat(root, design, looks);
+    AddVehicleCustoms(car, design, looks, steeringWheels);
     AddLights(root, design);
     AddTrunk(root, design, looks);
     AddCombiners(root, looks);

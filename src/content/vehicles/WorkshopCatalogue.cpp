@@ -26,6 +26,7 @@ bool IsReservedPartKey(std::string_view key) {
 void ReadPartSets(const DataNode& file, WorkshopCatalogue& catalogue) {
     std::set<std::string> itemKeys(std::begin(WorkshopCatalogue::kFixedItems),
                                    std::end(WorkshopCatalogue::kFixedItems));
+    itemKeys.insert(WorkshopCatalogue::kSteeringWheelSet);
     for (const DataNode& set : file["partSets"].Items()) {
         const DataNode key = set["key"];
         key.Require(itemKeys.insert(key.Text()).second, "a key that no other item or set has");
@@ -54,6 +55,7 @@ WorkshopCatalogue::Option ReadOption(const DataNode& node, const std::set<std::s
 void ReadLevels(const DataNode& file, WorkshopCatalogue& catalogue) {
     std::set<std::string> items(std::begin(WorkshopCatalogue::kFixedItems), std::end(WorkshopCatalogue::kFixedItems));
     for (const auto& set : catalogue.partSets) items.insert(set.key);
+    items.insert(WorkshopCatalogue::kSteeringWheelSet);
     std::set<std::string> screens(std::begin(WorkshopCatalogue::kScreens), std::end(WorkshopCatalogue::kScreens));
     const std::vector<DataNode> levels = file["levels"].Items();
     file["levels"].Require(!levels.empty(), "at least one level");

@@ -44,6 +44,8 @@ struct WorkshopCatalogue {
     /// The keys of the items that every car has.
     static constexpr const char* kFixedItems[] = {"AudioSystem", "wheels",      "suspensions", "BodyPaint",
                                                   "glassColor",  "wheelsPaint", "brakePaint",  "plate"};
+    /// The set of steering-wheel models, whose parts come from the cabin's models rather than from this file.
+    static constexpr const char* kSteeringWheelSet = "Volante";
 
     std::vector<PartSet> partSets;
     std::vector<Level> levels;  ///< the first is where the workshop opens

@@ -1,5 +1,6 @@
 #include "player_vehicles/customs/EnablePart.h"
 
+#include "player_vehicles/Hooks.h"
 #include "player_vehicles/customs/VehicleCustomsDatabase.h"
 
 namespace KorvelStudios::Vehicles::Customs {
@@ -14,8 +15,11 @@ constexpr const char* kFactoryAddOn = "default_part";
 }  // namespace
 
 void EnablePart::EnablePartObject::SetEnableObject(bool value) const {
-    for (const Ref<SceneObject>& object : objects)
-        if (object) object->SetActive(value);
+    for (const Ref<SceneObject>& object : objects) {
+        if (!object) continue;
+        object->SetActive(value);
+        if (value) PlayerVehicleHooks::OnPartShown(*object);
+    }
 }
 
 const EnablePart::EnablePartObject* EnablePart::FirstDefault() const {

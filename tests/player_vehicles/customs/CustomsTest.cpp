@@ -1,3 +1,4 @@
+#include "characters/seated/SteeringWheelManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -66,9 +67,9 @@ TEST_F(StoredCustoms, ANewCarGetsFactoryValuesAfterWhatItsEntryHas) {
     ExpectFactoryLooks(ShowCar(entry));
 
     const Json customs = entry["customs"];
-    EXPECT_THAT(customs.Keys(),
-                testing::ElementsAre("plate", "suspensions", "wheels", "AudioSystem", "BumpFront", "BumpRear",
-                                     "Spoiler", "Escape", "BodyPaint", "glassColor", "wheelsPaint", "brakePaint"));
+    EXPECT_THAT(customs.Keys(), testing::ElementsAre("plate", "suspensions", "wheels", "AudioSystem", "BumpFront",
+                                                     "BumpRear", "Spoiler", "Escape", "Volante", "BodyPaint",
+                                                     "glassColor", "wheelsPaint", "brakePaint"));
     EXPECT_EQ(customs["plate"]["note"].AsInt(), 7);
     EXPECT_EQ(customs["wheels"].ToText(), R"({"current_wheel":-1,"wheel_size":1.6,"saved":{}})");
     EXPECT_EQ(customs["AudioSystem"].ToText(), R"({"installed":-1,"soms":{}})");
@@ -278,6 +279,34 @@ TEST_F(StoredCustoms, OnlyAnOwnedSpeakerBoxKeepsItsThemeAndAnUnknownThemeIsTheFi
     EXPECT_EQ(entry["customs"]["AudioSystem"]["soms"]["1"].ToText(), R"({"buy":1,"skin":2})");
 }
 
+TEST_F(StoredCustoms, TheFittedSteeringWheelIsTheOneTheCarTurnsAndAPreviewLastsUntilReload) {
+    SceneObject& car =
+        ShowCar(GarageEntry(R"({"Volante": {"installed": "wheel_wood", "wheel_wood": {"isPurchased": true}}})"));
+    Play(0.1f);
+    const auto wheels = car.GetInChildren<SteeringWheelManager>(Inactive::Include);
+    ASSERT_TRUE(wheels);
+    const auto turned = [&] {
+        const std::string held = wheels->currentWheel()->steerTransform->object().Name();
+        EXPECT_EQ(car.Get<Vantor::CarController>()->SteerWheel->object().Name(), held);
+        EXPECT_TRUE(PartOf(car, held.c_str()).ActiveSelf()) << held;
+        return held;
+    };
+    EXPECT_EQ(turned(), "Madeira");
+    EXPECT_FALSE(PartOf(car, "SteeringWheel").ActiveSelf());
+
+    EnablePart& set = PartSet(car, "Volante");
+    ASSERT_EQ(set.itens.size(), 4u);
+    EXPECT_EQ(set.GetPrice(3), 900);
+    set.SetEnable(1);
+    EXPECT_EQ(turned(), "Esportivo");
+    EXPECT_FALSE(PartOf(car, "Madeira").ActiveSelf());
+    set.Reload();
+    EXPECT_EQ(turned(), "Madeira");
+    set.SetInstalled(-1);
+    set.Reload();
+    EXPECT_EQ(turned(), "SteeringWheel");
+}
+
 TEST(BodyParts, AlternativesReplaceEachOtherAndAddOnsAddUp) {
     SceneObject& root = SceneObject::Create("car");
     EnablePart set;
@@ -365,7 +394,7 @@ TEST_F(StoredCustoms, TheWorkshopOpensOnTheSelectedCarUnlessTwoItemsShareAKey) {
     PlayerVehicleHooks::OnWorkshopEntered.Connect(store, [&](SceneObject&) { ++entered; });
     Play(1.f);
     EXPECT_EQ(entered, 1);
-    EXPECT_EQ(store.customItens.size(), 12u);
+    EXPECT_EQ(store.customItens.size(), 13u);
 
     PartOf(scene.vehicle->object(), "Spoiler").Get<CustomsEnableObjects>()->mainKey = "plate";
     store.Enter(scene.vehicle);

@@ -75,9 +75,13 @@ TEST_F(Workshop, TheCarouselWrapsRoundAndSkipsWhatThisCarCannotHave) {
     Enter(0);
     Click("Peças");
     ASSERT_TRUE(TextAppears("Para-choque dianteiro"));
-    // This car has no wide body kit, so the last option of the level is never offered.
+    // This car has no wide body kit, so that option is never offered between the exhaust and the steering wheel.
+    Click("carousel/row/previous");
+    EXPECT_TRUE(TextVisible("Volante"));
     Click("carousel/row/previous");
     EXPECT_TRUE(TextVisible("Escapamento"));
+    Click("carousel/row/next");
+    EXPECT_TRUE(TextVisible("Volante"));
     Click("carousel/row/next");
     EXPECT_TRUE(TextVisible("Para-choque dianteiro"));
     Back();
