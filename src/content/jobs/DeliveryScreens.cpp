@@ -132,20 +132,13 @@ void BuildRoundLines(Widget lines, DeliveryJobUIFinish& receipt) {
 }
 
 DeliveryJobUIFinish& BuildReceipt(Widget parent) {
-    const Widget screen = parent.Modal("delivery_finish", 976.f).Hidden();
-    auto& receipt = screen.Add<DeliveryJobUIFinish>();
-    const Widget box = screen.Child("panel").Spacing(kMargin);
-
-    const Widget header = box.Row("header");
-    receipt.kindIcon = header.Emblem(kFoodSymbol, Colors().accent).Child("icon");
-    header.Label("Entrega concluída", Type::Title).Grow();
-    receipt.playerInfo = BuildPlayerAndMoneyInfo(header);
-
-    const Widget columns = box.Row("columns").Stretch();
-    BuildRoundLines(columns.Tile("round").Spacing(8.f).Grow(), receipt);
-    ReceiptParts::AddPayColumn(columns, receipt);
-    ReceiptParts::AddButtons(screen, box, receipt);
-    return receipt;
+    const auto frame = ReceiptParts::AddFrame<DeliveryJobUIFinish>(parent, "delivery_finish", kFoodSymbol,
+                                                                   Colors().accent, "Entrega concluída");
+    frame.receipt.kindIcon = frame.emblem.Child("icon");
+    BuildRoundLines(frame.columns.Tile("round").Spacing(8.f).Grow(), frame.receipt);
+    ReceiptParts::AddPayColumn(frame.columns, frame.receipt);
+    ReceiptParts::AddButtons(frame.screen, frame.box, frame.receipt);
+    return frame.receipt;
 }
 
 }  // namespace

@@ -172,15 +172,10 @@ EnergiaJobTimeOutPanel& BuildTimeOut(Widget parent) {
 // The payout
 
 EnergiaJobFinishUI& BuildPayout(Widget parent) {
-    const Widget screen = parent.Modal("energy_finish", 976.f).Hidden();
-    auto& receipt = screen.Add<EnergiaJobFinishUI>();
-    const Widget box = screen.Child("panel").Spacing(kMargin);
-    const Widget header = box.Row("header");
-    header.Emblem("bolt", kBrand);
-    header.Label("Trabalho concluído!", Type::Title).Grow();
-    receipt.playerInfo = BuildPlayerAndMoneyInfo(header);
-
-    const Widget columns = box.Row("columns").Stretch();
+    const auto frame =
+        ReceiptParts::AddFrame<EnergiaJobFinishUI>(parent, "energy_finish", "bolt", kBrand, "Trabalho concluído!");
+    auto& receipt = frame.receipt;
+    const Widget screen = frame.screen, box = frame.box, columns = frame.columns;
     const Widget lines = columns.Tile("run").Spacing(8.f).Grow();
     receipt.completedCount = lines.Stat("repaired", "Postes reparados", "electrical_services");
     receipt.completedCountMoney = lines.Stat("repaired_money", "Valor dos reparos", "payments").Tint(Colors().positive);

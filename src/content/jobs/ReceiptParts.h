@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ui/ShellScreens.h"
 #include "content/ui/Widget.h"
 #include "engine/ui/Text.h"
 #include "jobs_world/jobs/JobBonusUI.h"
@@ -7,6 +8,27 @@
 /// What every job's receipt shares, for any receipt with `totalMoney`, `totalXp`, `bonusMoney2X`, `bonusXp2X`,
 /// `RewardAdButton`, `RewardedIndicator`, `ShowAd_Get2X` and `ConfirmClose`.
 namespace content::ReceiptParts {
+
+/// A receipt's modal card: its header with the job's emblem, the title and the player's money, and the row below it for
+/// the job's own lines and the pay column.
+template <class Receipt>
+struct Frame {
+    Receipt& receipt;
+    Widget screen, box, emblem, columns;
+};
+
+template <class Receipt>
+Frame<Receipt> AddFrame(Widget parent, std::string name, engine::ui::Sprite icon, engine::Color tint,
+                        std::string_view title) {
+    const Widget screen = parent.Modal(std::move(name), 976.f).Hidden();
+    auto& receipt = screen.Add<Receipt>();
+    const Widget box = screen.Child("panel").Spacing(kMargin);
+    const Widget header = box.Row("header");
+    const Widget emblem = header.Emblem(std::move(icon), tint);
+    header.Label(title, Type::Title).Grow();
+    receipt.playerInfo = BuildPlayerAndMoneyInfo(header);
+    return {receipt, screen, box, emblem, box.Row("columns").Stretch()};
+}
 
 /// The badges of the online and the vehicle bonus, which `JobBonusUI` shows or hides.
 KorvelStudios::JobBonusUI& AddBonuses(Widget parent);

@@ -154,20 +154,12 @@ void BuildRideLines(Widget lines, Receipt& receipt) {
 }
 
 Receipt& BuildReceipt(Widget parent) {
-    const Widget screen = parent.Modal("taxi_finish", 976.f).Hidden();
-    auto& receipt = screen.Add<Receipt>();
-    const Widget box = screen.Child("panel").Spacing(kMargin);
-
-    const Widget header = box.Row("header");
-    header.Emblem("local_taxi", Colors().accent);
-    header.Label("Corrida concluída!", Type::Title).Grow();
-    receipt.playerInfo = BuildPlayerAndMoneyInfo(header);
-
-    const Widget columns = box.Row("columns").Stretch();
-    BuildRideLines(columns.Tile("ride").Spacing(8.f).Grow(), receipt);
-    ReceiptParts::AddPayColumn(columns, receipt);
-    ReceiptParts::AddButtons(screen, box, receipt);
-    return receipt;
+    const auto frame =
+        ReceiptParts::AddFrame<Receipt>(parent, "taxi_finish", "local_taxi", Colors().accent, "Corrida concluída!");
+    BuildRideLines(frame.columns.Tile("ride").Spacing(8.f).Grow(), frame.receipt);
+    ReceiptParts::AddPayColumn(frame.columns, frame.receipt);
+    ReceiptParts::AddButtons(frame.screen, frame.box, frame.receipt);
+    return frame.receipt;
 }
 
 }  // namespace

@@ -1,21 +1,14 @@
 #include "kits/character/NormalMovement.h"
 
 #include "support/PhysicsScene.h"
+#include "support/ScriptedInput.h"
 
 using namespace engine;
 using namespace kits;
+using test::ScriptedInput;
 using test::Simulate;
 
 namespace {
-
-struct ScriptedInput : InputHandler {
-    Vec2 movement{0.f};
-    std::string held;
-
-    bool GetBool(std::string_view action) override { return action == held; }
-    float GetFloat(std::string_view) override { return 0.f; }
-    Vec2 GetVector2(std::string_view) override { return movement; }
-};
 
 struct Walking : testing::Test {
     SceneObject& object = SceneObject::Create("Walker");
