@@ -174,6 +174,10 @@ void RegisterMusicScreens() {
     });
 }
 
+void AddFileBrowser(Widget sheet) {
+    BuildFileBrowser(sheet);
+}
+
 void AddMiniMusicPlayer(Widget menu) {
     const Widget card = menu.Chip("mini_player").Height(72).Pin(kBottomRight, {-kMargin, kMargin});
     auto& mini = card.Add<MiniMusicPlayerMenu>();
