@@ -64,6 +64,8 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     playing_.clear();
     layerWeights_.clear();
     layerMasks_.clear();
+    rootIndex_ = -1;
+    rootMotion_ = {};
     controller_ = std::move(controller);
     if (!controller_) return;
     playing_.resize(controller_->layers.size() + 1);
