@@ -1,16 +1,19 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputEvents.h"
 #include "engine/platform/Paths.h"
 #include "media_tools/music/MusicPlayerCar.h"
 #include "media_tools/music/MusicPlayerData.h"
 #include "media_tools/music/MusicPlayerManager.h"
+#include "media_tools/music/MusicPlayerUI.h"
 #include "pilot/Pilot.h"
 
 using namespace engine;
 using KorvelStudios::MusicPlayer::MusicPlayerCar;
 using KorvelStudios::MusicPlayer::MusicPlayerData;
+using KorvelStudios::MusicPlayer::MusicPlayerGameplayUI;
 
 // The player's own music, as if it lay in a folder of the computer.
 
@@ -65,6 +68,12 @@ const Reading track("music.track", [] {
 const Reading index("music.index", [] { return Json(MusicPlayerManager::playlistIndex); });
 const Reading tracks("music.tracks", [] { return Json(MusicPlayerData::Count()); });
 const Reading wanted("music.wanted", [] { return Json(MusicPlayerManager::isPlaying); });
+/// Whether the in-car music buttons are out.
+const Reading panel("music.panel", [] {
+    const auto found = Scenes::FindAll<MusicPlayerGameplayUI>();
+    if (found.empty()) Fail("this scene has no in-car music buttons");
+    return Json(found.front()->buttonsPanel && found.front()->buttonsPanel->ActiveInHierarchy());
+});
 
 }  // namespace
 }  // namespace pilot

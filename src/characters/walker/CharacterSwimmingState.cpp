@@ -79,6 +79,9 @@ void CharacterSwimmingState::EnterBehaviour(kits::CharacterStateController& char
     kits::CharacterActor& actor = character.Actor();
     forceExit = false;
     wasGrounded = actor.WasGrounded();
+    // The water, not the clips, moves a swimmer, and it may lie in the water as it will.
+    actor.SetUseRootMotion(false);
+    actor.constrainRotation = false;
     actor.alwaysNotGrounded = true;
     actor.planarVelocity = kZero;
     swimmingState = SwimmingState::Swimming;
@@ -88,8 +91,8 @@ void CharacterSwimmingState::EnterBehaviour(kits::CharacterStateController& char
 std::optional<RaycastHit> CharacterSwimmingState::FindLedge(const kits::CharacterActor& actor) const {
     if (submergence >= kTooDeepToClimb) return std::nullopt;
     const Vec3 direction = actor.WallContactNormal() ? -*actor.WallContactNormal() : actor.Forward();
-    // Rigid bodies are never ledges here: the filter has no way to tell them apart, and none is climbable.
-    const QueryFilter edges(edgeLayerMask, Triggers::Ignore, &actor.transform());
+    const QueryFilter edges(edgeLayerMask, Triggers::Ignore, &actor.transform(),
+                            detectRigidbodies ? Bodies::Include : Bodies::Ignore);
     const Vec3 top = actor.Position() + actor.Up() * upwardsDetectionOffset;
     const Vec3 up = top - actor.Center();
     if (Physics::Raycast(actor.Center(), up, Length(up), edges)) return std::nullopt;

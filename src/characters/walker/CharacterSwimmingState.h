@@ -24,7 +24,7 @@ public:
     float acceleration = 20.f, accelerationUpDown = 20.f;  ///< m/s²
     float lookingDirectionSpeed = 5.f;                     ///< per second
     engine::LayerMask edgeLayerMask = 0;
-    bool detectRigidbodies = false;
+    bool detectRigidbodies = false;  ///< whether a rigid body, such as a boat, can be climbed onto
     float forwardDetectionOffset = 0.5f, upwardsDetectionOffset = 1.8f, ledgeDetectionDistance = 0.05f;  ///< m
     std::string groundedParameter = "Grounded", verticalSpeedParameter = "VerticalSpeed",
                 planarSpeedParameter = "PlanarSpeed", horizontalAxisParameter = "HorizontalAxis",

@@ -2,6 +2,7 @@
 
 #include "art/geometry/MeshBuilder.h"
 #include "art/sound/GameSounds.h"
+#include "content/media/MusicScreens.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/Widget.h"
 #include "content/vehicles/VehicleDesign.h"
@@ -340,6 +341,8 @@ void BuildTestBench() {
         panel.Label("Nenhum arquivo", Type::Caption).Named("title");
     panel.Label("WASD: correr  ·  botões do mouse: chutar", Type::Caption);
     AddPointer(screen, music);
+    // Its own file dialog, since the scene is played without the game's interface.
+    AddFileBrowser(canvas);
 }
 
 // The visual helpers

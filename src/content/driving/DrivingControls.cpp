@@ -182,12 +182,37 @@ class FadeWhenRead : public Component {
     float secondsLeft_ = 0.f;
 };
 
+/// The pad's hints in place of the keys' while a gamepad drives.
+class HintsOfTheDevice : public Component {
+public:
+    Ref<CarControllerInput> input;
+    Ref<SceneObject> keys, pad;
+
+private:
+    void Update() override {
+        const bool gamepad = input && input->isGamepad();
+        if (keys && keys->ActiveSelf() == gamepad) keys->SetActive(!gamepad);
+        if (pad && pad->ActiveSelf() != gamepad) pad->SetActive(gamepad);
+    }
+};
+
 void AddDesktopControls(Widget hud, MobileUI& controls, bool testTools) {
     const Widget row = hud.Row("commands", 8.f).Pin(kBottomLeft, {kMargin, kMargin});
     controls.RestoreCarBtn = row.HudButton("repair", "build", kTouchSize);
     if (testTools) return AddTestTools(row, controls);
-    hud.KeyHints({{"WASD", "Dirigir"}, {"Espaço", "Freio de mão"}, {"C", "Câmera"}, {"L", "Faróis"}, {"H", "Buzina"}})
-        .Add<FadeWhenRead>();
+    auto& hints = hud.Add<HintsOfTheDevice>();
+    hints.input = controls.UserInput;
+    const Widget keys = hud.KeyHints(
+        {{"WASD", "Dirigir"}, {"Espaço", "Freio de mão"}, {"C", "Câmera"}, {"L", "Faróis"}, {"H", "Buzina"}});
+    keys.Add<FadeWhenRead>();
+    hints.keys = keys;
+    // The music's chords are the back button held with the d-pad; alone, the back button changes the view.
+    const Widget pad =
+        hud.KeyHints(
+               {{"Back", "Câmera"}, {"Back + ↑", "Música"}, {"Back + ← →", "Faixa"}, {"Back + ↓", "Tocar ou pausar"}})
+            .Named("pad_keys");
+    pad.Add<FadeWhenRead>();
+    hints.pad = pad.Hidden();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "media_tools/music/MusicPlayerUI.h"
 #include "shell/ui/UIButton.h"
 #include "shell/ui/UIList.h"
+#include "vehicle/input/CarControllerInput.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -173,6 +174,10 @@ void RegisterMusicScreens() {
     });
 }
 
+void AddFileBrowser(Widget sheet) {
+    BuildFileBrowser(sheet);
+}
+
 void AddMiniMusicPlayer(Widget menu) {
     const Widget card = menu.Chip("mini_player").Height(72).Pin(kBottomRight, {-kMargin, kMargin});
     auto& mini = card.Add<MiniMusicPlayerMenu>();
@@ -217,9 +222,14 @@ void AddMusicButtons(Widget bar) {
     panel.HudButton("playlist", "queue_music", 56.f).OnClick(music, &MusicPlayerGameplayUI::OpenMusicPlaylist);
     panel.Hidden();
 
-    music.playPauseAction = {.name = "PlayPauseMusic", .keys = {Key::P}, .gamepadButtons = {GamepadButton::LeftStick}};
-    music.nextAction = {.name = "NextMusic", .keys = {Key::N}};
-    music.openAction = {.name = "OpenMusicPlayer"};
+    // The driving input's pad chords, and two keys.
+    const Vantor::CarControllerInput::GamepadInputs pad;
+    music.playPauseAction = pad.PlayPauseMusic;
+    music.playPauseAction.keys = {Key::P};
+    music.nextAction = pad.NextMusic;
+    music.nextAction.keys = {Key::N};
+    music.previousAction = pad.PrevMusic;
+    music.openAction = pad.OpenMusicPlayer;
 }
 
 }  // namespace content

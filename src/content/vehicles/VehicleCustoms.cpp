@@ -114,6 +114,7 @@ void AddSteeringWheelSet(SceneObject& parent, const std::vector<SteeringWheelMod
     if (models.size() < 2) return;
     auto& offer = parent.AddChild(kSteeringWheelSet).Add<CustomsEnableObjects>();
     offer.mainKey = kSteeringWheelSet;
+    offer.part.namesFactoryPart = true;
     for (const SteeringWheelModel& model : models) {
         const bool factory = &model == &models.front();
         offer.part.itens.push_back({.name = model.name,

@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +37,15 @@ const AnimationClip::Track* TrackFor(const AnimationClip& clip, const std::strin
     return track == clip.tracks.end() ? nullptr : &*track;
 }
 
+/// How far the track's bone goes while its clip runs from one normalised time to another.
+Vec3 Travel(const AnimationClip::Track& track, bool loop, float from, float to) {
+    if (track.positions.size() < 2) return Vec3(0.f);
+    const auto at = [&track](float phase) { return track.Sample(phase, {Vec3(0.f), kIdentity}).position; };
+    if (!loop) return at(Clamp01(to)) - at(Clamp01(from));
+    const float laps = std::floor(to) - std::floor(from);
+    return at(to - std::floor(to)) - at(from - std::floor(from)) + (at(1.f) - at(0.f)) * laps;
+}
+
 }  // namespace
 
 void Animator::OnEnable() {
@@ -52,6 +64,8 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     playing_.clear();
     layerWeights_.clear();
     layerMasks_.clear();
+    rootIndex_ = -1;
+    rootMotion_ = {};
     controller_ = std::move(controller);
     if (!controller_) return;
     playing_.resize(controller_->layers.size() + 1);
@@ -144,12 +158,17 @@ Ref<Transform> Animator::GetBoneTransform(HumanBone bone) {
 }
 
 void Animator::Advance(float seconds) {
+    const float elapsed = seconds;
     seconds *= speed;
     if (!controller_ || seconds == 0.f) return;
+    if (applyRootMotion && tracks_.empty()) BindBones();
+    std::vector<float> before;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         Playing_& playing = playing_[layer];
         if (playing.empty()) continue;
         TakeTransition(layer);
+        const bool rooted = layer == 0 && applyRootMotion && rootIndex_ >= 0;
+        if (rooted) std::ranges::transform(playing, std::back_inserter(before), &Playback::time);
         for (Playback& playback : playing) {
             const Blend blend = BlendOf(layer, playback.state);
             // Rates are blended rather than lengths, so that a long idle does not slow the first steps of a walk to
@@ -157,6 +176,12 @@ void Animator::Advance(float seconds) {
             if (blend.first)
                 playback.time += seconds * Lerp(1.f / blend.first->length, 1.f / blend.second->length, blend.amount);
             if (playback.weight < 1.f) playback.weight = Clamp01(playback.weight + seconds / playback.fadeSeconds);
+        }
+        if (const Ref<Transform>& root = rooted ? bones_[rootIndex_].transform : Ref<Transform>()) {
+            const Vec3 travel = RootTravel(layer, before);
+            const Ref<Transform> parent = root->Parent();
+            rootMotion_.travel += parent ? parent->TransformVector(travel) : travel;
+            rootMotion_.seconds += elapsed;
         }
         while (playing.size() > 1 && playing[1].weight >= 1.f) playing.erase(playing.begin());
     }
@@ -215,6 +240,32 @@ Animator::Blend Animator::BlendOf(int layer, int state) const {
     return {first.clip.get(), second.clip.get(), InverseLerp(first.threshold, second.threshold, value)};
 }
 
+const AnimationClip::Track* Animator::RootTrack(const AnimationClip& clip) const {
+    const auto tracks = tracks_.find(&clip);
+    return rootIndex_ < 0 || tracks == tracks_.end() ? nullptr : tracks->second[rootIndex_];
+}
+
+Vec3 Animator::RootTravel(int layer, const std::vector<float>& before) const {
+    // Weighed as the pose is: the newest fade over all that came before it, a blend by its amount.
+    const Playing_& playing = playing_[layer];
+    Vec3 sum(0.f);
+    float gathered = 0.f, unclaimed = 1.f;
+    for (std::size_t i = playing.size(); i-- > 0;) {
+        const Playback& playback = playing[i];
+        const float weight = unclaimed * playback.weight;
+        unclaimed -= weight;
+        const Blend blend = BlendOf(layer, playback.state);
+        if (!blend.first || weight <= 0.f) continue;
+        for (const auto& [clip, share] : {std::pair{blend.first, 1.f - blend.amount}, {blend.second, blend.amount}}) {
+            if (share <= 0.f) continue;
+            gathered += weight * share;
+            if (const AnimationClip::Track* track = RootTrack(*clip))
+                sum += Travel(*track, clip->loop, before[i], playback.time) * (weight * share);
+        }
+    }
+    return gathered > 0.f ? sum / gathered : sum;
+}
+
 void Animator::BindBones() {
     for (int layer = 0; layer < LayerCount(); ++layer)
         for (const AnimatorController::State& state : StatesOf(layer))
@@ -230,6 +281,12 @@ void Animator::BindBones() {
     });
     pose_.resize(bones_.size());
     layerPose_.resize(bones_.size());
+    const std::string root = !rootBone.empty() ? rootBone
+                             : humanoid_       ? (*humanoid_)[std::size_t(HumanBone::Hips)]
+                                               : std::string();
+    const auto found = std::ranges::find_if(
+        bones_, [&](const Bone& bone) { return !root.empty() && bone.transform->object().Name() == root; });
+    rootIndex_ = found == bones_.end() ? -1 : int(found - bones_.begin());
     for (const AnimatorController::Layer& layer : controller_->layers) {
         std::vector<bool>& moves = layerMasks_.emplace_back(bones_.size(), layer.mask.empty());
         for (std::size_t i = 0; i < bones_.size(); ++i)
@@ -285,6 +342,12 @@ void Animator::ApplyPose() {
                             Lerp(pose_[i].rotation, layerPose_[i].rotation, weight)};
     }
 
+    if (applyRootMotion && rootIndex_ >= 0) {
+        // The object is carried as far as the root went; the root itself stays over it.
+        const Vec3 rest = bones_[rootIndex_].rest.position;
+        pose_[rootIndex_].position.x = rest.x;
+        pose_[rootIndex_].position.z = rest.z;
+    }
     for (std::size_t i = 0; i < bones_.size(); ++i)
         if (Transform* bone = bones_[i].transform.Get()) bone->SetLocalPose(pose_[i].position, pose_[i].rotation);
 }

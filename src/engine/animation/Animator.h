@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -24,6 +25,18 @@ public:
     float speed = 1.f;
     /// While this renderer is out of every camera's sight the state machine runs on but no bone is posed.
     Ref<Renderer> cullWith;
+    /// The base layer's travel of the root bone over the ground is gathered for TakeRootMotion instead of being posed:
+    /// the bone keeps its rest place across the ground and only rises and sinks.
+    bool applyRootMotion = false;
+    /// The bone whose travel is the root motion; the humanoid's hips when empty. Set before the first frame.
+    std::string rootBone;
+
+    struct RootMotion {
+        Vec3 travel{0.f};     ///< in world axes
+        float seconds = 0.f;  ///< of animation that it took
+    };
+    /// What the root bone travelled since the last call, while applyRootMotion held.
+    RootMotion TakeRootMotion() { return std::exchange(rootMotion_, {}); }
 
     const AnimatorControllerPtr& Controller() const { return controller_; }
     /// Starts in its first state. Parameters are kept.
@@ -102,6 +115,9 @@ private:
     /// Into `pose`; false when the layer has nothing to play.
     bool PoseOf(int layer, std::vector<Pose>& pose);
     void ApplyPose();
+    /// In the axes of the root bone's parent.
+    Vec3 RootTravel(int layer, const std::vector<float>& before) const;
+    const AnimationClip::Track* RootTrack(const AnimationClip& clip) const;
 
     AnimatorControllerPtr controller_;
     std::map<std::string, float, std::less<>> parameters_;
@@ -114,6 +130,8 @@ private:
     /// For every clip and bone, the track that moves the bone, or null.
     std::map<const AnimationClip*, std::vector<const AnimationClip::Track*>> tracks_;
     std::vector<Pose> pose_, layerPose_;
+    int rootIndex_ = -1;  ///< into bones_
+    RootMotion rootMotion_;
 };
 
 }  // namespace engine

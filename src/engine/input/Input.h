@@ -28,6 +28,9 @@ struct Gamepad : ButtonStates<GamepadButton> {
     /// A button changed, or an axis moved outside its dead zone, in this frame.
     bool sentInput = false;
 
+    /// The back button is held: presses make chords with it.
+    bool Chording() const { return Held(kChordButton); }
+
     /// With the dead zone taken out.
     Vec2 LeftStick() const;
     Vec2 RightStick() const;

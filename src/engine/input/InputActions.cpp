@@ -10,7 +10,7 @@ bool AnyButton(const InputAction& action, KeyTest keyTest, MouseTest mouseTest, 
     if (!action.enabled) return false;
     const Gamepad* pad = Input::CurrentGamepad();
     return std::ranges::any_of(action.keys, keyTest) || std::ranges::any_of(action.mouseButtons, mouseTest) ||
-           (pad &&
+           (pad && (!action.gamepadChord || pad->Chording()) &&
             std::ranges::any_of(action.gamepadButtons, [&](GamepadButton button) { return (pad->*padTest)(button); }));
 }
 

@@ -23,6 +23,8 @@ struct InputAction {
     std::vector<KeyCross> keyCrosses;
     std::vector<Analog> analogs;
     bool enabled = true;  ///< a disabled action reads as idle
+    /// Its gamepad buttons count only with kChordButton held.
+    bool gamepadChord = false;
 
     /// Of its keys and buttons.
     bool Held() const;

@@ -33,6 +33,10 @@ enum class GamepadButton : std::uint8_t {
     Count
 };
 
+/// Held, the pad's back button makes chords of the other buttons' presses, which are then not their own. An action of
+/// its own is given when it is let go without having made one.
+inline constexpr GamepadButton kChordButton = GamepadButton::Select;
+
 /// Sticks are -1..1 with y up; triggers are 0..1.
 enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 

@@ -10,6 +10,7 @@ namespace {
 
 bool Admits(const QueryFilter& filter, const Fixture& fixture) {
     return (filter.mask & MaskOf(fixture.layer)) && (!fixture.trigger || filter.triggers == Triggers::Include) &&
+           !(filter.bodies == Bodies::Ignore && fixture.body) &&
            !(filter.ignore && fixture.collider.transform().IsChildOf(*filter.ignore));
 }
 

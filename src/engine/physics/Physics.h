@@ -16,15 +16,19 @@ struct RaycastHit {
 };
 
 enum class Triggers { Ignore, Include };
+/// Whether colliders that belong to a rigid body, kinematic or not, are found.
+enum class Bodies { Include, Ignore };
 
 /// Which colliders a query can find. Converts from a layer mask.
 struct QueryFilter {
-    QueryFilter(LayerMask mask = kAllLayers, Triggers triggers = Triggers::Ignore, const Transform* ignore = nullptr)
-        : mask(mask), triggers(triggers), ignore(ignore) {}
+    QueryFilter(LayerMask mask = kAllLayers, Triggers triggers = Triggers::Ignore, const Transform* ignore = nullptr,
+                Bodies bodies = Bodies::Include)
+        : mask(mask), triggers(triggers), ignore(ignore), bodies(bodies) {}
 
     LayerMask mask;
     Triggers triggers;
     const Transform* ignore;  ///< colliders on and below it are passed over
+    Bodies bodies;
 };
 
 /// Queries see every change made so far, also while the game is paused. Directions need not have unit length.

@@ -8,7 +8,8 @@ namespace engine::ui {
 
 void Shortcut::Update() {
     const Gamepad* gamepad = Input::CurrentGamepad();
-    const bool pressed = Input::KeyPressed(key) || (gamepad && button && gamepad->Pressed(*button));
+    const bool pressed =
+        Input::KeyPressed(key) || (gamepad && button && gamepad->Pressed(*button) && !gamepad->Chording());
     if (!pressed || EventSystem::MenuHasFocus()) return;
     const Ref<Selectable> control = object().Get<Selectable>();
     const Ref<SceneObject> hit = EventSystem::HitTest(control->rect().ScreenRect().Center());

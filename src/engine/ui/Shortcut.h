@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 /// Submits the control on its object at a key or gamepad button, whenever a finger could press it and no menu is
-/// showing. It is how a HUD's buttons are reached without a pointer.
+/// showing. It is how a HUD's buttons are reached without a pointer. A button pressed in a chord is not its own.
 class Shortcut final : public Component {
 public:
     Key key = Key::None;

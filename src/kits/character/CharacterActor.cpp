@@ -48,6 +48,26 @@ void CharacterActor::SetBodySize(Vec2 size) {
     capsule_->SetCenter(kUp * (size.y - height * 0.5f));
 }
 
+void CharacterActor::SetUseRootMotion(bool use) {
+    useRootMotion_ = use;
+    if (!animator_) return;
+    animator_->applyRootMotion = use;
+    // What the clips stepped before this is not ours to take.
+    animator_->TakeRootMotion();
+}
+
+Quat CharacterActor::Facing() const {
+    const Quat turned = Euler(0.f, yaw_, 0.f);
+    return constrainRotation ? turned : FromToRotation(kUp, transform().Up()) * turned;
+}
+
+void CharacterActor::TakeRootMotion() {
+    if (!useRootMotion_ || !animator_) return;
+    // Animation runs once a frame and steps may be several: a step with nothing new goes on as the last one went.
+    if (const auto [travel, seconds] = animator_->TakeRootMotion(); seconds > 0.f)
+        planarVelocity = Flat(travel) / seconds;
+}
+
 void CharacterActor::SetKinematic(bool kinematic) {
     kinematic_ = kinematic;
     kinematicTarget_.reset();
@@ -64,10 +84,11 @@ void CharacterActor::FixedUpdate() {
         ground_.reset();
         body_->SetVelocity(kZero);
         if (kinematicTarget_) body_->MovePosition(*std::exchange(kinematicTarget_, std::nullopt));
-        body_->MoveRotation(Euler(0.f, yaw_, 0.f));
+        body_->MoveRotation(Facing());
         return;
     }
     wallNormal_.reset();
+    TakeRootMotion();
     SlideAlongWalls();
     if (verticalVelocity > 0.f && HeadIsBlocked()) verticalVelocity = 0.f;
 
@@ -86,7 +107,7 @@ void CharacterActor::FixedUpdate() {
         verticalVelocity = 0.f;
     }
     body_->SetVelocity(planarVelocity + kUp * rise);
-    body_->MoveRotation(Euler(0.f, yaw_, 0.f));
+    body_->MoveRotation(Facing());
     groundedTime_ = IsStable() ? (wasStable ? groundedTime_ + dt : 0.f) : 0.f;
     if (IsStable() && !wasStable) OnStableStateEnter();
 }

@@ -31,6 +31,9 @@ public:
     float verticalVelocity = 0.f;                 ///< m/s; above zero it leaves the ground
     /// It looks for no ground and stays in the air, as in water.
     bool alwaysNotGrounded = false;
+    /// It stands upright and turns only about the world's up. Off, it keeps whatever tilt its object has and turns
+    /// about its own up.
+    bool constrainRotation = true;
 
     engine::Signal<engine::Vec3, engine::Quat> OnTeleport;
     engine::Signal<> OnStableStateEnter;
@@ -67,6 +70,11 @@ public:
     /// The one below the actor, if any.
     engine::Ref<engine::Animator> Animator() const { return animator_; }
 
+    /// With root motion the animator's clips, not `planarVelocity`, carry it over the ground: each step goes as far as
+    /// the root bone stepped since the last one. Without an animator it changes nothing.
+    bool UseRootMotion() const { return useRootMotion_; }
+    void SetUseRootMotion(bool use);
+
     /// Degrees; reached during the next step.
     void SetYaw(float yaw) { yaw_ = yaw; }
     float Yaw() const { return yaw_; }
@@ -86,6 +94,9 @@ private:
     void FixedUpdate() override;
 
     float Radius() const { return settings.size.x * 0.5f; }
+    /// Where the body turns to at the next step.
+    engine::Quat Facing() const;
+    void TakeRootMotion();
     void SlideAlongWalls();
     std::optional<Ground> ProbeGround(engine::Vec3 feet, float below) const;
     bool HeadIsBlocked() const;
@@ -102,6 +113,7 @@ private:
     float yaw_ = 0.f;
     float groundedTime_ = 0.f;
     bool forceGrounded_ = false;
+    bool useRootMotion_ = false;
 };
 
 }  // namespace kits

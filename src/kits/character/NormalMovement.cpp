@@ -6,6 +6,12 @@ namespace kits {
 
 using namespace engine;
 
+void NormalMovement::EnterBehaviour(CharacterStateController& character) {
+    CharacterActor& actor = character.Actor();
+    actor.constrainRotation = true;
+    actor.SetUseRootMotion(false);
+}
+
 void NormalMovement::UpdateBehaviour(CharacterStateController& character, float dt) {
     // First, while the velocity is still what the walls left of it, so that the legs do not run on the spot.
     Animate(character.Actor(), dt);

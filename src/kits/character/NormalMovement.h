@@ -23,6 +23,8 @@ public:
 
     engine::Signal<> OnGroundedJumpPerformed;
 
+    /// Upright, and moved by its own velocities rather than by the clips, whatever the state before it left.
+    void EnterBehaviour(CharacterStateController& character) override;
     void UpdateBehaviour(CharacterStateController& character, float dt) override;
 
 private:

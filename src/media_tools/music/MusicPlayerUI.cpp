@@ -145,6 +145,7 @@ void MusicPlayerGameplayUI::Update() {
     if (openAction.Pressed()) SwitchMiniPanel();
     if (playPauseAction.Pressed()) PlayPauseMusic();
     if (nextAction.Pressed()) NextMusic();
+    if (previousAction.Pressed()) PreviousMusic();
     // What the speaker does, not what the player asked for.
     SetShown(pauseButton, MusicPlayerCar::isPlaying);
     SetShown(playButton, !MusicPlayerCar::isPlaying);

@@ -71,7 +71,7 @@ class MusicPlayerGameplayUI : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> buttonsPanel, playButton, pauseButton;
     /// Keys and gamepad buttons of the driving input.
-    engine::InputAction openAction, nextAction, playPauseAction;
+    engine::InputAction openAction, nextAction, previousAction, playPauseAction;
 
     void SwitchMiniPanel();
     void PlayPauseMusic();

@@ -23,6 +23,8 @@ public:
     };
 
     bool multiParts = false;  ///< add-ons, which can be on together
+    /// The factory's part is offered by its own name rather than as "De Fabrica", where it is a model of its own.
+    bool namesFactoryPart = false;
     std::vector<EnablePartObject> itens;
 
     engine::Json NewData() const override;

@@ -108,7 +108,7 @@ void EnablePartsUI::UpdateUI() {
                                : isInstalled() && target->multiParts ? ShopState::CanUninstall
                                : isInstalled()                       ? ShopState::Installed
                                                                      : ShopState::Purchased);
-    const bool factory = selected < 0 || target->itens.at(selected).defaultPart;
+    const bool factory = selected < 0 || (target->itens.at(selected).defaultPart && !target->namesFactoryPart);
     std::string name = factory ? "De Fabrica" : target->itens[selected].name;
     if (name.empty()) name = fmt::format("{} {}", title ? std::string(title->GetText()) : "", selected);
     itemName->SetText(name);

@@ -56,7 +56,7 @@ void CarControllerInput::Uninitialize() {
 
 void CarControllerInput::OnEnable() {
     gamepadInputs.OpenMusicPlayer.enabled = gamepadInputs.NextMusic.enabled = gamepadInputs.PlayPauseMusic.enabled =
-        true;
+        gamepadInputs.PrevMusic.enabled = true;
 }
 
 void CarControllerInput::Update() {
@@ -169,8 +169,16 @@ void CarControllerInput::ReadGamepad(const Gamepad& pad) {
     brakeReverse_ = pad.LeftTrigger();
     handBrake_ = pad.Held(South);
 
+    // The back button is the chord key of the music as well: alone, it changes the view as it is let go. The presses
+    // of a chord belong to the music.
+    if (pad.Pressed(Select)) chorded_ = false;
+    auto others = pad.pressed;
+    others.reset(std::size_t(Select));
+    if (pad.Chording() && others.any()) chorded_ = true;
+    if (pad.Released(Select) && !std::exchange(chorded_, false)) ChangeView();
+    if (pad.Chording()) return;
+
     if (pad.Pressed(LeftStick)) Horn();
-    if (pad.Pressed(Select)) ChangeView();
     if (pad.Pressed(North)) TryExitFromCar();
     if (pad.Pressed(LeftShoulder)) SwitchLeftTurnSignal();
     if (pad.Pressed(RightShoulder)) SwitchRightTurnSignal();

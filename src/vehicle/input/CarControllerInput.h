@@ -49,8 +49,16 @@ public:
         std::string DpadX = "DpadX", DpadY = "DpadY";
         std::string MouseX = "Mouse X", MouseY = "Mouse Y";
     };
+    /// The music player's, for the in-car music buttons: the d-pad with the back button held, which leaves the d-pad
+    /// to the car otherwise.
     struct GamepadInputs {
-        engine::InputAction OpenMusicPlayer, NextMusic, PlayPauseMusic;
+        using enum engine::GamepadButton;
+        engine::InputAction OpenMusicPlayer{
+            .name = "OpenMusicPlayer", .gamepadButtons = {DpadUp}, .gamepadChord = true};
+        engine::InputAction NextMusic{.name = "NextMusic", .gamepadButtons = {DpadRight}, .gamepadChord = true};
+        engine::InputAction PlayPauseMusic{
+            .name = "PlayPauseMusic", .gamepadButtons = {DpadDown}, .gamepadChord = true};
+        engine::InputAction PrevMusic{.name = "PrevMusic", .gamepadButtons = {DpadLeft}, .gamepadChord = true};
     };
 
     /// The one that is bound.
@@ -137,6 +145,7 @@ private:
     bool manualCameraRotation_ = false;
     engine::Int2 prevDpad_{0};
     bool isGamepad_ = false;
+    bool chorded_ = false;  ///< the back button, held, has made a chord since it went down
 };
 
 }  // namespace Vantor

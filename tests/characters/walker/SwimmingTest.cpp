@@ -75,6 +75,34 @@ TEST_F(Pool, DeepUnderWithNoSurfaceAboveTheRayItCountsAsFullyUnderAndFloatsUp) {
     EXPECT_NEAR(actor.BodySize().y, CharacterSwimmingState::kSwimmingHeight, 0.05f);
 }
 
+TEST_F(Pool, TheWaterNotTheClipsCarriesTheSwimmerAndItMayLieInTheWater) {
+    actor.Teleport({0.f, -2.8f, 0.f}, kIdentity);
+    test::PlayFrames(1, Time::kFixedStep);
+    ASSERT_FALSE(Swimming());
+    actor.SetUseRootMotion(true);
+    Simulate(0.5f);
+    ASSERT_TRUE(Swimming());
+    EXPECT_FALSE(actor.UseRootMotion());
+
+    object.transform().SetRotation(Euler(0.f, 0.f, 30.f));
+    Simulate(0.2f);
+    EXPECT_NEAR(Angle(actor.Up(), kUp), 30.f, 1.f);
+}
+
+TEST_F(Pool, OnlyARigidBodyItIsToldToClimbIsALedge) {
+    // A pontoon on the far side, as high as the quay.
+    SceneObject& pontoon = test::AddBlock({0.f, -1.1f, -22.f}, {40.f, 3.8f, 4.f}).object();
+    pontoon.SetLayer(kEdgeLayer);
+    pontoon.Add<Rigidbody>(Rigidbody::Settings{.useGravity = false, .kinematic = true});
+    actor.Teleport({0.f, -0.6f, -19.7f}, Euler(0.f, 180.f, 0.f));
+    swimming.submergence = 0.5f;
+    EXPECT_FALSE(swimming.FindLedge(actor));
+    swimming.detectRigidbodies = true;
+    const auto ledge = swimming.FindLedge(actor);
+    ASSERT_TRUE(ledge);
+    EXPECT_NEAR(ledge->point.y, 0.8f, 1e-3f);
+}
+
 TEST_F(Pool, NoLedgeIsTakenWhileMoreThanNineTenthsUnder) {
     Dive({0.f, -2.8f, 19.7f});
     ASSERT_TRUE(Swimming());
@@ -94,6 +122,7 @@ TEST_F(Pool, SwimsToTheQuayAndClimbsOutOntoIt) {
     Simulate(0.5f);
     EXPECT_NEAR(actor.Position().y, 0.8f, 0.05f) << "standing on the quay";
     EXPECT_TRUE(actor.IsStable());
+    EXPECT_TRUE(actor.constrainRotation) << "upright again on its feet";
     EXPECT_TRUE(test::Near(Vec3(actor.BodySize(), 0.f), Vec3(actor.DefaultBodySize(), 0.f)));
 }
 

@@ -54,6 +54,23 @@ TEST_F(Animating, ABlendMixesItsTwoNearestClipsAndTheirPace) {
     }
 }
 
+TEST_F(Animating, RootMotionIsGatheredAcrossLoopsInWorldAxesAndKeptOffTheBone) {
+    Use({{{"walk", {{Slide(0.f, 10.f)}}}}});
+    animator.rootBone = "Bone";
+    figure.transform().SetEulerAngles({0.f, 90.f, 0.f});
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(X(), 5.f);
+    EXPECT_EQ(animator.TakeRootMotion().seconds, 0.f) << "only while it is asked for";
+
+    animator.applyRootMotion = true;
+    for (int step = 0; step < 5; ++step) animator.Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), -1.f) << "kept at rest";
+    const Animator::RootMotion motion = animator.TakeRootMotion();
+    EXPECT_FLOAT_EQ(motion.seconds, 1.25f);
+    EXPECT_TRUE(test::Near(motion.travel, kBack * 12.5f, 1e-3f)) << "a quarter and a whole lap, turned with the figure";
+    EXPECT_EQ(animator.TakeRootMotion().seconds, 0.f);
+}
+
 TEST_F(Animating, TransitionsWaitForTheirConditionsAndExitTime) {
     Use({{{"idle", {{Slide(0.f, 0.f)}}}, {"wave", {{Slide(10.f, 10.f)}}}},
          {{"", "wave", {{"Wave", Trigger}, {"Mood", Greater, 0.5f}}, 0.f}, {"wave", "idle", {}, 0.f, 1.f}}});

@@ -178,7 +178,7 @@ TEST(Queries, FindEveryKindOfColliderWhilePaused) {
     }
 }
 
-TEST(Queries, HonourMaskTriggersAndTheIgnoredObject) {
+TEST(Queries, HonourMaskTriggersTheIgnoredObjectAndBodies) {
     BoxCollider &zone = AddBlock({0, 0, 2}, kOne), &near = AddBlock({0, 0, 4}, kOne), &far = AddBlock({0, 0, 6}, kOne);
     zone.SetTrigger(true);
     far.object().SetLayer(5);
@@ -194,6 +194,10 @@ TEST(Queries, HonourMaskTriggersAndTheIgnoredObject) {
     EXPECT_EQ(hits[0].distance, 0.f);
     EXPECT_NEAR(hits[1].distance, 1.3f, 1e-3f);
     EXPECT_TRUE(Near(near.ClosestPoint({3, 0, 4}), {0.5f, 0, 4}));
+
+    const Rigidbody& crate = AddCrate({0, 0, 3}, {.kinematic = true});
+    EXPECT_EQ(found({}).Get(), crate.object().Get<Collider>().Get());
+    EXPECT_EQ(found({kAllLayers, Triggers::Ignore, nullptr, Bodies::Ignore}), &near);
 }
 
 TEST(HingeJoint, KeepsToItsLimitsFollowsItsSpringAndBreaks) {

@@ -1,5 +1,7 @@
 #include "kits/character/NormalMovement.h"
 
+#include "engine/animation/Animator.h"
+
 #include "support/PhysicsScene.h"
 #include "support/ScriptedInput.h"
 
@@ -17,6 +19,45 @@ struct Walking : testing::Test {
     NormalMovement& movement = object.Add<NormalMovement>();
     CharacterStateController& states = object.Add<CharacterStateController>();
 };
+
+/// A figure whose walk steps 1.5 m forward a second.
+struct Stepping : testing::Test {
+    static Animator& AddFigure(SceneObject& walker) {
+        Animator& figure = walker.AddChild("Figure").Add<Animator>();
+        figure.object().AddChild("Hips");
+        figure.rootBone = "Hips";
+        const auto walk =
+            std::make_shared<AnimationClip>(AnimationClip{1.f, true, {{"Hips", {}, {kZero, kForward * 1.5f}}}});
+        figure.SetController(std::make_shared<AnimatorController>(AnimatorController{{{"walk", {{walk}}}}, {}}));
+        return figure;
+    }
+    SceneObject& object = SceneObject::Create("Stepper");
+    Animator& animator = AddFigure(object);
+    CharacterActor& actor = object.Add<CharacterActor>();
+    ScriptedInput& input = object.Add<ScriptedInput>();
+    NormalMovement& movement = object.Add<NormalMovement>();
+    CharacterStateController& states = object.Add<CharacterStateController>();
+};
+
+TEST_F(Stepping, RootMotionCarriesItAsFarAsItsClipStepsAndTheConstraintKeepsItUpright) {
+    test::AddFloor();
+    Simulate(0.2f);
+    EXPECT_TRUE(test::Near(actor.Position(), kZero, 0.01f)) << "walking is moved by its own velocities";
+    actor.SetUseRootMotion(true);
+    Simulate(2.f);
+    EXPECT_NEAR(actor.Position().z, 3.f, 0.1f);
+    EXPECT_NEAR(animator.transform().Find("Hips")->LocalPosition().z, 0.f, 1e-4f) << "the hips stay over the feet";
+
+    actor.SetUseRootMotion(false);
+    for (const bool constrained : {false, true}) {
+        actor.constrainRotation = constrained;
+        actor.SetYaw(90.f);
+        object.transform().SetRotation(Euler(0.f, 0.f, 20.f));
+        Simulate(0.1f);
+        EXPECT_NEAR(Angle(actor.Up(), kUp), constrained ? 0.f : 20.f, 0.5f) << constrained;
+        EXPECT_NEAR(Angle(Flat(actor.Forward()), kRight), 0.f, 0.5f) << "and turns all the same";
+    }
+}
 
 TEST_F(Walking, GoesWhereTheCameraLooksAndFacesThatWay) {
     test::AddFloor();

@@ -5,8 +5,13 @@
 #include "engine/data/DateTime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "media_tools/capture/Screenshot.h"
 #include "media_tools/photo/PhotoModeManager.h"
 #include "support/Play.h"
@@ -135,6 +140,31 @@ TEST(Screenshot, NamesCarryTheLocalTimeAndAFolderThatCannotBeMadeStillBringsTheC
     Play(0.5f);
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(test::Logged("Cannot create the folder"));
+}
+
+TEST(Screenshot, ACameraRenderIsTwiceTheScreenInTheDevelopersFolderAndTheCameraKeepsItsTarget) {
+    std::string opened;
+    InterceptOpenUrl([&](const std::string& url) { opened = url; });
+    Window::Open({.size = {160, 90}, .offscreen = true});
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+    camera.background = Background::Color;
+    camera.backgroundColor = Color(0.f, 0.f, 1.f);
+    const auto own = std::make_shared<RenderTexture>(Int2{8, 8});
+    camera.targetTexture = own;
+    Screenshot::SaveCameraRendering(camera);
+    EXPECT_EQ(camera.targetTexture, own);
+
+    const std::filesystem::path folder = Screenshot::GetScreenshotDirectory();
+    EXPECT_EQ(opened, FileUrl(folder));
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    const auto file = std::filesystem::directory_iterator(folder)->path();
+    const Files::ReadResult png = Files::Read(file);
+    ASSERT_TRUE(png.Ok()) << png.error;
+    const auto image =
+        Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(png.bytes.data()), png.bytes.size()));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Int2(image->width, image->height), Int2(320, 180));
+    EXPECT_GT(image->Get(160, 90).b, 0.9f);
 }
 
 TEST(Screenshot, OnThePhoneCapturesMoveIntoThePicturesStandInWithThoseLeftBefore) {
