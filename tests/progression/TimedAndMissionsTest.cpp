@@ -5,6 +5,7 @@
 #include "shell/network/CloudClock.h"
 #include "support/Play.h"
 #include "support/Shell.h"
+#include "support/Ui.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -102,4 +103,32 @@ TEST(DailyMissions, ANewDayOfTheClockReplacesTheMissionsAndTheSampleKeepsItsTota
     test::Play(1.f);
     EXPECT_NE(missions.playerProgress->missionDateStr, day);
     EXPECT_EQ(missions.GetCompletedMissionsCount(), 0);
+}
+
+TEST(RewardsDemo, TheChoiceOfTwoTimedRewardsPaysThePickedOneOnceHoweverOftenItIsTapped) {
+    test::StartGameIn("RewardsDemo");
+    ASSERT_TRUE(test::TextAppears("0 Days 00:59:5"));
+    test::Click("claim");
+    EXPECT_FALSE(test::TextVisible("Choose your reward")) << "not before its time";
+
+    const auto clock = CloudClock::Instance();
+    clock->debugTime = clock->debugTime + TimeSpan::FromHours(1);
+    ASSERT_TRUE(test::TextAppears("Reward Ready!", 3.f));
+    test::Click("claim");
+    ASSERT_TRUE(test::TextAppears("Choose your reward", 1.f));
+    // Closing the choice lets the player come back to it; the time is only taken by a pick.
+    test::Click("Close");
+    test::PlayFrames(2);
+    EXPECT_FALSE(test::TextVisible("Choose your reward"));
+    test::Click("claim");
+    ASSERT_TRUE(test::TextAppears("Choose your reward", 1.f));
+    test::Click("Gems");
+    ASSERT_TRUE(test::TextAppears("Reward claimed!", 1.f));
+    EXPECT_EQ(Preferences::GetInt(IntegrationSample::kKey), 5);
+    test::Click("OK");
+    test::Click("claim");
+    test::Play(1.f);
+    EXPECT_FALSE(test::TextVisible("Choose your reward"));
+    EXPECT_EQ(Preferences::GetInt(IntegrationSample::kKey), 5);
+    EXPECT_TRUE(test::TextVisible("0 Days 00:59:5"));
 }

@@ -6,11 +6,12 @@
 #include "engine/ui/Forward.h"
 #include "progression/daily/DailyMissions.h"
 #include "progression/daily/TimedRewards.h"
+#include "progression/daily/UIManager.h"
 
 namespace KorvelStudios {
 
 /// The developers' clock panel: the network time, and buttons that move it, reset it or reload the scene.
-class PanelDebug : public engine::Component {
+class PanelDebug : public Panel {
 public:
     engine::Ref<engine::ui::Text> textTime;
 
