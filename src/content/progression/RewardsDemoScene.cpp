@@ -148,11 +148,11 @@ void BuildRewardsDemo() {
     timed.OnClaimReward.Connect(&sample, &IntegrationSample::OnClaimReward);
     missions.OnClaimReward.Connect(&sample, &IntegrationSample::OnClaimReward);
 
-    const Widget field = root.Group("field").Fill();
+    // Right of the panels and below the way back, clear of a phone's notch like them.
+    const Widget field = root.Hud("play").Group("field").Fill({kMargin + kPanelWidth, kTopBarHeight, 0.f, 0.f});
     auto& spawner = field.Add<CritterSpawner>();
     spawner.critters = {Critter()};
-    spawner.areaMin = {-140.f, -260.f};
-    spawner.areaMax = {560.f, 260.f};
+    spawner.edge = 36.f + kMargin;  // a critter's radius and a margin
     for (const char* mission : {"tap5", "tap15", "tap30"}) {
         auto& trigger = field.Add<MissionTrigger>();
         trigger.missionId = mission;

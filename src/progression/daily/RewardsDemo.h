@@ -53,7 +53,7 @@ public:
     float critterSpawnInterval = 1.f;
     int critterCount = 0;
     float critterSpawnTimer = 0.f;
-    engine::Vec2 areaMin, areaMax;  ///< where they may be, in the canvas's units
+    float edge = 100.f;  ///< kept clear along the sides of the spawner's rectangle, in the canvas's units
     std::vector<engine::Ref<MissionTrigger>> missionTriggers;
 
     void CritterDestroyed() { --critterCount; }
