@@ -178,6 +178,9 @@ void BuildRewardsDemo() {
     timed.OnInitialize.Connect(&timedUI, &TimedRewardsUIManager::OnInitialize);
     timed.OnCanClaim.Connect(&timedPanel, &PanelTimedRewards::OnCanClaim);
     timed.OnTickTime.Connect(&timedPanel, [&timedPanel](DateTime, float) { timedPanel.OnTickTime(); });
+    // A pick from the choice shows its own popup; a reward that the component chooses shows it here.
+    if (timed.rewards.size() < 2 || timed.isRewardRandom)
+        timed.OnClaimReward.Connect(&popup, [&popup](const Reward& reward) { popup.ShowReward(reward); });
 
     PanelDailyMissions& missionsPanel = BuildMissionsPanel();
     auto& missionsUI = services.Add<DailyMissionsUIManager>();
