@@ -1,6 +1,7 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/Preferences.h"
 #include "player_vehicles/garage/VehicleManager.h"
+#include "player_vehicles/garage/VehicleTaskReward.h"
 #include "progression/pass/PasseDatabase.h"
 #include "progression/pass/PasseUI.h"
 #include "progression/rewards/PremiosUI.h"
@@ -93,7 +94,7 @@ TEST(Pass, ItsFileIsCheckedAtStartUp) {
     EXPECT_EQ(read(R"({"xpPerLevel": 400, "levels": [{"rewardType": "None"}]})").passeLevels.size(), 1u);
 }
 
-TEST(RewardsHub, TheTasksRowTellsOfTheTruckOnceItsTaskIsDone) {
+TEST(RewardsHub, TheTasksRowFollowsTheGaragesTruckTask) {
     StartInTheMenu();
     PremiosUI& hub = *PremiosUI::Instance;
     hub.Open();
@@ -103,10 +104,24 @@ TEST(RewardsHub, TheTasksRowTellsOfTheTruckOnceItsTaskIsDone) {
     EXPECT_FALSE(test::WidgetVisible("energia_contra_tempo/claim") ||
                  test::WidgetVisible("energia_contra_tempo/check"));
 
-    GameData::player["vehicle_tasks"].AsObject()["caminhao_nrv"].AsObject().Set("unlocked", true);
-    hub.UpdateUI();
-    test::PlayFrames(2);
-    EXPECT_TRUE(test::TextVisible("o caminhão espera por você na loja"));
-    EXPECT_TRUE(test::WidgetVisible("energia_contra_tempo/check"));
-    EXPECT_FALSE(test::WidgetVisible("energia_contra_tempo/claim")) << "the shop hands the truck out";
+    const VehicleTaskReward* task = PremiosUI::TruckTask();
+    ASSERT_NE(task, nullptr);
+    ASSERT_EQ(task->taskName, "Caminhão da NRV Energia");
+    // What the energy company's 15 repairs unlock, the shop's claim, the transport and the handing over write.
+    const std::function<void()> steps[] = {
+        [&] { task->Unlock_With_Timer(); },
+        [&] { task->SetClaimed(true); },
+        [&] { task->CompleteTimer(); },
+        [&] { task->SetCompleted(true); },
+    };
+    const char* said[] = {"O caminhão espera por você na loja", "a caminho da sua garagem", "receba-o na loja",
+                          "já está na sua garagem"};
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step]();
+        hub.UpdateUI();
+        test::PlayFrames(2);
+        EXPECT_TRUE(test::TextVisible(said[step])) << said[step];
+        EXPECT_TRUE(test::WidgetVisible("energia_contra_tempo/check")) << said[step];
+        EXPECT_FALSE(test::WidgetVisible("energia_contra_tempo/claim")) << "the shop hands the truck out";
+    }
 }

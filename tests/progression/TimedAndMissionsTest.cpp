@@ -5,6 +5,7 @@
 #include "shell/network/CloudClock.h"
 #include "support/Play.h"
 #include "support/Shell.h"
+#include "support/Ui.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -102,4 +103,70 @@ TEST(DailyMissions, ANewDayOfTheClockReplacesTheMissionsAndTheSampleKeepsItsTota
     test::Play(1.f);
     EXPECT_NE(missions.playerProgress->missionDateStr, day);
     EXPECT_EQ(missions.GetCompletedMissionsCount(), 0);
+}
+
+TEST(RewardsDemo, TheChoiceOfTwoTimedRewardsPaysThePickedOneOnceHoweverOftenItIsTapped) {
+    test::StartGameIn("RewardsDemo");
+    ASSERT_TRUE(test::TextAppears("0 Days 00:59:5"));
+    test::Click("claim");
+    EXPECT_FALSE(test::TextVisible("Choose your reward")) << "not before its time";
+
+    const auto clock = CloudClock::Instance();
+    clock->debugTime = clock->debugTime + TimeSpan::FromHours(1);
+    ASSERT_TRUE(test::TextAppears("Reward Ready!", 3.f));
+    test::Click("claim");
+    ASSERT_TRUE(test::TextAppears("Choose your reward", 1.f));
+    // Closing the choice lets the player come back to it; the time is only taken by a pick.
+    test::Click("Close");
+    test::PlayFrames(2);
+    EXPECT_FALSE(test::TextVisible("Choose your reward"));
+    test::Click("claim");
+    ASSERT_TRUE(test::TextAppears("Choose your reward", 1.f));
+    test::Click("Gems");
+    ASSERT_TRUE(test::TextAppears("Reward claimed!", 1.f));
+    EXPECT_EQ(Preferences::GetInt(IntegrationSample::kKey), 5);
+    test::Click("OK");
+    test::Click("claim");
+    test::Play(1.f);
+    EXPECT_FALSE(test::TextVisible("Choose your reward"));
+    EXPECT_EQ(Preferences::GetInt(IntegrationSample::kKey), 5);
+    EXPECT_TRUE(test::TextVisible("0 Days 00:59:5"));
+}
+
+TEST(TimedRewards, StoredStateOutlivesComponentsThatNeverHeardTheClockStart) {
+    test::StartGameIn(test::kEmptyLot);
+    const std::string claimed = (DateTime::Now() - TimeSpan::FromMinutes(10)).ToText("O");
+    Preferences::SetString(kTimedKey, claimed);
+    auto& timed = SceneObject::Create("timed").Add<TimedRewards>();
+    timed.ReadSettings(DataFile::Parse(
+        R"({"maxTime": 3600, "rewards": [{"id": "coins", "name": "Coins", "quantity": 50, "icon": "toll"}]})", "t"));
+    // Switched off before it has read its time, it has nothing to store over the claim.
+    timed.object().SetActive(false);
+    EXPECT_EQ(Preferences::GetString(kTimedKey), claimed);
+    timed.object().SetActive(true);
+    test::Play(1.f);
+    EXPECT_THAT(timed.GetFormattedTime(), testing::StartsWith("0 Days 00:49:")) << "the stored claim counts";
+
+    // A time that does not read counts as none: the countdown starts now, and is stored.
+    Preferences::SetString(kTimedKey, "last tuesday");
+    timed.Initialize();
+    EXPECT_FALSE(timed.canClaim);
+    EXPECT_TRUE(DateTime::Parse(Preferences::GetString(kTimedKey)));
+
+    // A day's missions, and a component of a later scene that hears only the clock's ticks: it keeps them.
+    auto& first = SceneObject::Create("missions").Add<DailyMissions>();
+    first.ReadSettings(Missions());
+    first.Initialize();
+    const std::string active = first.GetActiveMissionProgress()->missionId;
+    first.RegisterProgress(active, 3);
+    const std::string day = first.playerProgress->missionDateStr;
+    Destroy(first.object());
+    test::PlayFrames(1);
+    auto& later = SceneObject::Create("missions").Add<DailyMissions>();
+    later.ReadSettings(Missions());
+    test::Play(1.f);
+    ASSERT_NE(later.GetActiveMissionProgress(), nullptr);
+    EXPECT_EQ(later.playerProgress->missionDateStr, day);
+    EXPECT_EQ(later.GetActiveMissionProgress()->missionId, active);
+    EXPECT_EQ(later.GetActiveMissionProgress()->progress, 3.0);
 }

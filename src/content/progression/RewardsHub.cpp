@@ -95,6 +95,7 @@ void AddTasks(Widget content) {
     words.Label(
         "Repare 15 postes num só trabalho contra o relógio e ganhe o caminhão da NRV Energia (resgate na loja)");
     words.Label("", Type::Caption).Named("status");
+    row.Badge("state", "Bloqueada", Look::Secondary);
     row.Button("claim", "Resgatar", Look::Positive, "redeem").Hidden();
     row.Icon("check_circle", 36.f).Named("check").Tint(Colors().positive).Hidden();
 }

@@ -6,10 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/data/Format.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -54,7 +52,7 @@ std::optional<DailyMissionPlayerProgress> DailyMissionPlayerProgress::FromJson(c
 }
 
 std::mt19937& DailyMissions::shuffleRng() {
-    static std::mt19937 rng(std::random_device{}());
+    static std::mt19937 rng(std::uint32_t(Random::Shared().Range(0, 1 << 30)));
     return rng;
 }
 
@@ -124,7 +122,11 @@ void DailyMissions::Initialize() {
 void DailyMissions::OnTickCloudClock(DateTime date, float step) {
     DailyRewardsCore::OnTickCloudClock(date, step);
     // The clock's reconnection does not announce itself: the stored progress is read before the first check.
-    if (!initialized_) return Initialize();
+    if (!initialized_) {
+        Initialize();
+        OnInitialize();
+        return;
+    }
     Check();
 }
 
@@ -217,38 +219,6 @@ void PlayTimeTrigger::Update() {
         timer = 0.f;
     }
     timer += Time::Delta();
-}
-
-void PanelDailyMissions::OnCreate() {
-    object().SetActive(false);
-}
-
-void PanelDailyMissions::Fill() {
-    const MissionProgress* active = dailyMissions->GetActiveMissionProgress();
-    if (!active) {
-        object().SetActive(false);
-        return;
-    }
-    object().SetActive(true);
-    const Mission& mission = *dailyMissions->GetMission(active->missionId);
-    textHeader->SetText(
-        fmt::format("Daily {}/{}", dailyMissions->GetCompletedMissionsCount() + 1, dailyMissions->missions.size()));
-    textMissionDescription->SetText(fmt::format("{} {}/{}", mission.description,
-                                                FormatNumber(active->progress, mission.progressFormat),
-                                                FormatNumber(mission.quantity, mission.progressFormat)));
-    if (const Reward* reward = dailyMissions->GetReward(active->rewardId)) {
-        imageReward->SetSprite(reward->sprite);
-        textRewardQuantity->SetText(fmt::format("{}", reward->quantity));
-    }
-    const bool ready = active->isCompleted && !active->isClaimed;
-    imageBackground->SetColor(ready ? colorMissionComplete : colorNormal);
-    if (buttonClaim) buttonClaim->SetActive(ready);
-}
-
-void PanelDailyMissions::OnClickClaim() {
-    if (const MissionProgress* active = dailyMissions->GetActiveMissionProgress())
-        dailyMissions->ClaimReward(active->missionId);
-    Fill();
 }
 
 }  // namespace KorvelStudios

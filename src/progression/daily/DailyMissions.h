@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/data/DataFile.h"
-#include "engine/ui/Forward.h"
 #include "progression/daily/DailyRewardsCore.h"
 
 namespace KorvelStudios {
@@ -49,7 +48,8 @@ public:
     engine::Signal<const MissionProgress&, double> OnCompleteMissionStep;
     engine::Signal<const Reward&> OnClaimReward;
 
-    /// One generator for every missions component, seeded once a process.
+    /// One generator for every missions component, seeded once a process from the game's own randomness, so that a
+    /// seeded run draws the same missions.
     static std::mt19937& shuffleRng();
 
     /// Its settings, missions and rewards: no more missions a day than there are, and rewards that exist.
@@ -98,23 +98,6 @@ public:
 
 private:
     void Update() override;
-};
-
-/// The active mission's panel.
-class PanelDailyMissions : public engine::Component {
-public:
-    engine::Ref<DailyMissions> dailyMissions;
-    engine::Ref<engine::ui::Text> textHeader, textMissionDescription, textRewardQuantity;
-    engine::Ref<engine::ui::Image> imageReward, imageBackground;
-    engine::Ref<engine::SceneObject> buttonClaim;
-    engine::Color colorMissionComplete = engine::kWhite;
-    engine::Color colorNormal = engine::kWhite;
-
-    void Fill();
-    void OnClickClaim();
-
-private:
-    void OnCreate() override;
 };
 
 }  // namespace KorvelStudios

@@ -68,13 +68,15 @@ void CritterSpawner::Update() {
     critterSpawnTimer -= Time::Delta();
     if (critterSpawnTimer > 0.f) return;
     critterSpawnTimer = critterSpawnInterval;
+    // Anywhere in the spawner's rectangle clear of its edges, which follows the screen.
+    const Vec2 half = glm::max(ui::RectTransform::Of(object()).Size() / 2.f - Vec2(edge), Vec2(0.f));
     Random& random = Random::Shared();
     SceneObject& critter = random.Pick(critters).Instantiate(transform());
     ui::RectTransform& rect = ui::RectTransform::Of(critter);
-    rect.SetAnchoredPosition({random.Range(areaMin.x, areaMax.x), random.Range(areaMin.y, areaMax.y)});
+    rect.SetAnchoredPosition({random.Range(-half.x, half.x), random.Range(-half.y, half.y)});
     if (const auto behaviour = critter.Get<CritterBehavior>()) {
-        behaviour->worldMin = areaMin;
-        behaviour->worldMax = areaMax;
+        behaviour->worldMin = -half;
+        behaviour->worldMax = half;
         behaviour->spawner = this;
         behaviour->missionTriggers = missionTriggers;
     }

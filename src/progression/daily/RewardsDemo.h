@@ -6,11 +6,12 @@
 #include "engine/ui/Forward.h"
 #include "progression/daily/DailyMissions.h"
 #include "progression/daily/TimedRewards.h"
+#include "progression/daily/UIManager.h"
 
 namespace KorvelStudios {
 
 /// The developers' clock panel: the network time, and buttons that move it, reset it or reload the scene.
-class PanelDebug : public engine::Component {
+class PanelDebug : public Panel {
 public:
     engine::Ref<engine::ui::Text> textTime;
 
@@ -52,7 +53,7 @@ public:
     float critterSpawnInterval = 1.f;
     int critterCount = 0;
     float critterSpawnTimer = 0.f;
-    engine::Vec2 areaMin, areaMax;  ///< where they may be, in the canvas's units
+    float edge = 100.f;  ///< kept clear along the sides of the spawner's rectangle, in the canvas's units
     std::vector<engine::Ref<MissionTrigger>> missionTriggers;
 
     void CritterDestroyed() { --critterCount; }

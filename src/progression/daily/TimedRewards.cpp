@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/Text.h"
-#include "shell/ui/UIButton.h"
 
 using namespace engine;
 
@@ -71,7 +69,10 @@ void TimedRewards::CheckCanClaim() {
 void TimedRewards::OnTickCloudClock(DateTime date, float step) {
     DailyRewardsCore::OnTickCloudClock(date, step);
     // The clock's reconnection does not announce itself: the first tick sets the component up.
-    if (!initialized_) Initialize();
+    if (!initialized_) {
+        Initialize();
+        OnInitialize();
+    }
     if (!canClaim) CheckCanClaim();
 }
 
@@ -103,37 +104,6 @@ void TimedRewards::OnReset() {
     Preferences::DeleteKey(StoreKey());
     Initialize();
     OnInitialize();
-}
-
-void PanelTimedRewards::OnCreate() {
-    SetClaimable(false);
-}
-
-void PanelTimedRewards::SetClaimable(bool can) {
-    if (const auto button = buttonClaim ? buttonClaim->Get<UIButton>() : Ref<UIButton>()) button->SetInteractable(can);
-}
-
-void PanelTimedRewards::OnCanClaim(bool can) {
-    object().SetActive(true);
-    SetClaimable(can);
-    if (!can) return;
-    textInfo->SetText("Reward Ready!");
-    buttonClaim->SetActive(true);
-}
-
-void PanelTimedRewards::OnTickTime() {
-    if (!timedRewards->canClaim) textInfo->SetText(timedRewards->GetFormattedTime());
-}
-
-void PanelTimedRewards::OnClickClaim() {
-    // Not before it can be claimed, and once only: the button goes dull at once.
-    if (!timedRewards->canClaim) return;
-    SetClaimable(false);
-    if (timedRewards->rewards.size() < 2 || timedRewards->isRewardRandom || !openChoice) {
-        timedRewards->ClaimReward(-1);
-    } else {
-        openChoice();
-    }
 }
 
 }  // namespace KorvelStudios

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/data/DataFile.h"
-#include "engine/ui/Forward.h"
 #include "progression/daily/DailyRewardsCore.h"
 
 namespace KorvelStudios {
@@ -42,24 +41,6 @@ private:
     void Store(engine::DateTime time) const;
 
     bool initialized_ = false;
-};
-
-/// The timed reward's panel: its countdown and its claim button.
-class PanelTimedRewards : public engine::Component {
-public:
-    engine::Ref<TimedRewards> timedRewards;
-    engine::Ref<engine::SceneObject> buttonClaim;
-    engine::Ref<engine::ui::Text> textInfo;
-    /// Shows the rewards to choose from, when there are several.
-    std::function<void()> openChoice;
-
-    void OnCanClaim(bool can);
-    void OnTickTime();
-    void OnClickClaim();
-    void SetClaimable(bool can);
-
-private:
-    void OnCreate() override;
 };
 
 }  // namespace KorvelStudios

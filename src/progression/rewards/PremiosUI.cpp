@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player_vehicles/garage/VehicleDatabase.h"
 #include "progression/daily/DailyRewardsUI.h"
 #include "progression/roleta/RoletaUI.h"
 #include "shell/flow/SequenceEvent.h"
@@ -101,16 +102,56 @@ void PremiosUI::UpdateUI() {
     UpdateTasks();
 }
 
+const VehicleTaskReward* PremiosUI::TruckTask() {
+    const auto catalogue = VehicleDatabase::instance();
+    if (!catalogue) return nullptr;
+    for (const VehicleDatabase::VehicleItem& item : catalogue->vehicles)
+        if (item.vehicleTaskReward && item.vehicleTaskReward->taskId == kTruckTask) return &*item.vehicleTaskReward;
+    return nullptr;
+}
+
+PremiosUI::TruckState PremiosUI::TruckTaskState() {
+    const VehicleTaskReward* task = TruckTask();
+    if (!task || !task->Unlocked()) return TruckState::Locked;
+    if (!task->Claimed()) return TruckState::InTheShop;
+    if (!task->TimerIsCompleted()) return TruckState::OnItsWay;
+    return task->Completed() ? TruckState::InTheGarage : TruckState::Delivered;
+}
+
 void PremiosUI::UpdateTasks() {
-    // Nothing in the game makes a task claimable: the row tells of the truck, which the shop hands out once the
-    // energy company's task has unlocked it in the garage's task states.
+    // Nothing in the game makes a task claimable here: the row tells how far the garage's truck task has come, and the
+    // shop hands the truck out.
     const int state = GameData::player["task_rewards"][kEnergyTask].AsInt();
-    const bool truckUnlocked = GameData::player["vehicle_tasks"][kTruckTask]["unlocked"].AsBool();
+    const TruckState truck = TruckTaskState();
     if (const auto claim = ChildOf(tarefasContent, kEnergyTask, "claim")) claim->SetActive(state == 1);
-    if (const auto check = ChildOf(tarefasContent, kEnergyTask, "check")) check->SetActive(state == 2 || truckUnlocked);
-    if (const auto status = ChildOf(tarefasContent, kEnergyTask, "status"))
-        status->Get<ui::Text>()->SetText(truckUnlocked ? "Concluída: o caminhão espera por você na loja."
-                                                       : "Ainda não concluída.");
+    if (const auto check = ChildOf(tarefasContent, kEnergyTask, "check"))
+        check->SetActive(state == 2 || truck != TruckState::Locked);
+    const auto say = [this](std::string_view name, std::string_view text) {
+        if (const auto label = ChildOf(tarefasContent, kEnergyTask, name))
+            if (const auto found = label->GetInChildren<ui::Text>()) found->SetText(text);
+    };
+    switch (truck) {
+        case TruckState::Locked:
+            say("state", "Bloqueada");
+            say("status", "Ainda não concluída.");
+            break;
+        case TruckState::InTheShop:
+            say("state", "Concluída");
+            say("status", "Tarefa concluída! O caminhão espera por você na loja: resgate-o lá.");
+            break;
+        case TruckState::OnItsWay:
+            say("state", "Resgatado");
+            say("status", "O caminhão está a caminho da sua garagem.");
+            break;
+        case TruckState::Delivered:
+            say("state", "Entregue");
+            say("status", "O caminhão chegou: receba-o na loja.");
+            break;
+        case TruckState::InTheGarage:
+            say("state", "Na garagem");
+            say("status", "O caminhão já está na sua garagem.");
+            break;
+    }
 }
 
 void PremiosUI::OpenSocial(const char* key, const std::string& url) {

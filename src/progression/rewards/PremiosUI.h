@@ -9,6 +9,7 @@ namespace KorvelStudios {
 
 class UITab;
 class RoletaUI;
+struct VehicleTaskReward;
 
 /// The rewards hub of the main menu: the rewards tab (calendar, wheel, pass, codes), the social tab, which pays once
 /// for each of the game's pages, and the tasks tab.
@@ -30,6 +31,13 @@ public:
     engine::Ref<engine::SceneObject> premiosContent, socialContent, tarefasContent;
     engine::Ref<RoletaUI> roletaUI;
     std::function<void()> openPass;  ///< the rewards tab's pass button
+
+    /// How far the garage's truck task has come: unlocked by the energy company's repairs, claimed in the shop,
+    /// delivered after its transport, and received.
+    enum class TruckState { Locked, InTheShop, OnItsWay, Delivered, InTheGarage };
+    /// The catalogue's task of that id; null without one.
+    static const VehicleTaskReward* TruckTask();
+    static TruckState TruckTaskState();
 
     static bool instagramReward() { return Flag(kInstagramKey); }
     static bool youtubeReward() { return Flag(kYoutubeKey); }
