@@ -19,6 +19,7 @@
 #include "content/proving_ground/ProvingGround.h"
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
+#include "content/ui/ShellScreens.h"
 #include "content/ui/Theme.h"
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/GarageScenes.h"
@@ -44,6 +45,11 @@ void CheckData() {
     (void)art::PersonLooks();
     (void)Colors();
     (void)proving_ground::Plan();
+    CheckShellData();
+    CheckPatchNotes();
+    CheckPassengers();
+    CheckGrounds();
+    CheckPlayerTuning();
     // The voices that the templates name in code, beside those the vehicle files name.
     for (const char* voice : {"four", "bike"}) (void)art::EngineVoice::Named(voice);
 }

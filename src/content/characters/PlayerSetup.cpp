@@ -53,8 +53,12 @@ constexpr LayerMask kObstacles = MaskOf(kDefault, kProps, kTraffic, kVehicle);
 struct Tuning {
     std::vector<std::string> men, women;  ///< ids of looks
     kits::NormalMovement::Settings movement;
-    float fieldOfView, distance, minZoom, maxZoom, initialPitch, maxPitch, minPitch, yawSpeed, pitchSpeed;
-    Vec3 offsetFromHead;
+    InRange<float, 20.f, 120.f> fieldOfView = 55.f;                           ///< degrees
+    InRange<float, 0.5f, 30.f> distance = 4.f, minZoom = 2.f, maxZoom = 8.f;  ///< metres from the head
+    InRange<float, -89.f, 89.f> initialPitch = 0.f;                           ///< degrees
+    InRange<float, 0.f, 89.f> maxPitch = 70.f, minPitch = 40.f;               ///< degrees
+    InRange<float, 1.f, 1000.f> yawSpeed = 220.f, pitchSpeed = 130.f;         ///< degrees a second
+    InRange<Vec3, -2.f, 2.f> offsetFromHead;                                  ///< metres
 };
 
 std::vector<std::string> ReadFigures(const DataNode& ids) {
@@ -76,22 +80,25 @@ std::vector<Template> SeatableFigures(const std::vector<std::string>& looks) {
 Tuning ReadTuning() {
     const DataNode file = DataFile::Load("characters/player.json");
     const DataNode movement = file["movement"], camera = file["camera"];
-    return {.men = ReadFigures(file["men"]),
-            .women = ReadFigures(file["women"]),
-            .movement = {.walkSpeed = movement["walkSpeed"].Positive(),
-                         .runSpeed = movement["runSpeed"].Positive(),
-                         .jumpHeight = movement["jumpHeight"].Positive(),
-                         .gravity = movement["gravity"].Positive()},
-            .fieldOfView = camera["fieldOfView"].Float(20.f, 120.f),
-            .distance = camera["distance"].Positive(),
-            .minZoom = camera["minZoom"].Positive(),
-            .maxZoom = camera["maxZoom"].Positive(),
-            .initialPitch = camera["initialPitch"].Float(),
-            .maxPitch = camera["maxPitch"].Float(0.f, 89.f),
-            .minPitch = camera["minPitch"].Float(0.f, 89.f),
-            .yawSpeed = camera["yawSpeed"].Positive(),
-            .pitchSpeed = camera["pitchSpeed"].Positive(),
-            .offsetFromHead = camera["offsetFromHead"].As<Vec3>()};
+    Tuning tuning{.men = ReadFigures(file["men"]),
+                  .women = ReadFigures(file["women"]),
+                  .movement = {.walkSpeed = movement["walkSpeed"].Float(0.5f, 10.f),
+                               .runSpeed = movement["runSpeed"].Float(0.5f, 20.f),
+                               .jumpHeight = movement["jumpHeight"].Float(0.1f, 5.f),
+                               .gravity = movement["gravity"].Float(1.f, 100.f)}};
+    camera.Read("fieldOfView", tuning.fieldOfView);
+    camera.Read("distance", tuning.distance);
+    camera.Read("minZoom", tuning.minZoom);
+    camera.Read("maxZoom", tuning.maxZoom);
+    camera["distance"].Require(tuning.minZoom <= tuning.distance && tuning.distance <= tuning.maxZoom,
+                               "a distance from minZoom to maxZoom");
+    camera.Read("initialPitch", tuning.initialPitch);
+    camera.Read("maxPitch", tuning.maxPitch);
+    camera.Read("minPitch", tuning.minPitch);
+    camera.Read("yawSpeed", tuning.yawSpeed);
+    camera.Read("pitchSpeed", tuning.pitchSpeed);
+    camera.Read("offsetFromHead", tuning.offsetFromHead);
+    return tuning;
 }
 
 const Tuning& PlayerTuning() {
@@ -192,6 +199,10 @@ Ref<Transform> Marker(std::string name, Pose pose) {
 }
 
 }  // namespace
+
+void CheckPlayerTuning() {
+    (void)PlayerTuning();
+}
 
 void RegisterCharacters() {
     const Tuning& tuning = PlayerTuning();

@@ -34,6 +34,14 @@ std::shared_ptr<const Scenery> GatherScenery(const CityLayout& layout) {
     return scenery;
 }
 
+/// On a thread of its own, with its own copy of the signs.
+std::shared_ptr<Texture> PaintTown(const std::vector<SignPlan>& signs) {
+    if (TownBuildHooks::beforePainting) TownBuildHooks::beforePainting();
+    auto surfaces = PaintSurfaces(signs);
+    if (TownBuildHooks::afterPainting) TownBuildHooks::afterPainting();
+    return surfaces;
+}
+
 void BuildCity() {
     const CityLayout& layout = CityLayout::Shared();
     AddGameplayBasics();
@@ -64,8 +72,7 @@ void AddTown() {
     SceneObject& town = SceneObject::Create("Town");
     // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit. The
     // painting owns its copy of the signs, since the layout dies with the assets while it may still be running.
-    static const auto surfaces =
-        std::async(std::launch::async, [signs = layout.plan.signs] { return PaintSurfaces(signs); }).share();
+    static const auto surfaces = std::async(std::launch::async, PaintTown, layout.plan.signs).share();
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 
@@ -74,6 +81,7 @@ void AddTown() {
     AddSea(layout.land(), town);
     AddSwimmingArea(layout.land(), town);
     town.Add<TownRenderer>().Build(GatherScenery(layout), materials);
+    if (TownBuildHooks::beforeWaiting) TownBuildHooks::beforeWaiting();
     materials.SetSurfaces(surfaces.get());
 }
 

@@ -26,6 +26,17 @@ Passenger ReadPassenger(const DataNode& entry) {
     return {entry["name"].Text(), entry["lastName"].Text(), {"passenger", build}};
 }
 
+const TaxiPassengersData& Passengers() {
+    static const TaxiPassengersData catalogue = [] {
+        TaxiPassengersData read;
+        const DataNode passengers = DataFile::Load("jobs/passengers.json")["passengers"];
+        for (const DataNode& entry : passengers.Items()) read.passengers.push_back(ReadPassenger(entry));
+        passengers.Require(!read.passengers.empty(), "at least one passenger");
+        return read;
+    }();
+    return catalogue;
+}
+
 void RegisterDeliveryIcons() {
     constexpr Color kWarmOrange = Color::Hex(0xF28C28);
     RegisterMapIcon("FoodPoint",
@@ -38,11 +49,7 @@ void RegisterDeliveryIcons() {
 }  // namespace
 
 void RegisterJobs() {
-    TaxiPassengersData catalogue;
-    const DataNode passengers = DataFile::Load("jobs/passengers.json")["passengers"];
-    for (const DataNode& entry : passengers.Items()) catalogue.passengers.push_back(ReadPassenger(entry));
-    passengers.Require(!catalogue.passengers.empty(), "at least one passenger");
-    Assets::Register<TaxiPassengersData>(TaxiPassengersData::kAssetName, [catalogue] { return catalogue; });
+    Assets::Register<TaxiPassengersData>(TaxiPassengersData::kAssetName, [] { return Passengers(); });
 
     RegisterMapIcon("PassengerPoint",
                     {.symbol = "hail", .color = Colors().accent, .name = "Passageiro", .canHide = false});
@@ -59,6 +66,10 @@ void RegisterJobs() {
     AddRootScreen(Sheet::Hud, BuildEnergyHud);
     AddRootScreen(Sheet::Menus, BuildEnergyScreens);
     AddRootScreen(Sheet::Popups, BuildTutorialOverlay);
+}
+
+void CheckPassengers() {
+    (void)Passengers();
 }
 
 void AddJobs() {

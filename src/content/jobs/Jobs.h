@@ -4,6 +4,8 @@ namespace content {
 
 /// The passengers, the jobs' map icons, the tablet and the job screens.
 void RegisterJobs();
+/// Reads the passengers' file.
+void CheckPassengers();
 
 /// Gives the scene being built its job loop. It also needs checkpoints and a map.
 void AddJobs();

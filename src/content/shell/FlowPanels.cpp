@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kSplashOrder = kRootCanvasOrder + 10;
 
-void Translate(Widget widget, std::string path) {
-    widget.As<ui::Text>().object().Add<TranslateText>().path = std::move(path);
+void Translate(Widget widget, std::string_view path) {
+    widget.As<ui::Text>().object().Add<TranslateText>().path = path;
 }
 
 /// A taxi that crosses the foot of the splash while it lasts.
@@ -84,7 +84,7 @@ void BuildLoadingScreen(Widget sheet) {
     AddLogo(content, 72).Pin(kTop, {0, -64});
     loading.version_label = content.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {40, 40});
     const Widget status = content.Row("status").Pin(kBottomRight, {-40, 32});
-    Translate(status.Label("Carregando…", Type::Heading), "loading/title");
+    Translate(status.Label("Carregando…", Type::Heading), phrases::kLoading);
     loading.loading_icon = AddSpinner(status, 40);
 
     auto& music = screen.Add<AudioSource>();
@@ -98,7 +98,7 @@ namespace {
 
 void AddClothesShopButton(const Widget& row, MainMenu& menu) {
     const Widget shop = row.Button("clothes", "Loja de roupas", Look::Secondary).Grow();
-    Translate(shop.OnClick(menu, &MainMenu::OpenLojaDeRoupas), "menu/clothes");
+    Translate(shop.OnClick(menu, &MainMenu::OpenLojaDeRoupas), phrases::kClothes);
 }
 
 }  // namespace
@@ -115,17 +115,17 @@ void BuildMainMenu(Widget sheet) {
     column.Spacer(24);
     const Widget play = column.Button("play", "Jogar", Look::Primary, "play_arrow").Height(80);
     play.OnClick(menu, &MainMenu::StartGame).FocusFirst().Child("label").FontSize(28);
-    Translate(play, "menu/play");
+    Translate(play, phrases::kPlay);
     // The rest two by two, so that the column fits the shortest screens; side by side there is no room for icons.
     const Widget people = column.Row("people", 12.f).Height(64);
     const Widget character = people.Button("character", "Personagem", Look::Secondary).Grow();
-    Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), "menu/character");
+    Translate(character.OnClick([] { CharacterSelectorUI::instance->Open(); }), phrases::kCharacter);
     AddClothesShopButton(people, menu);
     AddGarageMenuButtons(column, menu);
     const Widget more = column.Row("more", 12.f).Height(64);
     AddRewardsButton(more).Grow();
     const Widget settings = more.Button("settings", "Configurações", Look::Secondary).Grow();
-    Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), "menu/settings");
+    Translate(settings.OnClick([] { GameUI::Instance->OpenSettings(); }), phrases::kSettings);
     menu.version = safe.Label("", Type::Caption).Named("version").Pin(kBottomLeft, {56, kMargin});
     AddMiniMusicPlayer(safe);
     screen.Hidden();

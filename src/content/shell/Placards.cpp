@@ -4,6 +4,7 @@
 #include "engine/core/Tween.h"
 #include "engine/data/DataFile.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Slider.h"
 #include "kits/adverts/AdvertPlacard.h"
 #include "kits/adverts/PlacardAdverts.h"
@@ -21,13 +22,34 @@ struct Product {
     Color top, bottom, accent;
 };
 
+/// assets/shell/adverts.json
+struct PlacardFile {
+    InRange<float, 1.f, 60.f> rewardedSeconds, interstitialSeconds;
+    std::vector<Product> products;
+};
+
 void ReadData(const DataNode& node, Product& product) {
     node.Read("name", product.name);
     node.Read("slogan", product.slogan);
     node.Read("icon", product.icon);
+    node["icon"].Require(ui::HasIcon(product.icon), "the name of an icon");
     node.Read("accent", product.accent);
+    node["colors"].Require(node["colors"].Raw().Count() == 2, "two colours, from the top down");
     product.top = node["colors"].At(0).As<Color>();
     product.bottom = node["colors"].At(1).As<Color>();
+}
+
+const PlacardFile& Placards() {
+    static const PlacardFile placards = [] {
+        const DataNode file = DataFile::Load("shell/adverts.json");
+        PlacardFile read;
+        file.Read("rewardedSeconds", read.rewardedSeconds);
+        file.Read("interstitialSeconds", read.interstitialSeconds);
+        file.Read("products", read.products);
+        file["products"].Require(!read.products.empty(), "at least one product");
+        return read;
+    }();
+    return placards;
 }
 
 void AddPoster(Widget canvas, const Product& product) {
@@ -63,19 +85,20 @@ void BuildPlacard(Widget canvas, const Product& product, float seconds, std::str
 
 }  // namespace
 
-std::unique_ptr<kits::AdvertService> MakePlacardAdverts() {
-    const DataNode file = DataFile::Load("shell/adverts.json");
-    const auto products = file["products"].List<Product>();
-    file["products"].Require(!products.empty(), "at least one product");
+void CheckPlacards() {
+    (void)Placards();
+}
 
+std::unique_ptr<kits::AdvertService> MakePlacardAdverts() {
+    const PlacardFile& placards = Placards();
     const auto placard = [&](float seconds, std::string_view note) {
-        return Template{"Advert", [=](SceneObject& root) {
+        return Template{"Advert", [products = placards.products, seconds, note](SceneObject& root) {
                             BuildPlacard(Widget(root), Random::Shared().Pick(products), seconds, note);
                         }};
     };
     return std::make_unique<kits::PlacardAdverts>(
-        placard(file["rewardedSeconds"].Positive(), "Assista até o fim para receber a recompensa."),
-        placard(file["interstitialSeconds"].Positive(), ""));
+        placard(placards.rewardedSeconds, "Assista até o fim para receber a recompensa."),
+        placard(placards.interstitialSeconds, ""));
 }
 
 }  // namespace content

@@ -56,6 +56,16 @@ Service& AddService(std::string name) {
     return SceneObject::Create(std::move(name)).Add<Service>();
 }
 
+const TranslatorDatabase& Phrases() {
+    static const TranslatorDatabase phrases = [] {
+        const DataNode file = DataFile::Load("shell/translations.json");
+        auto read = file.As<TranslatorDatabase>();
+        file["phrases"].RequireKeys(phrases::kAll, "a phrase for a label of the menus");
+        return read;
+    }();
+    return phrases;
+}
+
 void BuildStartupScene() {
     AddPersistentServices();
     AddService<GraphicsSettingsManager>("GraphicsSettings");
@@ -118,10 +128,14 @@ void RegisterShell() {
     AddRootScreen(Sheet::Popups, BuildLevelUpPopup);
     AddRootScreen(Sheet::Loading, BuildLoadingScreen);
 
-    Postcard::Count();  // reads their file
-    const auto phrases = DataFile::Load("shell/translations.json").As<TranslatorDatabase>();
-    Assets::Register<TranslatorDatabase>(TranslatorDatabase::kAssetName, [phrases] { return phrases; });
+    Assets::Register<TranslatorDatabase>(TranslatorDatabase::kAssetName, [] { return Phrases(); });
     ConnectServices();
+}
+
+void CheckShellData() {
+    Postcard::Count();
+    (void)Phrases();
+    CheckPlacards();
 }
 
 void AddPersistentServices() {

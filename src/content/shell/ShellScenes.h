@@ -12,6 +12,8 @@ inline constexpr const char* kCityScene = "City";
 
 /// "Startup" (first, so that it is scene 0), "MainMenu", "GAME MAIN CODES" and "GAME UI".
 void RegisterShell();
+/// Reads the shell's own data files: the postcards, the phrases and the adverts.
+void CheckShellData();
 
 /// The services that last for the whole process: profile, settings, scene loader, adverts, account, clock.
 /// It does nothing when they exist.

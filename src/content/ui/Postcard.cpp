@@ -22,10 +22,10 @@ constexpr Color kLamp = Color::Hex(0xFFD98A);
 struct View {
     int seed = 0;
     Gradient sky;
-    Vec3 sun;  ///< x, y and radius
+    InRange<Vec3, 0.f, kWidth> sun;  ///< x, y and radius, inside the picture
     Color sunColor, sea, ink;
-    float litWindows = 0;  ///< their share
-    int stars = 0;
+    InRange<float, 0.f, 1.f> litWindows = 0.f;  ///< their share
+    InRange<int, 0, 1000> stars = 0;
 };
 
 void ReadData(const DataNode& node, View& view) {
@@ -35,8 +35,8 @@ void ReadData(const DataNode& node, View& view) {
     node.Read("sunColor", view.sunColor);
     node.Read("sea", view.sea);
     node.Read("ink", view.ink);
-    view.litWindows = node["litWindows"].Float(0, 1);
-    view.stars = node["stars"].Int(0, 1000);
+    node.Read("litWindows", view.litWindows);
+    node.Read("stars", view.stars);
 }
 
 const std::vector<View>& Views() {
@@ -87,8 +87,9 @@ private:
             const Vec2 at{random_.Range(0.f, kWidth), random_.Range(440.f, kHeight)};
             canvas_.Disc(at, random_.Range(0.6f, 1.4f), kWhite.WithAlpha(InverseLerp(440, kHeight, at.y) * 0.8f));
         }
-        Glow(view_.sun, view_.sun.z * 4.5f, view_.sunColor.WithAlpha(0.55f));
-        canvas_.Disc(view_.sun, view_.sun.z, view_.sunColor);
+        const Vec3 sun = view_.sun;
+        Glow(sun, sun.z * 4.5f, view_.sunColor.WithAlpha(0.55f));
+        canvas_.Disc(sun, sun.z, view_.sunColor);
         for (int cloud = 0; cloud < 16; ++cloud) {
             const float x = random_.Range(-100.f, kWidth), y = random_.Range(290.f, 430.f);
             const float length = random_.Range(120.f, 300.f);
@@ -121,8 +122,8 @@ private:
                     Brush::Linear({0, kHorizon}, far, {0, kPromenade}, view_.sea));
         for (float y = kHorizon - 5; y > kPromenade; y -= 7) {
             const float nearness = InverseLerp(kHorizon, kPromenade, y);
-            const float length = view_.sun.z * random_.Range(0.9f, 2.4f) * (1.f - 0.4f * nearness);
-            const float x = view_.sun.x - length / 2 + random_.Range(-30.f, 30.f) * nearness;
+            const float length = view_.sun->z * random_.Range(0.9f, 2.4f) * (1.f - 0.4f * nearness);
+            const float x = view_.sun->x - length / 2 + random_.Range(-30.f, 30.f) * nearness;
             canvas_.Box({x, y, length, 3}, view_.sunColor.WithAlpha(0.75f - 0.6f * nearness), 1.5f);
         }
     }

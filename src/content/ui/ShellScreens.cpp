@@ -1,5 +1,8 @@
 #include "content/ui/ShellScreens.h"
 
+#include <array>
+#include <charconv>
+
 #include "art/sound/GameSounds.h"
 #include "art/sound/Mixers.h"
 #include "content/ui/Postcard.h"
@@ -63,13 +66,37 @@ SoundManager MakeSounds() {
     return sounds;
 }
 
-PatchNotesData LoadPatchNotes() {
-    PatchNotesData data;
-    for (const DataNode& entry : DataFile::Load("patch_notes.json")["notes"].Items()) {
-        const auto lines = entry["lines"].List<std::string>();
-        data.patchNoteInfos.push_back({entry["version"].Text(), fmt::format("{}", fmt::join(lines, "\n"))});
+/// "1.2.0" as its three numbers, which compare in the order of the versions.
+std::array<unsigned, 3> ReadVersion(const DataNode& node) {
+    constexpr std::string_view kExpected = "a version of three numbers, such as 1.2.0";
+    const std::string text = node.Text();
+    const char *at = text.data(), *end = text.data() + text.size();
+    std::array<unsigned, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) node.Require(at != end && *at++ == '.', kExpected);
+        const auto [next, error] = std::from_chars(at, end, numbers[i]);
+        node.Require(error == std::errc() && next != at, kExpected);
+        at = next;
     }
-    return data;
+    node.Require(at == end, kExpected);
+    return numbers;
+}
+
+const PatchNotesData& PatchNotes() {
+    static const PatchNotesData notes = [] {
+        PatchNotesData read;
+        std::array<unsigned, 3> previous{};
+        for (const DataNode& entry : DataFile::Load("patch_notes.json")["notes"].Items()) {
+            const auto version = ReadVersion(entry["version"]);
+            entry["version"].Require(read.patchNoteInfos.empty() || version > previous,
+                                     "a later version than the note before");
+            previous = version;
+            const auto lines = entry["lines"].List<std::string>();
+            read.patchNoteInfos.push_back({entry["version"].Text(), fmt::format("{}", fmt::join(lines, "\n"))});
+        }
+        return read;
+    }();
+    return notes;
 }
 
 void AddServices(Widget sheet) {
@@ -212,7 +239,7 @@ void BuildConsent() {
 void RegisterShellScreens() {
     RegisterTheme();
     Assets::Register<SoundManager>("SoundManager", MakeSounds);
-    Assets::Register<PatchNotesData>("Patch Notes Data", [notes = LoadPatchNotes()] { return notes; });
+    Assets::Register<PatchNotesData>("Patch Notes Data", [] { return PatchNotes(); });
 
     AddRootScreen(Sheet::Hud, AddServices);
     AddRootScreen(Sheet::TopBar, BuildTopBar);
@@ -224,6 +251,10 @@ void RegisterShellScreens() {
     // The first of the popups, so that it waits behind the welcome screen and a choice between two profiles.
     AddRootScreen(Sheet::Popups, BuildPatchNotes);
     AddRootScreen(Sheet::Popups, [](Widget) { BuildConsent(); });
+}
+
+void CheckPatchNotes() {
+    (void)PatchNotes();
 }
 
 Widget BuildMoneyToast(Widget hud) {

@@ -8,6 +8,8 @@ namespace content {
 /// The theme, the interface's sounds, the patch notes, and these screens of the root UI: top bar, pause, settings,
 /// banners, fade, dialog and consent.
 void RegisterShellScreens();
+/// Reads the patch notes, oldest first.
+void CheckPatchNotes();
 
 /// A row with a PlayerAndMoneyInfo, for any screen to place. Open() it when the screen opens.
 Widget BuildPlayerAndMoneyInfo(Widget parent);

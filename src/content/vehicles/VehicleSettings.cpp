@@ -18,15 +18,21 @@ using namespace Vantor;
 
 namespace {
 
-std::vector<GroundConfig> ReadGrounds() {
-    constexpr std::pair<const char*, GroundType> kKinds[] = {
-        {"Asphalt", GroundType::Asphalt}, {"Ground", GroundType::Ground}, {"Sand", GroundType::Sand},
-        {"Gravel", GroundType::Gravel},   {"Dirt", GroundType::Dirt},     {"Desert", GroundType::Desert},
-    };
-    const DataNode file = DataFile::Load("driving/grounds.json");
-    std::vector<GroundConfig> grounds;
-    for (const auto& [name, type] : kKinds)
-        grounds.push_back({.Caption = name, .GroundType = type, .WheelStiffness = file[name].Positive()});
+/// A share of the tyre's grip: from ice to better than asphalt.
+using GripShare = InRange<float, 0.05f, 1.5f>;
+
+const std::vector<GroundConfig>& Grounds() {
+    static const std::vector<GroundConfig> grounds = [] {
+        constexpr std::pair<const char*, GroundType> kKinds[] = {
+            {"Asphalt", GroundType::Asphalt}, {"Ground", GroundType::Ground}, {"Sand", GroundType::Sand},
+            {"Gravel", GroundType::Gravel},   {"Dirt", GroundType::Dirt},     {"Desert", GroundType::Desert},
+        };
+        const DataNode file = DataFile::Load("driving/grounds.json");
+        std::vector<GroundConfig> read;
+        for (const auto& [name, type] : kKinds)
+            read.push_back({.Caption = name, .GroundType = type, .WheelStiffness = file[name].As<GripShare>()});
+        return read;
+    }();
     return grounds;
 }
 
@@ -50,7 +56,7 @@ void SetCollisionMatrix() {
 
 void RegisterVehicleSettings() {
     SetCollisionMatrix();
-    Assets::Register<Vantor::Settings>("Settings", [grounds = ReadGrounds()] {
+    Assets::Register<Vantor::Settings>("Settings", [grounds = Grounds()] {
         Vantor::Settings settings;
         settings.GameSettings.LayerForAiDetection = KorvelStudios::Layers::kAIDetection;
         for (const VehicleDesign& design : FleetDesigns())
@@ -59,6 +65,10 @@ void RegisterVehicleSettings() {
         AddPlayerTemplates(settings.ResourcesSettings);
         return settings;
     });
+}
+
+void CheckGrounds() {
+    (void)Grounds();
 }
 
 }  // namespace content

@@ -25,16 +25,30 @@ public:
 /// count, yet small enough that no loop or allocation over it runs away.
 inline constexpr double kLargestNumber = 1e7;
 
-/// A field with the range that its data may hold. It reads and assigns as its value.
+namespace detail {
+template <class T>
+struct ComponentOf {
+    using type = T;
+};
+template <glm::length_t kLength, class T, glm::qualifier kQualifier>
+struct ComponentOf<glm::vec<kLength, T, kQualifier>> {
+    using type = T;
+};
+}  // namespace detail
+
+/// A field with the range that its data may hold: a number, or a vector whose every component is in the range. It
+/// reads and assigns as its value; `sun->z` reaches a vector's components.
 template <class T, auto kLowest, auto kHighest>
 class InRange {
 public:
-    static_assert(std::is_arithmetic_v<T> && kLowest <= kHighest);
-    static constexpr T lowest = T(kLowest), highest = T(kHighest);
+    using Component = typename detail::ComponentOf<T>::type;
+    static_assert(std::is_arithmetic_v<Component> && kLowest <= kHighest);
+    static constexpr Component lowest = Component(kLowest), highest = Component(kHighest);
 
     constexpr InRange() = default;
     constexpr InRange(T value) : value_(value) {}
     constexpr operator T() const { return value_; }
+    constexpr const T* operator->() const { return &value_; }
 
 private:
     T value_{};
@@ -163,8 +177,13 @@ void ReadData(const DataNode& node, InRange<T, kLowest, kHighest>& field) {
     using Field = InRange<T, kLowest, kHighest>;
     if constexpr (std::is_integral_v<T>) {
         field = T(node.Int(int(Field::lowest), int(Field::highest)));
-    } else {
+    } else if constexpr (std::is_floating_point_v<T>) {
         field = T(node.Float(float(Field::lowest), float(Field::highest)));
+    } else {
+        T vector = node.As<T>();
+        for (int i = 0; i < vector.length(); ++i)
+            vector[i] = node.At(i).Float(float(Field::lowest), float(Field::highest));
+        field = vector;
     }
 }
 

@@ -1,7 +1,9 @@
+#include <future>
 
 #include "art/city/layout/CityLayout.h"
 #include "content/city/CityScene.h"
 #include "content/shell/ShellScenes.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataFile.h"
 #include "engine/navigation/NavMesh.h"
@@ -168,6 +170,22 @@ TEST(Town, KeepsFineMeshesOnlyAroundTheCameraAndDrawsThemTheSameEachTime) {
     EXPECT_GT(downtown, coarse + 10'000);
     EXPECT_EQ(trianglesAfterGoingTo(kUp * 1000.f), coarse);
     EXPECT_EQ(trianglesAfterGoingTo(kZero), downtown);
+}
+
+// The painting runs on a thread of its own while the town is laid. When the build fails, the game shuts down the
+// scene and the assets, the layout with them, while the painting may still be at work: it must read only what it owns.
+// The sanitizers' builds report it if it does not.
+TEST(Town, APaintingThatOutlivesAFailedBuildReadsOnlyItsOwnSigns) {
+    std::promise<void> shutDown, painted;
+    content::TownBuildHooks::beforePainting = [gone = shutDown.get_future().share()] { gone.wait(); };
+    content::TownBuildHooks::afterPainting = [&] { painted.set_value(); };
+    content::TownBuildHooks::beforeWaiting = [] { throw std::runtime_error("the town could not be laid"); };
+    EXPECT_THAT([] { Assemble(content::AddTown); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("could not be laid")));
+
+    Frame::Shutdown();
+    shutDown.set_value();
+    EXPECT_EQ(painted.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 TEST(Town, APlanWhoseStreetsCannotBeBuiltNamesTheStreet) {

@@ -84,11 +84,13 @@ TEST(DataFile, ReadsDesignerValues) {
     car.ReadOptional("gearCount", settings.gears);
     EXPECT_EQ(settings.gears, 5);
     EXPECT_EQ(int(car["seat"].At(1).As<InRange<int, 2, 8>>()), 2);
+    using Seat = InRange<Vec3, 1.f, 3.f>;
+    EXPECT_EQ(car["seat"].As<Seat>()->z, 3.f);
 }
 
 TEST(DataFile, AnErrorNamesTheFileTheKeyAndWhatWasExpected) {
-    const DataNode car =
-        DataFile::Parse(R"({"wheels":[{"radius":"big"}],"doors":2.5,"drive":"all","huge":1e308})", "car.json");
+    const DataNode car = DataFile::Parse(
+        R"({"wheels":[{"radius":"big"}],"doors":2.5,"drive":"all","huge":1e308,"mirror":[0.5,9]})", "car.json");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { car["wheels"].At(0)["radius"].Or(1.f); },
          R"(car.json: wheels[0].radius: expected a number, found "big")"},
@@ -106,6 +108,8 @@ TEST(DataFile, AnErrorNamesTheFileTheKeyAndWhatWasExpected) {
         {[&] { car["doors"].As<InRange<float, 3.f, 5.f>>(); }, "doors: expected a number from 3 to 5, found 2.5"},
         {[&] { car["wheels"].At(0).As<InRange<int, 1, 4>>(); },
          R"(wheels[0]: expected a whole number, found {"radius":"big"})"},
+        {[&] { car["doors"].As<InRange<Vec2, 0.f, 1.f>>(); }, "doors: expected [x, y], found 2.5"},
+        {[&] { car["mirror"].As<InRange<Vec2, 0.f, 1.f>>(); }, "mirror[1]: expected a number from 0 to 1, found 9"},
         {[&] {
              car.RequireKeys({"wheels", "seats"}, "a list of seats");
          },
