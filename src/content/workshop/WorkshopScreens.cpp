@@ -347,7 +347,7 @@ void BuildSkinPanel(Widget card, PaintUI& paint) {
         paint.ImportSkin();
     });
     paint.skinPreview->object().Add<ShowsWith>().target =
-        actions.Button("remove_skin", "Remover", Look::Danger, "delete")
+        actions.Button("remove_skin", "Remover", Look::Quiet, "delete")
             .OnClick(paint, &PaintUI::RemoveSkin)
             .Hidden()
             .object();
