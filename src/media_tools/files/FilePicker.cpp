@@ -97,16 +97,13 @@ void Browse(BrowseRequest request) {
 
 /// Hands the chosen paths to the receiver of the current mode; a cancel gives it nothing.
 void Deliver(const std::vector<std::string>& paths) {
+    // Copies, since a receiver may start the next pick, which replaces it.
     if (multipleFiles) {
-        if (callbackPickFiles) callbackPickFiles(paths);
-    } else if (callbackPickFile) {
-        callbackPickFile(paths.empty() ? std::string() : paths.front());
+        if (const PathsCallback receiver = callbackPickFiles) receiver(paths);
+    } else if (const PathCallback receiver = callbackPickFile) {
+        receiver(paths.empty() ? std::string() : paths.front());
     }
 }
-
-}  // namespace
-
-namespace {
 
 void OpenPicker() {
     if (!Device::IsMobile()) return OpenFilePicker_PC();
