@@ -375,8 +375,13 @@ void BuildSkinList(Widget canvas) {
     rows.Parent().Fill();
     list.content = rows.As<Transform>();
     const Widget row = rows.ListRow("skin", "image", "", " ");
-    row.Child("icon").Tint(Colors().accent);
+    row.Child("icon").Hidden();
+    // The picture itself, over a placeholder until it is read.
+    const Widget thumb = row.Panel("thumb", Colors().sunken, 8.f).Size(72, 48).Clip(8.f);
+    thumb.object().transform().SetSiblingIndex(row.Child("icon").object().transform().SiblingIndex() + 1);
+    thumb.Icon("image", 28.f).Tint(Colors().muted);
     auto& item = row.Add<TextureListItem>();
+    item.thumbnail = thumb.Picture("picture").Fill();
     item.deleteButton = row.IconButton("delete", "delete", Look::Quiet).As<UIButton>();
     list.itemRef = row.As<UIListItem>();
     row.Hidden();

@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "media_tools/files/FilePicker.h"
 #include "media_tools/files/TextureImporter.h"
@@ -52,6 +55,18 @@ std::string Describe(const std::filesystem::path& file) {
     return fmt::format("{} · {}", kind, size);
 }
 
+/// Every so many pixels of the picture, so that a row never holds a whole skin.
+Image Shrink(const Image& picture, int side) {
+    const float scale = float(side) / float(std::max(picture.width, picture.height));
+    if (scale >= 1.f) return picture;
+    Image small(std::max(1, int(picture.width * scale)), std::max(1, int(picture.height * scale)));
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            small.At(x, y) = picture.At(std::min(picture.width - 1, int((x + 0.5f) / scale)),
+                                        std::min(picture.height - 1, int((y + 0.5f) / scale)));
+    return small;
+}
+
 }  // namespace
 
 void TextureImporterUI::OnPanelCreate() {
@@ -93,6 +108,7 @@ void TextureImporterUI::UpdateUI() {
         if (const Ref<TextureListItem> stored = row.object().Get<TextureListItem>()) {
             stored->file_name = Utf8(file.filename());
             stored->file_path = Utf8(file);
+            stored->ShowThumbnail();
         }
         files_Cache.push_back(Utf8(file));
     }
@@ -145,6 +161,23 @@ void TextureListItem::OnCreate() {
 void TextureListItem::Delete() {
     TextureImporter::DeleteTexture(file_path);
     if (TextureImporterUI::instance) TextureImporterUI::instance->UpdateUI();
+}
+
+void TextureListItem::ShowThumbnail() {
+    if (!thumbnail) return;
+    thumbnail->object().SetActive(false);
+    auto small = std::make_shared<std::optional<Image>>();
+    // The row may be gone before the picture is read, and then nothing is shown.
+    Workers::Post(
+        this,
+        [small, path = file_path] {
+            if (const auto picture = FilePicker::ReadPicture(path)) *small = Shrink(*picture, kThumbnailSide);
+        },
+        [this, small] {
+            if (!*small) return;
+            thumbnail->SetTexture(std::make_shared<Texture>(std::move(**small), Sampling{.wrap = Wrap::Clamp}));
+            thumbnail->object().SetActive(true);
+        });
 }
 
 }  // namespace KorvelStudios

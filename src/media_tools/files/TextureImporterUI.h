@@ -43,11 +43,17 @@ private:
 /// A row of the list.
 class TextureListItem : public engine::Component {
 public:
+    static constexpr int kThumbnailSide = 128;  ///< pixels, of the longer side
+
     std::string file_name, file_path;
     /// Connected as each row is made, since a row is a copy of a template.
     engine::Ref<engine::ui::Button> deleteButton;
+    /// Optional: a small copy of the picture, shown once it is read.
+    engine::Ref<engine::ui::RawImage> thumbnail;
 
     void Delete();
+    /// Reads the picture in the background for the thumbnail.
+    void ShowThumbnail();
 
 private:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "media_tools/files/FilePicker.h"
 #include "media_tools/files/TextureImporter.h"
 #include "media_tools/files/TextureImporterUI.h"
@@ -148,6 +149,7 @@ protected:
             made.itemRef = row.Add<UIListItem>();
             auto& item = row.Add<TextureListItem>();
             item.deleteButton = row.AddChild("delete").Add<ui::Button>();
+            item.thumbnail = row.AddChild("thumbnail").Add<ui::RawImage>();
             list = made;
         });
     }
@@ -172,10 +174,17 @@ TEST_F(SkinList, OpensOnTheFolderCreatingItAndAddsWhatThePlayerPicks) {
     list->AddTexture();
     EXPECT_FALSE(asked.multiple);
     EXPECT_EQ(asked.extensions, (std::vector<std::string>{".jpg", ".png", ".jpeg"}));
-    asked.done({Picture("Praia.jpg.png").string()});
+    const std::filesystem::path beach = Paths::Data() / "fotos" / "Praia.jpg.png";
+    std::filesystem::create_directories(beach.parent_path());
+    ASSERT_TRUE(Image(300, 200, kWhite).SavePng(beach.string()));
+    asked.done({beach.string()});
     ASSERT_TRUE(test::PlayUntil([&] { return imported.has_value(); }, 5.f));
     EXPECT_EQ(*imported, (Skins() / "Praia.jpg.png").string());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Praia.jpg.png"}));
+    // Its row shows a small copy, never the whole picture.
+    const Ref<ui::RawImage> thumbnail = list->items[0]->object().Get<TextureListItem>()->thumbnail;
+    ASSERT_TRUE(test::PlayUntil([&] { return thumbnail->GetTexture() != nullptr; }, 5.f));
+    EXPECT_EQ(thumbnail->GetTexture()->Size(), Int2(128, 85));
 
     // A cancelled pick changes nothing.
     list->AddTexture();
