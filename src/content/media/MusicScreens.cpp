@@ -145,8 +145,8 @@ void BuildPermissionPanels(Widget sheet) {
     permissions.panels = screen;
     const Widget column = screen.Column("cards").Pin(kCenter);
 
-    const Widget request =
-        PermissionCard(column, "request", "folder_shared", "Permita o acesso aos arquivos para importar músicas");
+    const Widget request = PermissionCard(column, "request", "folder_shared",
+                                          "Permita o acesso aos arquivos para importar músicas e imagens");
     const Widget asked = request.Row("answers");
     asked.Button("cancel", "Cancelar").Grow().OnClick(permissions, &AndroidPermissionsUI::Cancel);
     asked.Button("allow", "Permitir", Look::Primary, "check")

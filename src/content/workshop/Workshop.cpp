@@ -9,6 +9,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "media_tools/files/TextureImporter.h"
 #include "player_vehicles/customs/VehicleCustomsStore.h"
 #include "player_vehicles/workshop/CustomStoreCamera.h"
 #include "player_vehicles/workshop/CustomVehicleCameraAdvanced.h"
@@ -138,6 +139,8 @@ void BuildWorkshop(bool withRig) {
     AddStore(hall);
     if (withRig) AddPivotRig();
     AddOrbitCamera();
+    // The player's skins are read through it while the car is on the stand.
+    SceneObject::Create("TextureImporter").Add<TextureImporter>();
     BuildWorkshopScreens();
 }
 

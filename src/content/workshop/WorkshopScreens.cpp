@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "art/vehicles/body/SkinLayout.h"
 #include "content/ui/ColorPickerLook.h"
 #include "content/vehicles/WorkshopCatalogue.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/OnScreenControls.h"
 #include "engine/ui/Slider.h"
+#include "media_tools/files/TextureImporterUI.h"
 #include "player_vehicles/workshop/EnablePartsUI.h"
 #include "player_vehicles/workshop/PaintUI.h"
 #include "player_vehicles/workshop/PlateUI.h"
@@ -16,7 +19,9 @@
 #include "player_vehicles/workshop/VehicleCustomsUI.h"
 #include "shell/menu/GameUI.h"
 #include "shell/ui/ColorPicker.h"
+#include "shell/ui/UIButton.h"
 #include "shell/ui/UISlider.h"
+#include "shell/ui/UITab.h"
 
 namespace content {
 
@@ -44,6 +49,20 @@ private:
     void OnDisable() override {
         if (target) target->SetActive(inverse);
     }
+};
+
+/// The body's two pages, its colour and a picture of the player's; the colour's whenever the tabs are off.
+class PaintPages : public Component {
+public:
+    Ref<SceneObject> colour, picture;
+
+    void Show(bool showPicture) {
+        colour->SetActive(!showPicture);
+        picture->SetActive(showPicture);
+    }
+
+private:
+    void OnDisable() override { Show(false); }
 };
 
 using Screens = std::map<std::string, Ref<VehicleCustomsUIPanel>, std::less<>>;
@@ -257,6 +276,64 @@ void BuildWheelPaintPanels(Widget card, PaintWheelUI& wheels) {
         panel->SetActive(false);
 }
 
+/// Shows the picture of another RawImage while that one is on, and nothing otherwise.
+class SamePicture : public Component {
+public:
+    Ref<ui::RawImage> source, target;
+
+private:
+    void LateUpdate() override {
+        const bool shown = source && source->object().ActiveInHierarchy() && source->GetTexture();
+        const std::shared_ptr<Texture> texture = shown ? source->GetTexture() : nullptr;
+        if (texture == target->GetTexture() && target->object().ActiveSelf() == shown) return;
+        target->SetTexture(texture);
+        target->object().SetActive(shown);
+    }
+};
+
+/// Which part of a skin picture lands where on the car, drawn to the picture's own proportions.
+void BuildSkinMap(Widget card, PaintUI& paint) {
+    using View = art::SkinLayout::View;
+    constexpr float kMapHeight = 160.f, kMapRadius = 12.f;
+    struct Region {
+        Rect area;
+        std::string_view name;
+        float shade;  ///< of the accent colour
+    };
+    const Rect rearWalls =
+        Rect::Between(art::SkinLayout::Area(View::BoxFront).Min(), art::SkinLayout::Area(View::CabRear).Max());
+    const Region regions[] = {
+        {art::SkinLayout::Area(View::Right), "Lado direito", 0.3f},
+        {art::SkinLayout::Area(View::Left), "Lado esquerdo", 0.22f},
+        {art::SkinLayout::Area(View::Top), "Teto e capô", 0.14f},
+        {art::SkinLayout::Area(View::Front), "Frente", 0.26f},
+        {art::SkinLayout::Area(View::Rear), "Traseira", 0.18f},
+        {rearWalls, "Cabine", 0.1f},
+        {art::SkinLayout::CellStrip(), "", 0.34f},
+    };
+    const Widget tile = card.Tile("skin_map");
+    paint.skinTemplatePanel = tile;
+    tile.Label("Onde a imagem aparece", Type::Overline);
+    const Widget map = tile.Panel("map", Colors().sunken, kMapRadius).Height(kMapHeight).Clip(kMapRadius);
+    // The player's own picture under the parts, once there is one.
+    auto& picture = map.Add<SamePicture>();
+    picture.source = paint.skinPreview;
+    picture.target = map.Picture("picture").Fill();
+    int number = 0;
+    for (const Region& region : regions) {
+        const Widget part =
+            map.Panel("part_" + std::to_string(number++), Colors().accent.WithAlpha(region.shade), 4.f).Fill(1.f);
+        part.rect().SetAnchors(region.area.Min(), region.area.Max());
+        part.As<ui::Image>().SetOutline(1.5f, kWhite.WithAlpha(0.7f));
+        if (region.name.empty()) continue;
+        const Widget tag =
+            part.Row("tag").Plate(Colors().card.WithAlpha(0.78f), kRound).Padding({8.f, 0.f}).Pin(kCenter);
+        tag.Label(region.name, Type::Caption).Tint(Colors().text);
+    }
+    tile.Label("A faixa do alto vai nos retrovisores e maçanetas. Onde a imagem é transparente, fica a pintura.",
+               Type::Caption);
+}
+
 void BuildSkinPanel(Widget card, PaintUI& paint) {
     const Widget tile = card.Tile("skin");
     paint.skinPanel = tile;
@@ -265,9 +342,62 @@ void BuildSkinPanel(Widget card, PaintUI& paint) {
     const Widget texts = row.Column("texts", 0.f).Grow();
     texts.Label("Skin", Type::Overline);
     paint.skinLabel = texts.Label("", Type::Body).Named("name").OneLine();
+    const Widget actions = tile.Column("actions");
+    actions.Button("import_skin", "Importar imagem", Look::Secondary, "add_photo_alternate").OnClick([&paint] {
+        paint.ImportSkin();
+    });
     paint.skinPreview->object().Add<ShowsWith>().target =
-        row.IconButton("remove_skin", "delete", Look::Danger).OnClick(paint, &PaintUI::RemoveSkin).object();
-    paint.skinTemplatePanel = card.Group("skin_map").Hidden();
+        actions.Button("remove_skin", "Remover", Look::Quiet, "delete")
+            .OnClick(paint, &PaintUI::RemoveSkin)
+            .Hidden()
+            .object();
+    BuildSkinMap(card, paint);
+    paint.skinTemplatePanel->SetActive(false);
+}
+
+/// The player's stored skins, over the paint screen.
+void BuildSkinList(Widget canvas) {
+    constexpr float kListWidth = 640.f, kListHeight = 540.f;
+    const Widget screen = canvas.Modal("skins", kListWidth);
+    auto& list = screen.Add<TextureImporterUI>();
+    list.cg = screen.As<ui::CanvasGroup>();
+    const Widget box = screen.Child("panel").Height(kListHeight);
+
+    const Widget heading = box.Row("heading");
+    heading.Emblem("wallpaper", Colors().accent);
+    const Widget texts = heading.Column("texts", 0.f).Grow();
+    texts.Label("Minhas skins", Type::Title).Named("title");
+    list.countLabel = texts.Label("", Type::Caption).Named("count");
+    list.updatingFiles = heading.Badge("updating", "Copiando…", Look::Secondary).Hidden();
+    heading.IconButton("close", "close").OnClick(list, &TextureImporterUI::Close);
+
+    const Widget rows = box.Group("list").Grow().Scroll("rows").Fill();
+    rows.Parent().Fill();
+    list.content = rows.As<Transform>();
+    const Widget row = rows.ListRow("skin", "image", "", " ");
+    row.Child("icon").Hidden();
+    // The picture itself, over a placeholder until it is read.
+    const Widget thumb = row.Panel("thumb", Colors().sunken, 8.f).Size(72, 48).Clip(8.f);
+    thumb.object().transform().SetSiblingIndex(row.Child("icon").object().transform().SiblingIndex() + 1);
+    thumb.Icon("image", 28.f).Tint(Colors().muted);
+    auto& item = row.Add<TextureListItem>();
+    item.thumbnail = thumb.Picture("picture").Fill();
+    item.deleteButton = row.IconButton("delete", "delete", Look::Quiet).As<UIButton>();
+    list.itemRef = row.As<UIListItem>();
+    row.Hidden();
+
+    const Widget empty = box.Child("list").Column("empty", 8.f).Align(kCenter).Width(520).Pin(kCenter);
+    empty.Icon("image_not_supported", 64.f).Tint(Colors().muted);
+    empty.Label("Nenhuma skin ainda", Type::Heading).Align(kCenter);
+    empty.Label("Adicione uma imagem PNG ou JPEG do seu computador para vesti-la no carro.")
+        .Tint(Colors().muted)
+        .Align(kCenter);
+    list.emptyState = empty.Hidden();
+
+    box.Button("add", "Adicionar imagem", Look::Primary, "add_photo_alternate")
+        .FocusFirst()
+        .OnClick(list, &TextureImporterUI::AddTexture);
+    screen.OnCancel(list, &TextureImporterUI::Close);
 }
 
 Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
@@ -282,24 +412,34 @@ Ref<VehicleCustomsUIPanel> BuildPaintScreen(Widget root) {
 
     // The rims' mode has more to it than the room under the top bar on the smallest screen.
     card.MaxSize(kScreenWidth, kTallestScreen);
+    const Widget tabs = card.Tabs("mode");
     const Widget body = card.Scroll("body");
+    auto& pages = tabs.Add<PaintPages>();
+    const Widget colour = body.Column("colour");
+    pages.colour = colour;
+    pages.picture = body.Column("picture").Hidden();
+    tabs.As<UITabGroup>().resetTabsOnEnable = true;
+    tabs.Tab("colour", "Cor", "palette").Grow().OnClick([&pages] { pages.Show(false); });
+    tabs.Tab("picture", "Imagem", "image").Grow().OnClick([&pages] { pages.Show(true); });
+    paint.skinPanel = tabs;
     auto& picker = card.Add<ColorPicker>();
     paint.colorPicker = picker;
-    BuildColorPicker(body, picker);
-    BuildWheelPaintPanels(body, wheels);
-    const Widget factory = body.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
-        if (brake.isOpen)
-            brake.SetDefaultBrakeColor();
-        else if (glass.isOpen)
-            glass.SetDefaultGlassColor();
-        else if (!wheels.isOpen)
-            paint.SetDefaultColor();
-    });
+    BuildColorPicker(colour, picker);
+    BuildWheelPaintPanels(colour, wheels);
+    const Widget factory =
+        colour.Button("factory", "Cor de fábrica", Look::Secondary, "format_color_reset").OnClick([&] {
+            if (brake.isOpen)
+                brake.SetDefaultBrakeColor();
+            else if (glass.isOpen)
+                glass.SetDefaultGlassColor();
+            else if (!wheels.isOpen)
+                paint.SetDefaultColor();
+        });
     // The rims have their own way back to the factory's finish.
     auto& hides = wheels.defaultWheelColorPanel->Add<ShowsWith>();
     hides.target = factory.object();
     hides.inverse = true;
-    BuildSkinPanel(body, paint);
+    BuildSkinPanel(Widget(*pages.picture), paint);
     return paint;
 }
 
@@ -336,6 +476,7 @@ void BuildWorkshopScreens() {
     auto& ui = menu.Add<VehicleCustomsUI>();
     ui.panel = root.object().Get<UIPanel>();
     BuildBar(root, ui);
+    BuildSkinList(canvas);
 }
 
 }  // namespace content

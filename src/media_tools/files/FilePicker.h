@@ -43,11 +43,17 @@ inline std::function<void()> ShowPermissionPanel;
 /// Run once the player allows the storage permission through the request panel.
 inline std::function<void(Permission)> OnUpdatePermission;
 
+/// Of a picture that the game shows on a car, in pixels: larger ones cost more memory than a phone has to spare.
+inline constexpr int kLargestPictureSide = 4096;
+
 /// The preference that says the player has answered the request panel: 1 allowed, 0 refused.
 inline constexpr const char* kPermissionKey = "files_permission";
 
 /// Several audio files. A cancelled pick calls back with no paths.
 void PickMusic(PathsCallback callback);
+/// One picture. Only the latest pick's callback is kept, and it is called only while `owner` lives: with the chosen
+/// path, or an empty one when the player cancelled.
+void PickTexture(engine::Owner owner, PathCallback callback);
 
 /// On the phone platform a stand-in for the system's answer, remembered in kPermissionKey; granted elsewhere.
 Permission FilesPermission();
@@ -63,9 +69,15 @@ void PickFilesAndroidWithPermission();
 BrowseRequest CurrentRequest();
 /// The user's music folder where there is one, or else the home folder, or else the data folder.
 std::filesystem::path MusicFolder();
+/// The user's pictures folder in the same way.
+std::filesystem::path PicturesFolder();
+
+/// A PNG or JPEG picture of at most kLargestPictureSide pixels a side, or nothing, with the reason logged.
+std::optional<engine::Image> ReadPicture(const std::string& filePath);
 
 /// Reads a PNG or JPEG file in the background. `callback` gets no texture when the file cannot be read or decoded, or
-/// is too large. It is not called when there is no such file, nor once the owner is gone. Every failure is logged.
+/// is too large or has a side above kLargestPictureSide. It is not called when there is no such file, nor once the
+/// owner is gone. Every failure is logged.
 void GetTextureFromFile(engine::Owner owner, const std::string& filePath,
                         std::function<void(engine::TexturePtr)> callback);
 

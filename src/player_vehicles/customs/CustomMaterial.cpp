@@ -1,6 +1,10 @@
 #include "player_vehicles/customs/CustomMaterial.h"
 
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "media_tools/files/FilePicker.h"
+#include "media_tools/files/TextureImporter.h"
 #include "player_vehicles/components/VehicleMaterialManager.h"
 
 namespace KorvelStudios::Vehicles::Customs {
@@ -23,14 +27,17 @@ bool CustomMaterial::CanShow(std::string_view member, float number) const {
 }
 
 void CustomMaterial::ReloadSkin() {
+    if (!Saved_Skin_is_empty()) return SetMaterialTexture_byFile(GetSavedTexturePath());
+    ShowFactorySkin();
+}
+
+void CustomMaterial::ShowFactorySkin() {
     ++skinChanges_;
-    if (!Saved_Skin_is_empty()) {
-        SetMaterialTexture_byFile(GetSavedTexturePath());
-    } else if (defaultTexture) {
+    if (defaultTexture)
         vehicleMaterial->SetMaterialSkin(key, defaultTexture);
-    } else {
+    else
         vehicleMaterial->SetMaterialSkinNull(key);
-    }
+    currentTexture = nullptr;
 }
 
 void CustomMaterial::SetMaterialColor(Color color) {
@@ -38,10 +45,24 @@ void CustomMaterial::SetMaterialColor(Color color) {
 }
 
 void CustomMaterial::SetMaterialTexture_byFile(const std::string& texture_path) {
-    if (texture_path.empty()) return SetSkinTexture(nullptr);
-    FilePicker::GetTextureFromFile(this, texture_path, [this, request = ++skinChanges_](TexturePtr texture) {
-        if (request == skinChanges_) SetSkinTexture(std::move(texture));
-    });
+    if (texture_path.empty()) return ShowFactorySkin();
+    // The stored path stays, so that the picture comes back if the file does, until the player paints anew.
+    if (std::error_code error; !std::filesystem::is_regular_file(texture_path, error)) {
+        Log::Warning("The skin {} is gone: the car shows its factory paint", texture_path);
+        return ShowFactorySkin();
+    }
+    auto wear = [this, texture_path, request = ++skinChanges_](TexturePtr texture) {
+        if (request != skinChanges_) return;
+        if (!texture) {
+            Log::Warning("The skin {} cannot be shown: the car shows its factory paint", texture_path);
+            return ShowFactorySkin();
+        }
+        SetSkinTexture(std::move(texture));
+    };
+    if (TextureImporter::instance)
+        TextureImporter::ImportTexture(this, texture_path, std::move(wear));
+    else
+        FilePicker::GetTextureFromFile(this, texture_path, std::move(wear));
 }
 
 void CustomMaterial::SetSkinTexture(TexturePtr texture) {

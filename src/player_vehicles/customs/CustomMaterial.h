@@ -34,13 +34,16 @@ public:
     bool Saved_Skin_is_empty() const { return GetSavedTexturePath().empty(); }
     std::string GetSavedTexturePath() const { return Stored("texture_path").AsText(); }
     void SaveTexture(const std::string& path) { Edit().Set("texture_path", path); }
-    /// The skin goes on once the file is read, unless another change came first. An empty path takes it off.
+    /// The skin goes on once the file is read, unless another change came first. An empty path, or a file that is
+    /// missing or cannot be shown, gives the factory's look.
     void SetMaterialTexture_byFile(const std::string& texture_path);
     void SetSkinTexture(engine::TexturePtr texture);
 
 private:
     bool CanShow(std::string_view key, float number) const override;
     void ReloadSkin();
+    /// The vehicle's own livery, or plain paint.
+    void ShowFactorySkin();
 
     int skinChanges_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "media_tools/files/FilePicker.h"
+#include "media_tools/files/TextureImporter.h"
+#include "media_tools/files/TextureImporterUI.h"
 #include "player_vehicles/components/VehicleWheel.h"
 #include "player_vehicles/customs/CustomMaterial.h"
 #include "player_vehicles/customs/VehicleCustomsStore.h"
@@ -118,6 +120,35 @@ void PaintUI::SetDefaultColor() {
     SelectColor(target->defaultColor);
 }
 
+void PaintUI::ImportSkin() {
+    if (!isOpen || !canPaint || !target || !target->canUseCustomTexture || !TextureImporterUI::instance) return;
+    TextureImporterUI& list = *TextureImporterUI::instance;
+    // The list can outlive this screen's opening: what it hands back after a close is dropped.
+    const auto wear = [self = Ref<PaintUI>(this)](std::string path) {
+        if (self && self->isOpen && self->canPaint) self->ImportSkin(path);
+    };
+    list.OnSelectTexture = wear;
+    // A picture just added goes on at once.
+    list.OnImportTexture = [wear, list = Ref<TextureImporterUI>(list)](std::string path) {
+        const auto keep = wear;  // closing the list drops this callback
+        if (list) list->Close();
+        keep(std::move(path));
+    };
+    list.Open();
+}
+
+void PaintUI::ImportSkin(const std::string& path) {
+    if (path.empty() || !target) return;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && float(bytes) >= kLargestSkinFile) return Log::Error("File is big");
+    currentTexturePath = path;
+    target->SetMaterialTexture_byFile(path);
+    UpdateSkinPreview();
+    target->SaveTexture(path);
+    UpdateUI();
+}
+
 void PaintUI::RemoveSkin() {
     if (!target) return;
     currentTexturePath.clear();
@@ -141,14 +172,19 @@ void PaintUI::UpdateSkinPreview() {
     skinPreview->object().SetActive(!currentTexturePath.empty());
     if (currentTexturePath.empty()) return;
     // A picture that arrives after the screen closed, or for a path no longer on show, is dropped.
-    FilePicker::GetTextureFromFile(this, currentTexturePath, [this, path = currentTexturePath](TexturePtr texture) {
+    auto show = [this, path = currentTexturePath](TexturePtr texture) {
         if (!isOpen || path != currentTexturePath) return;
         skinPreview->SetTexture(texture);
         if (!texture) skinPreview->object().SetActive(false);
-    });
+    };
+    if (TextureImporter::instance)
+        TextureImporter::ImportTexture(this, currentTexturePath, std::move(show));
+    else
+        FilePicker::GetTextureFromFile(this, currentTexturePath, std::move(show));
 }
 
 void PaintUI::Close() {
+    if (TextureImporterUI::instance && TextureImporterUI::instance->isOpen) TextureImporterUI::instance->Close();
     VehicleCustomsUIPanel::Close();
     if (!customsUI) return;
     customsUI->HideBuyButton();

@@ -19,6 +19,8 @@ class CustomMaterialWheel;
 /// free: the bar only ever installs.
 class PaintUI : public VehicleCustomsUIPanel {
 public:
+    static constexpr float kLargestSkinFile = 4'096'000'000.f;  ///< bytes
+
     engine::Ref<CustomMaterial> target;
     engine::Color currentColor;
     std::string currentTexturePath;  ///< of the skin on show, empty for none
@@ -38,6 +40,11 @@ public:
     void SetTitle(const std::string& titlelabel) override;
     void SelectColor(engine::Color color);
     void SetDefaultColor();
+    /// Opens the player's stored skins; the one chosen, or added, goes on the car.
+    void ImportSkin();
+    /// Puts the picture at `path` on the car and stores it at once. A file of kLargestSkinFile bytes or more is
+    /// refused; an empty path changes nothing.
+    void ImportSkin(const std::string& path);
     void RemoveSkin();
     void Buy();
     void UpdateSkinPreview();

@@ -4,6 +4,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "media_tools/files/TextureImporterUI.h"
 #include "player_vehicles/customs/VehicleCustomsStore.h"
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameMain.h"
@@ -108,6 +109,8 @@ void VehicleCustomsUI::Hide() {
 void VehicleCustomsUI::BackButtonPress() {
     // Under a question the back key belongs to the dialog, and the screen that asked must stay.
     if (DialogShows()) return;
+    // The skins' list lies over the paint screen, which stays.
+    if (TextureImporterUI::instance && TextureImporterUI::instance->isOpen) return TextureImporterUI::instance->Close();
     if (VehicleCustomsUINavigation::instance) VehicleCustomsUINavigation::instance->Back();
 }
 

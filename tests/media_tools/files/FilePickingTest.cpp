@@ -8,6 +8,7 @@
 #include "media_tools/files/AndroidPermissionsUI.h"
 #include "media_tools/files/FileBrowser.h"
 #include "media_tools/files/FilePicker.h"
+#include "shell/localisation/TranslatorHandler.h"
 #include "support/Play.h"
 
 using namespace engine;
@@ -114,6 +115,44 @@ TEST_F(FilePickingTest, OnThePhoneARefusalShowsTheWayToTheSettingsAtEveryStart) 
     FilePicker::PickMusic(keep);
     EXPECT_EQ(browsed, 0);
     EXPECT_TRUE(panels.BlockedFiles->ActiveInHierarchy());
+}
+
+TEST_F(FilePickingTest, APictureIsPickedInThePlayersLanguageFromThePicturesFolderForTheLatestLivingCaller) {
+    // The desktop's own settings name the pictures folder.
+    const std::filesystem::path home = Paths::Data() / "casa";
+    std::filesystem::create_directories(home / "Minhas Fotos");
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    std::filesystem::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "# feito pelo sistema\n"
+                                                          "XDG_MUSIC_DIR=\"$HOME/Música\"\n"
+                                                          "XDG_PICTURES_DIR=\"$HOME/Minhas Fotos\"\n";
+    TranslatorHandler::phrasesByPath = {
+        {"files/select_file", "Selecionar arquivo"}, {"files/select", "Selecionar"}, {"files/images", "Imagens"}};
+
+    SceneObject& first = SceneObject::Create("first");
+    SceneObject& second = SceneObject::Create("second");
+    std::vector<std::string> answers;
+    FilePicker::PickTexture(first, [&](std::string path) { answers.push_back("first " + path); });
+    FilePicker::PickTexture(second, [&](std::string path) { answers.push_back("second " + path); });
+    ASSERT_EQ(browsed, 2);
+    EXPECT_EQ(asked.title, "Selecionar arquivo");
+    EXPECT_EQ(asked.confirmText, "Selecionar");
+    EXPECT_EQ(asked.filterName, "Imagens");
+    EXPECT_FALSE(asked.multiple);
+    EXPECT_EQ(asked.startFolder, home / "Minhas Fotos");
+    // The music folder named there is missing, so music starts at home.
+    EXPECT_EQ(FilePicker::MusicFolder(), home);
+
+    asked.done({"/fotos/a.png", "/fotos/b.png"});
+    asked.done({});
+    EXPECT_EQ(answers, (std::vector<std::string>{"second /fotos/a.png", "second "}));
+
+    // A caller that is gone by the time the player chooses hears nothing.
+    Destroy(second);
+    test::PlayFrames(1);
+    asked.done({"/fotos/c.png"});
+    EXPECT_EQ(answers.size(), 2u);
 }
 
 }  // namespace

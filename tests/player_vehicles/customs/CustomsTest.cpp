@@ -177,11 +177,17 @@ TEST_F(StoredCustoms, InstallingReplacesOnlyTheDamagedPlace) {
 TEST_F(StoredCustoms, ASkinThatCannotBeReadLeavesThePaintAndItsPath) {
     const std::string missing = Paths::Data() / "missing.png", text = Paths::Data() / "notes.png";
     ASSERT_TRUE(Files::Write(text, "not a picture").Ok());
-    for (const std::string& path : {missing, text}) {
+    // Wider than a phone can hold in memory for one car.
+    const std::string huge = SavePicture("huge.png", 4097);
+    float x = 0.f;
+    for (const std::string& path : {missing, text, huge}) {
         Json entry = GarageEntry(R"({"BodyPaint": {"color": {"r": 1, "a": 1}}})");
         entry["customs"]["BodyPaint"].Set("texture_path", path);
-        EXPECT_EQ(SkinWidth(ShowCar(entry, {path == text ? 6.f : 0.f, 0, 0})), 0);
-        EXPECT_TRUE(Logged(path));
+        SceneObject& car = ShowCar(entry, {x += 6.f, 0, 0});
+        PlayFrames(2);
+        EXPECT_EQ(SkinWidth(car), 0) << path;
+        EXPECT_EQ(MaterialOn(car, "Body").GetInt("_UseVehicleSkin"), 0) << path;
+        EXPECT_TRUE(Logged(path + " cannot be shown") || Logged(path + " is gone")) << path;
         EXPECT_EQ(entry["customs"]["BodyPaint"]["texture_path"].AsText(), path);
     }
 }

@@ -1,6 +1,12 @@
+#include <filesystem>
+
 #include "engine/core/Scene.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "media_tools/files/TextureImporterUI.h"
 #include "player_vehicles/customs/VehicleCustomsStore.h"
 #include "player_vehicles/customs/VehicleWheelsManager.h"
 #include "player_vehicles/workshop/BodykitObject.h"
@@ -179,6 +185,47 @@ TEST_F(Workshop, ThePickersValueSliderRunsFromBlackThroughTheColourToWhite) {
     Back();
     Play(0.5f);
     EXPECT_EQ(MaterialOn(Car().object(), "Body").GetColor("_Color"), Car().BodyPaint.GetRGBA());
+}
+
+TEST_F(Workshop, ASkinGoesOnAtOnceAndWhatArrivesAfterThePaintScreenClosedIsDropped) {
+    Enter(0);
+    Click("Abrir");
+    Click("Abrir");
+    Click("Imagem");
+    PaintUI& paint = *Scenes::FindAll<PaintUI>().front();
+    const std::filesystem::path huge = Paths::Data() / "enorme.png";
+    ASSERT_TRUE(Files::Write(huge, "x").Ok());
+    std::filesystem::resize_file(huge, 4'100'000'000);
+    paint.ImportSkin(huge.string());
+    EXPECT_TRUE(Logged("File is big"));
+    EXPECT_TRUE(paint.currentTexturePath.empty());
+
+    const std::string skin = Paths::Data() / "Grafite.png";
+    ASSERT_TRUE(Image(16, 16, kWhite).SavePng(skin));
+    paint.ImportSkin(skin);
+    EXPECT_EQ(Stored("BodyPaint")["texture_path"].AsText(), skin);
+    EXPECT_TRUE(TextVisible("Grafite"));
+    EXPECT_TRUE(WidgetVisible("installed"));
+    ASSERT_TRUE(PlayUntil([&] { return Car().BodyPaint.currentTexture != nullptr; }, 5.f));
+
+    // The list closes alone under the back button; a choice handed back once the screen is gone changes nothing.
+    Click("Importar imagem");
+    TextureImporterUI& list = *TextureImporterUI::instance;
+    ASSERT_TRUE(list.isOpen);
+    Back();
+    EXPECT_FALSE(list.isOpen);
+    EXPECT_TRUE(paint.isOpen);
+    Click("Importar imagem");
+    const auto chosen = list.OnSelectTexture;
+    Back();
+    Back();
+    EXPECT_FALSE(paint.isOpen);
+    const std::string other = Paths::Data() / "Outra.png";
+    ASSERT_TRUE(Image(32, 32, kBlack).SavePng(other));
+    chosen(other);
+    Play(0.5f);
+    EXPECT_EQ(Stored("BodyPaint")["texture_path"].AsText(), skin);
+    EXPECT_EQ(Car().BodyPaint.currentTexture->Width(), 16);
 }
 
 using Bodykit = OnAnEmptyLot;

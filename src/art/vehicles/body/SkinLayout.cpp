@@ -67,6 +67,14 @@ Likeness LikenessOf(Vec3 position, Vec3 normal, Vec2 uv, Color color, Vec4 extra
 
 }  // namespace
 
+Rect SkinLayout::Area(View view) {
+    return kBodyAreas[int(view)];
+}
+
+Rect SkinLayout::CellStrip() {
+    return kCellRow;
+}
+
 Vec2 SkinLayout::Uv(View view, Vec3 point) const {
     return Project(bounds_, view, point, kBodyAreas[int(view)]);
 }

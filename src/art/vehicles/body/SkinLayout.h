@@ -20,6 +20,11 @@ public:
     /// The body has no view from the bottom.
     engine::Vec2 Uv(View view, engine::Vec3 point) const;
 
+    /// The share of the picture that a view of the body takes, with 0, 0 at its bottom left; empty for the bottom.
+    static engine::Rect Area(View view);
+    /// The strip of cells for mirrors, handles and the like, at the top.
+    static engine::Rect CellStrip();
+
     /// Turns a mesh in the vehicle's space into a finished panel around `pivot`: it gets its skin coordinates and the
     /// share of dirt that settles on it, and vertices that are alike become one, so that a dent keeps it whole.
     /// Its first `solidVertices` are those of mirrors, handles and the like: each painted one takes the next free cell.
