@@ -3,6 +3,7 @@
 #include "art/geometry/MeshBuilder.h"
 #include "art/sound/GameSounds.h"
 #include "content/media/MusicScreens.h"
+#include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/Widget.h"
 #include "content/vehicles/VehicleDesign.h"
@@ -319,6 +320,8 @@ void AddPointer(Widget screen, Widget target) {
 }
 
 void BuildTestBench() {
+    // The game's services, so that its file dialog speaks the player's language.
+    AddPersistentServices();
     AddSky(kNoonHour);
     AddShape("Floor", {}, Color(0.4f, 0.62f, 0.35f), [](art::MeshBuilder& mesh) {
         mesh.Box({0.f, -0.05f, 0.f}, {30.f, 0.1f, 30.f});
