@@ -196,8 +196,9 @@ void BuildEnergyScreens(Widget sheet) {
     const Widget screens = sheet.Group("energy_screens").Fill();
     auto& manager = screens.Add<EnergiaJobUIManager>();
     manager.timerUI = sheet.Parent().As<EnergiaJobTimerUI>();
-    // The run's instructions, under the minimap's row.
-    const Widget top = screens.Chip("top_text").Height(kTouchSize).Pin(kTop, {0.f, -kMargin - kTouchSize - 12.f});
+    // The run's instructions, where the other jobs show theirs: the taxi's sign makes way while a run works, and the
+    // notices below stay clear.
+    const Widget top = screens.Chip("top_text").Height(kTouchSize).Pin(kTop, {0.f, -kMargin});
     top.Icon("bolt", 24.f).Tint(kBrand);
     manager.topText = top.Label("", Type::Strong).Named("text");
     manager.topTextIndicator = top.As<ui::CanvasGroup>();
