@@ -88,6 +88,12 @@ const Step wireUp("wire-up", [](const Line&) {
     if (dragged == 0) Fail("no wire shows");
 });
 
+/// For a look at later poles and at the end of the clock without playing the whole way there.
+const Step seedRepairs("seed-energy-repairs COUNT",
+                       [](const Line& line) { Run().currentJob.GameplayInfo.COMPLETED_COUNT = int(line.Number(0)); });
+const Step seedClock("seed-energy-clock SECONDS",
+                     [](const Line& line) { Run().currentJob.GameplayInfo.TIME_LEFT = line.Number(0); });
+
 const Reading repaired("energy.repaired", [] { return Json(Run().currentJob.GameplayInfo.COMPLETED_COUNT); });
 const Reading timeLeft("energy.time_left", [] { return Json(Run().currentJob.GameplayInfo.TIME_LEFT); });
 const Reading state("energy.state", [] { return Json(int(Run().state)); });
