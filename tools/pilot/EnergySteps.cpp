@@ -88,6 +88,17 @@ const Step wireUp("wire-up", [](const Line&) {
     if (dragged == 0) Fail("no wire shows");
 });
 
+/// Looks at the broken pole from along its street, so many metres off and above the ground.
+const Step viewpointPole("viewpoint-energy-pole METRES HEIGHT", [](const Line& line) {
+    const Ref<EnergiaPosteObject> poste = Run().currentJob.CurrentPoste;
+    if (!poste) Fail("the run has no pole");
+    const Transform& pole = poste->object().transform();
+    // The lamp reaches out over the road, towards the pole's -z: the street runs along its x.
+    const Vec3 at = pole.Position() + pole.Right() * line.Number(0) + pole.Forward() * -6.f + kUp * line.Number(1);
+    const Vec3 target = pole.Position() + kUp * 6.f;
+    HoldCamera({at, LookRotation(target - at)});
+});
+
 /// For a look at later poles and at the end of the clock without playing the whole way there.
 const Step seedRepairs("seed-energy-repairs COUNT",
                        [](const Line& line) { Run().currentJob.GameplayInfo.COMPLETED_COUNT = int(line.Number(0)); });
