@@ -168,7 +168,12 @@ TEST_F(EnergyRun, AnUntimedRunPaysOnceThoughTheCompanyIsTouchedAgainDuringItsFin
     Drive(kYard);
     Play(kTransition);
     EXPECT_TRUE(JobsManager::IsWorking()) << "the company ends an untimed run only after its repair";
-    Repair();
+    ReachPole();
+    Play(kTransition);
+    WireUp();
+    // Pulled off and put back before the screen goes black, a wire counts nothing more.
+    WireUp();
+    Play(kTransition);
     EXPECT_EQ(Run().GameplayInfo.COMPLETED_COUNT, 1);
     EXPECT_EQ(DarkPoles(), 0);
     EXPECT_TRUE(Company().checkpointIndicator->ActiveSelf());
