@@ -10,6 +10,7 @@
 #include "jobs_world/energy/EnergiaWorld.h"
 #include "jobs_world/energy/EnergyCablesUI.h"
 #include "jobs_world/jobs/JobsManager.h"
+#include "kits/account/AccountService.h"
 #include "player_vehicles/garage/VehicleDatabase.h"
 #include "progression/stats/PlayerStatsManager.h"
 #include "shell/Layers.h"
@@ -261,7 +262,7 @@ TEST_F(EnergyRun, ACancelAtAnyStagePaysOnceAndLeavesNothingBehind) {
     }
 }
 
-TEST_F(EnergyRun, FifteenRepairsUnlockTheTrucksTaskAndTheBestCountIsNeverLowered) {
+TEST_F(EnergyRun, TheFinishUnlocksTheTruckAtFifteenKeepsTheBestAndSubmitsAllButEasyRuns) {
     const VehicleTaskReward& task = *VehicleDatabase::Find(EnergiaJobGameplay::kTruckUid)->vehicleTaskReward;
     PlayerStatsManager::postesReparados().Set("value", "muitos");
     EXPECT_EQ(PlayerStatsManager::PostesReparadosBest(), 0) << "a damaged best reads 0";
@@ -279,6 +280,11 @@ TEST_F(EnergyRun, FifteenRepairsUnlockTheTrucksTaskAndTheBestCountIsNeverLowered
         EXPECT_EQ(PlayerStatsManager::PostesReparadosBest(), run.best);
         Confirm();
     }
+    std::vector<std::int64_t> submitted;
+    for (const auto& score :
+         kits::AccountService::Current().Scores(EnergiaJobGameplay::kRanking, kits::AccountService::TimeScope::Today))
+        submitted.push_back(score.value);
+    EXPECT_EQ(submitted, (std::vector<std::int64_t>{14, 3})) << "an easy run never reaches the leaderboard";
 }
 
 TEST_F(EnergyRun, TheBonusRingWaitsForTenRepairsAndItsDelayEndsWithItsRun) {
