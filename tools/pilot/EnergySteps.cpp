@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "jobs_world/energy/EnergiaJobManager.h"
 #include "jobs_world/energy/EnergiaJobUI.h"
@@ -61,26 +62,48 @@ const Step placeCarAtEnergy("place-car-at-energy company|pole [BACK]", [](const 
     PlaceDrivenCar(pose);
 });
 
-/// Drags each wire that shows onto the socket of its colour, as a player would.
+/// Drags each wire that shows onto the socket of its colour, as a player would: once each, as soon as it can be
+/// grabbed.
 const Step wireUp("wire-up", [](const Line&) {
     const Ref<EnergiaJobUIManager> screens = EnergiaJobUIManager::Instance;
     if (!screens || !screens->energyCables || !screens->energyCables->isOpen) Fail("the wires are not on screen");
     EnergyCablesUI& cables = *screens->energyCables;
     int dragged = 0;
-    // A drag that the screen did not take yet is tried once more, as a player would.
-    std::vector<Ref<EnergyCable>> todo = cables.EnergyCables;
-    todo.insert(todo.end(), cables.EnergyCables.begin(), cables.EnergyCables.end());
-    for (const Ref<EnergyCable>& cable : todo) {
+    for (const Ref<EnergyCable>& cable : std::vector(cables.EnergyCables)) {
         if (!cable || cable->connected || !cables.isOpen || (cable->holder && !cable->holder->ActiveSelf())) continue;
         const auto socket = std::ranges::find_if(cables.EnergyCablesDroper, [&](const Ref<EnergyCableDroper>& s) {
             return s && (!s->holder || s->holder->ActiveSelf()) && s->cableColor == cable->cableColor;
         });
         if (socket == cables.EnergyCablesDroper.end()) Fail("a wire has no socket of its colour");
+        const auto grabbable = [&] {
+            const Ref<SceneObject> hit = ui::EventSystem::HitTest(Centre(cable->object()));
+            return hit && hit->transform().IsChildOf(cable->transform());
+        };
+        if (!WaitUntil(grabbable, 3.f)) Fail("the wire at {} cannot be grabbed", cable->object().Path());
         Drag(Centre(cable->object()), Centre((*socket)->object()), 0.4f);
+        if (cables.isOpen && !cable->connected)
+            Fail("the drag of the wire at {} was not taken", cable->object().Path());
         ++dragged;
     }
     if (dragged == 0) Fail("no wire shows");
 });
+
+/// Looks at the broken pole from along its street, so many metres off and above the ground.
+const Step viewpointPole("viewpoint-energy-pole METRES HEIGHT", [](const Line& line) {
+    const Ref<EnergiaPosteObject> poste = Run().currentJob.CurrentPoste;
+    if (!poste) Fail("the run has no pole");
+    const Transform& pole = poste->object().transform();
+    // The lamp reaches out over the road, towards the pole's -z: the street runs along its x.
+    const Vec3 at = pole.Position() + pole.Right() * line.Number(0) + pole.Forward() * -6.f + kUp * line.Number(1);
+    const Vec3 target = pole.Position() + kUp * 6.f;
+    HoldCamera({at, LookRotation(target - at)});
+});
+
+/// For a look at later poles and at the end of the clock without playing the whole way there.
+const Step seedRepairs("seed-energy-repairs COUNT",
+                       [](const Line& line) { Run().currentJob.GameplayInfo.COMPLETED_COUNT = int(line.Number(0)); });
+const Step seedClock("seed-energy-clock SECONDS",
+                     [](const Line& line) { Run().currentJob.GameplayInfo.TIME_LEFT = line.Number(0); });
 
 const Reading repaired("energy.repaired", [] { return Json(Run().currentJob.GameplayInfo.COMPLETED_COUNT); });
 const Reading timeLeft("energy.time_left", [] { return Json(Run().currentJob.GameplayInfo.TIME_LEFT); });

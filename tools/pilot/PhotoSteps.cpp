@@ -19,24 +19,29 @@ const Step seedHour("seed-hour HOUR", [](const Line& line) {
     SkyDomeManager::Instance->sky->SetHour(line.Number(0));
 });
 
-/// Holds the camera there from now on, and takes the screens away.
 const Step viewpoint("viewpoint X Y Z HEADING [PITCH] [FIELD]", [](const Line& line) {
-    static std::optional<Pose> pose;
-    static float field;
-    if (!pose) {
+    HoldCamera({{line.Number(0), line.Number(1), line.Number(2)}, Euler(line.Number(4, 0.f), line.Number(3), 0.f)},
+               line.Number(5, 60.f));
+});
+
+}  // namespace
+
+void HoldCamera(Pose pose, float field) {
+    static std::optional<Pose> held;
+    static float heldField;
+    if (!held) {
         // Before the late update for what follows the camera, and after it for whatever moved the camera there.
         for (const Phase phase : {Phase::Constraints, Phase::Effects})
             Frame::AddSystem(phase, [] {
                 const Ref<Camera> camera = Camera::Main();
                 if (!camera) return;
-                camera->transform().SetPose(*pose);
-                camera->fieldOfView = field;
+                camera->transform().SetPose(*held);
+                camera->fieldOfView = heldField;
             });
     }
-    pose = {{line.Number(0), line.Number(1), line.Number(2)}, Euler(line.Number(4, 0.f), line.Number(3), 0.f)};
-    field = line.Number(5, 60.f);
+    held = pose;
+    heldField = field;
     for (const Ref<ui::Canvas>& canvas : Scenes::FindAll<ui::Canvas>()) canvas->SetEnabled(false);
-});
+}
 
-}  // namespace
 }  // namespace pilot

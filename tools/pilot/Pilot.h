@@ -33,6 +33,8 @@ template <class... Args>
 
 /// Each of these fails when the engine catches an exception meanwhile.
 void RunFrames(int count = 1);
+/// Holds the main camera there from now on, and takes the screens away.
+void HoldCamera(engine::Pose pose, float field = 60.f);
 void Wait(float seconds);
 /// False when the condition did not come to hold in time.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);

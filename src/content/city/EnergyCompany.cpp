@@ -7,12 +7,15 @@
 #include "content/ui/Theme.h"
 #include "content/vehicles/ContactShadow.h"
 #include "content/vehicles/TrafficModels.h"
+#include "content/vehicles/VehicleDesign.h"
+#include "content/vehicles/VehicleModel.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Template.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "jobs_world/energy/EnergiaJobGameplay.h"
 #include "jobs_world/energy/EnergiaWorld.h"
 #include "jobs_world/map/WorldMapIcon.h"
 #include "shell/Layers.h"
@@ -48,13 +51,40 @@ void Bob(SceneObject& object, float height, float seconds) {
         .SetLoops(-1, LoopType::Yoyo);
 }
 
+/// The company's own paint: the traffic's, with the livery laid over it.
+const MaterialPtr& LiveryMaterial(const TexturePtr& livery) {
+    static const MaterialPtr material = [&livery] {
+        MaterialPtr paint = TrafficMaterial()->Copy();
+        paint->name = "CompanyLivery";
+        paint->SetTexture("_MainTex", livery);
+        paint->SetInt("_UseVehicleSkin", 1);
+        return paint;
+    }();
+    return material;
+}
+
+/// A truck of the company's fleet at rest in the yard, in its livery and with its ladder up.
 void ParkTruck(SceneObject& yard, Vec3 at, Quat facing) {
+    const auto& designs = FleetDesigns();
+    const auto design =
+        std::ranges::find(designs, std::string_view(EnergiaJobGameplay::kTruckUid), &VehicleDesign::uid);
     const auto& models = TrafficModels();
-    const auto truck = std::ranges::find(models, std::string_view("Anta"), &TrafficModel::name);
+    if (design == designs.end()) return;
+    const auto truck = std::ranges::find(models, design->name, &TrafficModel::name);
     if (truck == models.end()) return;
     SceneObject& parked = yard.AddChild("Parked truck", at, facing);
     parked.SetLayer(Layers::kProps);
-    AddTrafficModel(parked, *truck, kTruckWhite, 250.f);
+    const std::shared_ptr<const VehicleModel> model = VehicleModel::Of(*design);
+    const std::vector<Ref<MeshRenderer>> renderers = AddTrafficModel(parked, *truck, kTruckWhite, 250.f);
+    if (model->livery)
+        for (const Ref<MeshRenderer>& renderer : renderers) renderer->materials = {LiveryMaterial(model->livery)};
+    if (model->ladder.mesh) {
+        const MeshPtr& mesh = model->ladder.mesh;
+        auto& ladder = parked.AddChild("escada", model->ladder.pivot)
+                           .Add<MeshRenderer>(mesh, std::vector(std::max<std::size_t>(mesh->subMeshes.size(), 1),
+                                                                LiveryMaterial(model->livery)));
+        ladder.maxDistance = 120.f;
+    }
     parked.Add<BoxCollider>(truck->size, kUp * (truck->size.y / 2.f));
 }
 

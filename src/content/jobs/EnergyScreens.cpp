@@ -66,9 +66,9 @@ EnergiaJobMenuUI& BuildMenu(Widget parent) {
         .OnClick(menu, &EnergiaJobMenuUI::StartUntimedJob);
     untimedButtons.IconButton("info", "info").OnClick(menu, &EnergiaJobMenuUI::InfoUnTimedJob);
 
-    // The difficulty of a timed run, over the cards.
-    const Widget choice = screen.Child("panel").Card("difficulty").Pin(kCenter).Width(560).Spacing(12.f);
-    ui::RectTransform::Of(choice.object()).SetIgnoreLayout(true);
+    // The difficulty of a timed run, over the menu behind a scrim of its own.
+    const Widget choiceScreen = screen.Modal("difficulty", 560.f);
+    const Widget choice = choiceScreen.Child("panel").Spacing(12.f);
     const Widget choiceHead = choice.Row("head");
     choiceHead.Label("Escolha a dificuldade", Type::Heading).Grow();
     choiceHead.IconButton("close", "close").OnClick(menu, &EnergiaJobMenuUI::CloseJobTimeDificultPanel);
@@ -76,7 +76,7 @@ EnergiaJobMenuUI& BuildMenu(Widget parent) {
         .OnClick(menu, &EnergiaJobMenuUI::InitializeJobTime);
     choice.Button("easy", "Fácil: 180 s, $30 por poste", Look::Secondary, "eco")
         .OnClick(menu, &EnergiaJobMenuUI::InitializeJobTimeEasy);
-    menu.dificuldadePanel = choice.Hidden();
+    menu.dificuldadePanel = choiceScreen.Hidden();
     screen.OnCancel(menu, &EnergiaJobMenuUI::Close);
     return menu;
 }
@@ -140,11 +140,13 @@ EnergiaJobTimerUI& BuildCountdown(Widget hud) {
     const Widget chip = screen.Chip("countdown").Height(kTouchSize).Pin(kTop, {0.f, -kMargin});
     chip.Icon("bolt").Tint(kBrand);
     chip.Icon("timer", 24.f).Tint(Colors().muted);
-    timer.textTimer = chip.Label("02:30", Type::Heading).Named("timer").Width(96);
+    timer.textTimer = chip.Label("02:30:000", Type::Heading).Named("timer").Width(150);
     chip.Icon("electrical_services", 24.f).Tint(Colors().muted);
     timer.completeds = chip.Label("0", Type::Heading).Named("repaired").Width(40);
 
-    const Widget added = screen.Group("added_time").Pin(kTop, {0.f, -100.f});
+    // The added seconds rise towards the countdown and stop short of the bonus badge under it.
+    const Widget lane = screen.Group("added_time_lane").Pin(kTop, {0.f, -100.f});
+    const Widget added = lane.Group("added_time").Pin(kTop, {0.f, -100.f});
     timer.addTimeIndic = added.Add<ui::CanvasGroup>();
     timer.addTimeText = added.Label("+30s", Type::Title).Tint(Colors().positive);
     const Widget badge = screen.Chip("bonus_time").Pin(kTop, {0.f, -kMargin - kTouchSize - 12.f}).Hidden();
@@ -196,8 +198,9 @@ void BuildEnergyScreens(Widget sheet) {
     const Widget screens = sheet.Group("energy_screens").Fill();
     auto& manager = screens.Add<EnergiaJobUIManager>();
     manager.timerUI = sheet.Parent().As<EnergiaJobTimerUI>();
-    // The run's instructions, under the minimap's row.
-    const Widget top = screens.Chip("top_text").Height(kTouchSize).Pin(kTop, {0.f, -kMargin - kTouchSize - 12.f});
+    // The run's instructions, where the other jobs show theirs: the taxi's sign makes way while a run works, and the
+    // notices below stay clear.
+    const Widget top = screens.Chip("top_text").Height(kTouchSize).Pin(kTop, {0.f, -kMargin});
     top.Icon("bolt", 24.f).Tint(kBrand);
     manager.topText = top.Label("", Type::Strong).Named("text");
     manager.topTextIndicator = top.As<ui::CanvasGroup>();

@@ -4,6 +4,7 @@
 
 #include "art/sound/EngineVoice.h"
 #include "engine/data/DataFile.h"
+#include "jobs_world/energy/EnergiaJobGameplay.h"
 #include "shell/profile/GameDataHandle.h"
 
 namespace content {
@@ -122,6 +123,10 @@ const std::vector<VehicleDesign>& FleetDesigns() {
                                          }),
                      fmt::format("a list that holds the starter vehicle, uid {}",
                                  KorvelStudios::GameDataHandle::kStarterVehicle));
+        // The energy company's runs put the player in this one.
+        constexpr std::string_view kTruck = KorvelStudios::Gameplay::GameJob::Energia::EnergiaJobGameplay::kTruckUid;
+        list.Require(std::ranges::any_of(all, [&](const VehicleDesign& design) { return design.uid == kTruck; }),
+                     fmt::format("a list that holds the energy company's truck, uid {}", kTruck));
         return all;
     }();
     return designs;

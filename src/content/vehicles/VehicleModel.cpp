@@ -77,11 +77,16 @@ std::map<std::string, Drawing> OptionDrawings(const Coachwork& body) {
     return drawings;
 }
 
+/// One layout for every mesh of a design, so that its livery fits the plain meshes too.
+SkinLayout SkinOf(const BodyDesign& shape) {
+    const bool separateCab = shape.trunk.kind == TrunkDesign::Kind::Tailgate;
+    return SkinLayout(ExtentOf(shape), separateCab ? std::optional(shape.cabin.rear) : std::nullopt);
+}
+
 VehicleModel MakeModel(const VehicleDesign& design) {
     const BodyDesign& shape = design.shape;
     const Coachwork body(shape, Detail::Player);
-    const bool separateCab = shape.trunk.kind == TrunkDesign::Kind::Tailgate;
-    SkinLayout layout(ExtentOf(shape), separateCab ? std::optional(shape.cabin.rear) : std::nullopt);
+    SkinLayout layout = SkinOf(shape);
     const auto panel = [&](const Surface& surface, Vec3 pivot = kZero,
                            const Drawing& solids = {}) -> VehicleModel::Panel {
         MeshBuilder mesh;
@@ -149,7 +154,7 @@ MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheel
     if (!withWheels) {
         // For a shadow, the bare skin will do.
         DrawBothHalves(mesh, CopyOf(body.shell, {}), 0);
-        return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());
+        return SkinOf(design).Apply(*mesh.Build());
     }
     DrawBothHalves(mesh, body.shell, 0);
     DrawPlainWheels(mesh, design.wheels, design.body.halfWidth + (detail == Detail::Far ? -0.08f : 0.008f), detail);
@@ -164,7 +169,7 @@ MeshPtr PlainVehicleMesh(const BodyDesign& design, Detail detail, bool withWheel
         art::finishes::kPlate.Dip(mesh);
         mesh.Panel(kZero, {0.4f, 0.12f});
     }
-    return SkinLayout(ExtentOf(design)).Apply(*mesh.Build());
+    return SkinOf(design).Apply(*mesh.Build());
 }
 
 }  // namespace content

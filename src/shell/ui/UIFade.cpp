@@ -35,7 +35,9 @@ void UIFade::FadeOut() {
     const Ref<ui::CanvasGroup> group = canvasGroup();
     if (!group) return;
     Tween::KillAll(group);
-    Tween::Fade(group, 0.f, kFadeSeconds).OnComplete([group] { group->SetBlocksRaycasts(false); });
+    // What shows through the clearing screen takes the player's touch at once: a drag begun there would be lost.
+    group->SetBlocksRaycasts(false);
+    Tween::Fade(group, 0.f, kFadeSeconds);
 }
 
 void UIFade::FadeInOut(float duration) {

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "jobs_world/energy/EnergiaPosteObject.h"
+#include "jobs_world/energy/EnergiaWorld.h"
 #include "kits/traffic/TrafficSystem.h"
 #include "places/checkpoints/JobCheckpoints.h"
 #include "places/world/RepositionPlayer.h"
@@ -25,6 +27,7 @@ using namespace engine;
 using namespace art;
 using namespace KorvelStudios;
 using namespace art::city;
+namespace Energia = KorvelStudios::Gameplay::GameJob::Energia;
 
 namespace {
 
@@ -99,6 +102,35 @@ TEST(Town, GivesTheJobsWhatTheyNeedFromEveryStreet) {
                 return Distance(pole.position, point) < 20.f;
             }));
     }
+
+    // The energy company, with every point its runs use inside its yard, and poles for it to break.
+    const auto companies = Scenes::FindAll<Energia::EmpresaEnergiaLocation>();
+    ASSERT_EQ(companies.size(), 1u);
+    const Energia::EmpresaEnergiaLocation& company = *companies[0];
+    ASSERT_TRUE(company.VehicleJobSpawnPoint && company.PlayerVehicleParkPosition);
+    ASSERT_TRUE(company.checkpointIndicator && company.timeTrigger && company.worldIcon);
+    const Ref<Collider> yard = company.object().Get<Collider>();
+    ASSERT_TRUE(yard && yard->IsTrigger());
+    for (const Vec3 point : {company.VehicleJobSpawnPoint->Position(), company.PlayerVehicleParkPosition->Position(),
+                             company.timeTrigger->transform().Position()})
+        EXPECT_TRUE(test::Near(yard->ClosestPoint(point + kUp), point + kUp, 0.01f)) << Where(point);
+    EXPECT_FALSE(company.checkpointIndicator->ActiveSelf());
+    EXPECT_FALSE(company.timeTrigger->Shown());
+    for (const Ref<Collider>& other : Scenes::FindAll<Collider>()) {
+        if (other == yard || !other->IsTrigger() || !other->object().Get<ILocation>()) continue;
+        EXPECT_FALSE(other->WorldBounds().Intersects(yard->WorldBounds())) << other->object().Path();
+    }
+    const auto& poles = Energia::EnergiaPosteObject::postesList;
+    EXPECT_EQ(poles.size(), layout.poles.size()) << "every street light can break";
+    const Vec3 gate = company.VehicleJobSpawnPoint->Position();
+    int inUntimedRing = 0;
+    for (const Ref<Energia::EnergiaPosteObject>& poste : poles) {
+        ASSERT_TRUE(poste->lightRenderer && poste->darkLantern) << poste->object().Path();
+        EXPECT_FALSE(poste->IsBroken());
+        const float distance = Distance(poste->object().transform().Position(), gate);
+        inUntimedRing += distance > 150.f && distance < 600.f;
+    }
+    EXPECT_GE(inUntimedRing, 20);
 
     const auto stations = Scenes::FindAll<FuelStationLocation>();
     ASSERT_EQ(stations.size(), 2u);

@@ -1,8 +1,10 @@
+#include "engine/ui/Canvas.h"
 #include "shell/Hooks.h"
 #include "shell/flow/PauseGameManager.h"
 #include "shell/flow/SequenceEvent.h"
 #include "shell/menu/GameUI.h"
 #include "shell/menu/GameplayUI.h"
+#include "shell/ui/UIFade.h"
 #include "support/Play.h"
 #include "support/Shell.h"
 
@@ -47,6 +49,18 @@ TEST(Pause, ATransitionKeepsItsTimesThroughItsOwnPause) {
     test::Play(3.f);
     using testing::DoubleNear, testing::Pair;
     EXPECT_THAT(calls, testing::ElementsAre(Pair(DoubleNear(1.5, 0.04), 0.f), Pair(DoubleNear(2.5, 0.04), 1.f)));
+}
+
+TEST(Pause, ATransitionTakesTouchesAgainAsSoonAsTheScreenClears) {
+    test::StartGameIn(test::kEmptyLot);
+    const Ref<ui::CanvasGroup> fade = UIFade::canvasGroup();
+    ASSERT_TRUE(fade);
+    SequenceEvent::DoFadeTransition(Owner::Forever(), {}, {}, {true, true});
+    test::Play(2.9f);
+    EXPECT_TRUE(fade->BlocksRaycasts()) << "while it is black";
+    test::Play(0.15f);
+    EXPECT_GT(fade->Alpha(), 0.f);
+    EXPECT_FALSE(fade->BlocksRaycasts()) << "while it clears";
 }
 
 TEST(Pause, ATransitionWhoseOwnerGoesInTheDarkStillResumes) {
