@@ -3,6 +3,7 @@
 #include "art/city/layout/CityPlan.h"
 #include "art/people/PersonLook.h"
 #include "art/sound/EngineVoice.h"
+#include "content/characters/Driver.h"
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityScene.h"
 #include "content/city/Radars.h"
@@ -50,6 +51,9 @@ void CheckData() {
     CheckPassengers();
     CheckGrounds();
     CheckPlayerTuning();
+    CheckDriverTuning();
+    CheckTours();
+    CheckProgressionData();
     // The voices that the templates name in code, beside those the vehicle files name.
     for (const char* voice : {"four", "bike"}) (void)art::EngineVoice::Named(voice);
 }

@@ -202,4 +202,11 @@ void RegisterRewardsDemo() {
     Scenes::Register(kRewardsDemoScene, BuildRewardsDemo);
 }
 
+void CheckRewardsDemo() {
+    // The readers of the components that the scene reads them into, on components of no scene.
+    const DataNode file = DataFile::Load("progression/rewards_demo.json");
+    TimedRewards().ReadSettings(file["timedReward"]);
+    DailyMissions().ReadSettings(file["missions"]);
+}
+
 }  // namespace content

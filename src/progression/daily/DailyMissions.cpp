@@ -78,7 +78,8 @@ void DailyMissions::ReadSettings(const DataNode& file) {
         const DataNode ids = entry["rewardsId"];
         mission.rewardsId = ids.List<std::string>();
         ids.Require(!mission.rewardsId.empty(), "at least one reward id");
-        for (const std::string& id : mission.rewardsId) ids.Require(GetReward(id) != nullptr, "ids of its rewards");
+        for (const DataNode& id : ids.Items())
+            id.Require(GetReward(id.Text()) != nullptr, "the id of one of the missions' rewards");
     }
     missionsPerDay = file["missionsPerDay"].Int(1, int(std::max<std::size_t>(missions.size(), 1)));
     file["missions"].Require(int(missions.size()) >= missionsPerDay, "no fewer missions than missionsPerDay");
