@@ -22,6 +22,7 @@
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/ShellScreens.h"
 #include "content/ui/Theme.h"
+#include "content/vehicles/DriverSeat.h"
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/TrafficModels.h"
@@ -52,6 +53,7 @@ void CheckData() {
     CheckGrounds();
     CheckPlayerTuning();
     CheckDriverTuning();
+    CheckSteeringWheels();
     CheckTours();
     CheckProgressionData();
     // The voices that the templates name in code, beside those the vehicle files name.
