@@ -203,10 +203,9 @@ void RegisterRewardsDemo() {
 }
 
 void CheckRewardsDemo() {
-    // The readers of the components that the scene reads them into, on components of no scene.
     const DataNode file = DataFile::Load("progression/rewards_demo.json");
-    TimedRewards().ReadSettings(file["timedReward"]);
-    DailyMissions().ReadSettings(file["missions"]);
+    (void)TimedRewardSettings::Read(file["timedReward"]);
+    (void)DailyMissionsSettings::Read(file["missions"]);
 }
 
 }  // namespace content
