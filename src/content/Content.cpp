@@ -3,6 +3,7 @@
 #include "art/city/layout/CityPlan.h"
 #include "art/people/PersonLook.h"
 #include "art/sound/EngineVoice.h"
+#include "content/characters/Driver.h"
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityScene.h"
 #include "content/city/Radars.h"
@@ -21,6 +22,7 @@
 #include "content/sky/SkyBuilder.h"
 #include "content/ui/ShellScreens.h"
 #include "content/ui/Theme.h"
+#include "content/vehicles/DriverSeat.h"
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/GarageScenes.h"
 #include "content/vehicles/TrafficModels.h"
@@ -50,6 +52,10 @@ void CheckData() {
     CheckPassengers();
     CheckGrounds();
     CheckPlayerTuning();
+    CheckDriverTuning();
+    CheckSteeringWheels();
+    CheckTours();
+    CheckProgressionData();
     // The voices that the templates name in code, beside those the vehicle files name.
     for (const char* voice : {"four", "bike"}) (void)art::EngineVoice::Named(voice);
 }

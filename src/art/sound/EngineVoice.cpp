@@ -79,10 +79,19 @@ Samples Turning(const EngineVoice& voice, float seconds, const Curve& rpm, const
     return sound;
 }
 
+const std::map<std::string, EngineVoice, std::less<>>& Voices() {
+    static const auto voices = ReadVoices();
+    return voices;
+}
+
 }  // namespace
 
+bool EngineVoice::Exists(std::string_view name) {
+    return Voices().contains(name);
+}
+
 const EngineVoice& EngineVoice::Named(std::string_view name) {
-    static const auto voices = ReadVoices();
+    const auto& voices = Voices();
     const auto found = voices.find(name);
     if (found == voices.end())
         throw DataError(fmt::format("driving/engines.json: expected an engine named \"{}\"", name));

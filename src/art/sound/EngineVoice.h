@@ -17,6 +17,7 @@ struct EngineVoice {
 
     /// Throws for an unknown name.
     static const EngineVoice& Named(std::string_view name);
+    static bool Exists(std::string_view name);
 
     /// The engine running steadily. `rpm` must be a multiple of 100, for the loop to hold whole cycles.
     engine::AudioClipPtr Running(int rpm, bool onLoad) const;

@@ -17,10 +17,87 @@ using namespace KorvelStudios;
 
 namespace {
 
+/// Metres from the cushion, and degrees.
+using Offset = InRange<Vec3, -2.f, 2.f>;
+using Angles = InRange<Vec3, -180.f, 180.f>;
+using Speed = InRange<float, 0.01f, 1000.f>;
+
 /// assets/characters/driver.json
-const DataNode& Tuning() {
-    static const DataNode file = DataFile::Load("characters/driver.json");
-    return file;
+struct DriverTuning {
+    InRange<float, 0.f, 1.f> seatSlide = 0.f;  ///< metres forward for each metre below 1.8
+    struct {
+        Offset headLook, elbowOffset, kneeOffset, footOffset;
+        Angles spineTipRotation, spineRootRotation, spineHipRotation, rightFootRotation, leftFootRotation;
+    } pose;
+    struct {
+        Speed moveSpeed, angleAdjustSpeed, depthAdjustSpeed, overPositionSpeed;
+        InRange<float, 0.f, 0.5f> depthMultiplier;
+        InRange<float, 0.f, 0.4f> restPositionRadius;
+        Angles rightHandRotation, leftHandRotation, rightHandRestRotation, leftHandRestRotation, rightHandOverRotation,
+            leftHandOverRotation;
+        Curve overCurve, restCurve, angleCurve;
+    } hands;
+    struct Hand {
+        Offset position;
+        Angles rotation;
+    };
+    struct {
+        Hand leftHand, rightHand;
+        Angles neckOffset, spineOffset;
+        Offset footOffset, characterOffset;
+        InRange<Vec2, -180.f, 180.f> fingersRotationOffset;
+    } seated;
+};
+
+DriverTuning ReadTuning() {
+    const DataNode file = DataFile::Load("characters/driver.json");
+    DriverTuning tuning;
+    file.Read("seatSlide", tuning.seatSlide);
+    const DataNode pose = file["pose"];
+    auto& p = tuning.pose;
+    pose.Read("headLook", p.headLook);
+    pose.Read("elbowOffset", p.elbowOffset);
+    pose.Read("kneeOffset", p.kneeOffset);
+    pose.Read("footOffset", p.footOffset);
+    pose.Read("spineTipRotation", p.spineTipRotation);
+    pose.Read("spineRootRotation", p.spineRootRotation);
+    pose.Read("spineHipRotation", p.spineHipRotation);
+    pose.Read("rightFootRotation", p.rightFootRotation);
+    pose.Read("leftFootRotation", p.leftFootRotation);
+    const DataNode hands = file["hands"];
+    auto& h = tuning.hands;
+    hands.Read("moveSpeed", h.moveSpeed);
+    hands.Read("angleAdjustSpeed", h.angleAdjustSpeed);
+    hands.Read("depthMultiplier", h.depthMultiplier);
+    hands.Read("depthAdjustSpeed", h.depthAdjustSpeed);
+    hands.Read("overPositionSpeed", h.overPositionSpeed);
+    hands.Read("restPositionRadius", h.restPositionRadius);
+    hands.Read("rightHandRotation", h.rightHandRotation);
+    hands.Read("leftHandRotation", h.leftHandRotation);
+    hands.Read("rightHandRestRotation", h.rightHandRestRotation);
+    hands.Read("leftHandRestRotation", h.leftHandRestRotation);
+    hands.Read("rightHandOverRotation", h.rightHandOverRotation);
+    hands.Read("leftHandOverRotation", h.leftHandOverRotation);
+    hands.Read("overCurve", h.overCurve);
+    hands.Read("restCurve", h.restCurve);
+    hands.Read("angleCurve", h.angleCurve);
+    const DataNode seated = file["seated"];
+    auto& d = tuning.seated;
+    for (const auto& [key, hand] : {std::pair("leftHand", &d.leftHand), {"rightHand", &d.rightHand}}) {
+        seated[key].Read("position", hand->position);
+        seated[key].Read("rotation", hand->rotation);
+    }
+    seated.Read("neckOffset", d.neckOffset);
+    seated.Read("spineOffset", d.spineOffset);
+    seated.Read("footOffset", d.footOffset);
+    seated.Read("fingersRotationOffset", d.fingersRotationOffset);
+    seated.Read("characterOffset", d.characterOffset);
+    return tuning;
+}
+
+const DriverTuning& Tuning() {
+    static const DriverTuning tuning = ReadTuning();
+    return tuning;
 }
 
 constexpr Vec3 kSeatedLook{0.f, 0.72f, 3.f};  ///< from the cushion under the hips
@@ -84,56 +161,56 @@ void AddSeatedRig(SceneObject& root) {
     rig.weight = 1.f;
 }
 
-void ReadPose(const DataNode& pose, CharacterDrivingPose& driving) {
-    pose.Read("headLook", driving.headLook);
-    pose.Read("elbowOffset", driving.elbowOffset);
-    pose.Read("kneeOffset", driving.kneeOffset);
-    pose.Read("footOffset", driving.footOffset);
-    pose.Read("spineTipRotation", driving.spineTipRotation);
-    pose.Read("spineRootRotation", driving.spineRootRotation);
-    pose.Read("spineHipRotation", driving.spineHipRotation);
-    pose.Read("rightFootRotation", driving.rightFootRotation);
-    pose.Read("leftFootRotation", driving.leftFootRotation);
+void ApplyPose(CharacterDrivingPose& driving) {
+    const auto& pose = Tuning().pose;
+    driving.headLook = pose.headLook;
+    driving.elbowOffset = pose.elbowOffset;
+    driving.kneeOffset = pose.kneeOffset;
+    driving.footOffset = pose.footOffset;
+    driving.spineTipRotation = pose.spineTipRotation;
+    driving.spineRootRotation = pose.spineRootRotation;
+    driving.spineHipRotation = pose.spineHipRotation;
+    driving.rightFootRotation = pose.rightFootRotation;
+    driving.leftFootRotation = pose.leftFootRotation;
 }
 
-void ReadHands(const DataNode& hands, IKDriving& ik) {
-    ik.moveSpeed = hands["moveSpeed"].Positive();
-    ik.angleAdjustSpeed = hands["angleAdjustSpeed"].Positive();
-    ik.depthMultiplier = hands["depthMultiplier"].Float(0.f, 0.5f);
-    ik.depthAdjustSpeed = hands["depthAdjustSpeed"].Positive();
-    ik.overPositionSpeed = hands["overPositionSpeed"].Positive();
-    ik.restPositionRadius = hands["restPositionRadius"].Float(0.f, 0.4f);
-    hands.Read("rightHandRotation", ik.rightHandRotation);
-    hands.Read("leftHandRotation", ik.leftHandRotation);
-    hands.Read("rightHandRestRotation", ik.rightHandRestRotation);
-    hands.Read("leftHandRestRotation", ik.leftHandRestRotation);
-    hands.Read("rightHandOverRotation", ik.rightHandOverRotation);
-    hands.Read("leftHandOverRotation", ik.leftHandOverRotation);
-    hands.Read("overCurve", ik.rightOverCurve);
-    ik.leftOverCurve = ik.rightOverCurve;
-    hands.Read("restCurve", ik.restAngleValue);
-    hands.Read("angleCurve", ik.rightAngleCurve);
-    ik.leftAngleCurve = ik.rightAngleCurve;
+void ApplyHands(IKDriving& ik) {
+    const auto& hands = Tuning().hands;
+    ik.moveSpeed = hands.moveSpeed;
+    ik.angleAdjustSpeed = hands.angleAdjustSpeed;
+    ik.depthMultiplier = hands.depthMultiplier;
+    ik.depthAdjustSpeed = hands.depthAdjustSpeed;
+    ik.overPositionSpeed = hands.overPositionSpeed;
+    ik.restPositionRadius = hands.restPositionRadius;
+    ik.rightHandRotation = hands.rightHandRotation;
+    ik.leftHandRotation = hands.leftHandRotation;
+    ik.rightHandRestRotation = hands.rightHandRestRotation;
+    ik.leftHandRestRotation = hands.leftHandRestRotation;
+    ik.rightHandOverRotation = hands.rightHandOverRotation;
+    ik.leftHandOverRotation = hands.leftHandOverRotation;
+    ik.rightOverCurve = ik.leftOverCurve = hands.overCurve;
+    ik.restAngleValue = hands.restCurve;
+    ik.rightAngleCurve = ik.leftAngleCurve = hands.angleCurve;
 }
 
-void ReadSeated(const DataNode& seated, DriverCharacter& driver) {
-    for (const auto& [key, hand] :
-         {std::pair("leftHand", &driver.leftHandSettings), {"rightHand", &driver.rightHandSettings}}) {
-        seated[key].Read("position", hand->poisitonOffset);
-        seated[key].Read("rotation", hand->rotationOffset);
-    }
-    seated.Read("neckOffset", driver.neckOffset);
-    seated.Read("spineOffset", driver.spineOffset);
-    seated.Read("footOffset", driver.footOffset);
-    seated.Read("fingersRotationOffset", driver.fingersRotationOffset);
-    seated.Read("characterOffset", driver.characterOffset);
+void ApplySeated(DriverCharacter& driver) {
+    const auto& seated = Tuning().seated;
+    driver.leftHandSettings.poisitonOffset = seated.leftHand.position;
+    driver.leftHandSettings.rotationOffset = seated.leftHand.rotation;
+    driver.rightHandSettings.poisitonOffset = seated.rightHand.position;
+    driver.rightHandSettings.rotationOffset = seated.rightHand.rotation;
+    driver.neckOffset = seated.neckOffset;
+    driver.spineOffset = seated.spineOffset;
+    driver.footOffset = seated.footOffset;
+    driver.fingersRotationOffset = seated.fingersRotationOffset;
+    driver.characterOffset = seated.characterOffset;
 }
 
 /// A shorter driver slides the seat forward, or a woman's arms would not reach a wheel set for a man of 1.8 m.
 void SlideTheSeat(SceneObject& root) {
     const Ref<Transform> figure = root.transform().Find("Figure");
     const float height = figure->LocalScale().y * art::Skeleton::kHeight;
-    const float perMetre = Tuning()["seatSlide"].Float(0.f, 1.f);
+    const float perMetre = Tuning().seatSlide;
     figure->SetLocalPosition(kForward * (std::max(art::Skeleton::kHeight - height, 0.f) * perMetre));
 }
 
@@ -151,17 +228,21 @@ void BuildDriver(SceneObject& root, bool female) {
 
     auto& pose = root.Add<CharacterDrivingPose>();
     pose.animatorController = driving;
-    ReadPose(Tuning()["pose"], pose);
-    ReadHands(Tuning()["hands"], root.Add<IKDriving>());
+    ApplyPose(pose);
+    ApplyHands(root.Add<IKDriving>());
 }
 
 void BuildSeatable(SceneObject& root, std::string_view look) {
     art::People::Build(root, look);
     AddSeatedRig(root);
-    ReadSeated(Tuning()["seated"], root.Add<DriverCharacter>());
+    ApplySeated(root.Add<DriverCharacter>());
 }
 
 }  // namespace
+
+void CheckDriverTuning() {
+    (void)Tuning();
+}
 
 Template DriverModel(bool female) {
     return {"Driver", [female](SceneObject& root) { BuildDriver(root, female); }};

@@ -6,6 +6,8 @@ namespace content {
 void RegisterJobs();
 /// Reads the passengers' file.
 void CheckPassengers();
+/// Reads the tutorials' tours.
+void CheckTours();
 
 /// Gives the scene being built its job loop. It also needs checkpoints and a map.
 void AddJobs();

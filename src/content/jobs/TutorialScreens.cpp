@@ -120,6 +120,15 @@ void BuildTutorialOverlay(Widget sheet) {
     AddMusicTour(sheet.Parent().Child("menus/music_player"));
 }
 
+void CheckTours() {
+    // Every tour, whichever platform the game runs on.
+    const DataNode tours = Tours();
+    const DataNode walking = tours["walking"];
+    for (const char* platform : {"phone", "desktop"}) (void)ReadTour(walking[platform]);
+    (void)ReadStep(walking["enter"]);
+    for (const char* tour : {"menuPrincipal", TutorialMusicPlayer::savekey}) (void)ReadTour(tours[tour]);
+}
+
 void AddJobTutorials() {
     const DataNode walking = Tours()["walking"];
     SceneObject& tutorials = SceneObject::Create("Tutorials");

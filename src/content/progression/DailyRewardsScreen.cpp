@@ -1,5 +1,4 @@
 #include "content/progression/ProgressionWidgets.h"
-#include "engine/data/DataFile.h"
 #include "engine/ui/Burst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -69,10 +68,10 @@ void BuildNoConnection(UIPanel& notice) {
 }  // namespace
 
 void BuildDailyRewards(Widget sheet) {
-    const DataNode file = DataFile::Load("progression/daily_rewards.json");
+    const DailyRewardsSettings& settings = DailyRewardsSettings::Shipped();
     const Widget root = sheet.Group("DailyRewards").Fill();
     auto& rewards = root.Add<DailyRewards>();
-    rewards.ReadSettings(file);
+    rewards.UseSettings(settings);
 
     auto& calendar = root.Modal("calendar", 640.f).Add<PanelDailyRewards>();
     calendar.rewards = rewards;
@@ -88,7 +87,7 @@ void BuildDailyRewards(Widget sheet) {
     manager.calendarDailyRewards = calendar;
     manager.panel_OnRewardedPopup = popup;
     manager.noConnectionPanel = notice;
-    manager.showCalendarOnAvaliableReward = file["showCalendarOnAvaliableReward"].Bool();
+    manager.showCalendarOnAvaliableReward = settings.showCalendarOnAvaliableReward;
     // The manager stays on, to be told by the menu when to show the calendar; its screens start hidden.
     for (const char* modal : {"calendar", "reward_popup", "no_connection"}) root.Child(modal).Hidden();
 }

@@ -1,4 +1,5 @@
 #include "art/city/layout/CityLayout.h"
+#include "art/city/layout/CityPlan.h"
 #include "art/props/Chest.h"
 #include "content/progression/ProgressionScreens.h"
 #include "content/progression/ProgressionWidgets.h"
@@ -58,14 +59,37 @@ void AddChest(SceneObject& parent, const std::string& id, Vec3 position) {
     bau.bauMesh = model;
 }
 
+/// assets/progression/chests.json
+struct ChestPlace {
+    std::string nook;  ///< a site of city/plan.json
+    std::string id;    ///< kept in the profile once found
+};
+
+const std::vector<ChestPlace>& ChestPlaces() {
+    static const std::vector<ChestPlace> places = [] {
+        const art::city::CityPlan plan = art::city::CityPlan::Load();
+        std::vector<ChestPlace> read;
+        for (const DataNode& entry : DataFile::Load("progression/chests.json")["chests"].Items()) {
+            ChestPlace& place = read.emplace_back();
+            entry.Read("nook", place.nook);
+            const bool known =
+                std::ranges::find(plan.sites, place.nook, &art::city::SitePlan::name) != plan.sites.end();
+            entry["nook"].Require(known, "the name of a nook in city/plan.json");
+            entry.Read("id", place.id);
+            entry["id"].Require(place.id.size() > 4 && place.id.starts_with("bau_"), "an id that starts with bau_");
+        }
+        return read;
+    }();
+    return places;
+}
+
 void AddChests() {
     const art::city::CityLayout& layout = art::city::CityLayout::Shared();
     SceneObject& parent = SceneObject::Create("BauParent");
-    for (const DataNode& entry : DataFile::Load("progression/chests.json")["chests"].Items()) {
-        const std::string nook = entry["nook"].Text(), id = entry["id"].Text();
-        const auto site = std::ranges::find(layout.sites, nook, [](const art::city::Site& s) { return s.plan->name; });
-        entry["nook"].Require(site != layout.sites.end(), "the name of a nook in city/plan.json");
-        AddChest(parent, id, layout.OnGround(site->footprint.Middle()));
+    for (const ChestPlace& place : ChestPlaces()) {
+        const auto site =
+            std::ranges::find(layout.sites, place.nook, [](const art::city::Site& s) { return s.plan->name; });
+        AddChest(parent, place.id, layout.OnGround(site->footprint.Middle()));
     }
     parent.Add<BauParent>();
 }
@@ -85,6 +109,10 @@ void AddOpenWorldProgression() {
     statistics.Add<PlayerVehicleStatsGameplay>();
     SceneObject::Create("BonusConnectionTime").Add<BonusConnectionTime>();
     AddChests();
+}
+
+void CheckChests() {
+    (void)ChestPlaces();
 }
 
 void RegisterOpenWorldProgression() {

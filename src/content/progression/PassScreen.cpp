@@ -1,7 +1,6 @@
 #include "content/progression/ProgressionWidgets.h"
 #include "content/ui/RootScreens.h"
 #include "engine/core/Assets.h"
-#include "engine/data/DataFile.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
 #include "progression/pass/PasseDatabase.h"
@@ -59,8 +58,7 @@ void BuildPass(Widget sheet) {
 }  // namespace
 
 void RegisterPass() {
-    const DataNode file = DataFile::Load("progression/pass.json");
-    Assets::Register<PasseDatabase>(PasseDatabase::kAssetName, [file] { return PasseDatabase::Read(file); });
+    Assets::Register<PasseDatabase>(PasseDatabase::kAssetName, [] { return PasseDatabase::Shipped(); });
     AddRootScreen(Sheet::Popups, BuildPass);
 }
 

@@ -3,7 +3,11 @@
 #include "content/progression/ProgressionScreens.h"
 #include "content/ui/RootScreens.h"
 #include "engine/ui/Burst.h"
+#include "progression/codes/UserCheatCode.h"
+#include "progression/daily/DailyRewards.h"
+#include "progression/pass/PasseDatabase.h"
 #include "progression/rewards/PremiosUI.h"
+#include "progression/roleta/Roleta.h"
 #include "shell/menu/MainMenu.h"
 
 using namespace engine;
@@ -49,6 +53,15 @@ void RegisterProgression() {
     RegisterPass();
     RegisterOpenWorldProgression();
     RegisterRewardsDemo();
+}
+
+void CheckProgressionData() {
+    (void)Game::Passe::PasseDatabase::Shipped();
+    (void)Roleta::Slices();
+    (void)DailyRewardsSettings::Shipped();
+    UserCheatCode::CheckLocalCodes();
+    CheckChests();
+    CheckRewardsDemo();
 }
 
 }  // namespace content

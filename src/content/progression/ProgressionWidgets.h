@@ -24,7 +24,11 @@ void BuildWheel(Widget sheet);
 void RegisterPass();
 /// The chests' burst and message.
 void RegisterOpenWorldProgression();
+/// Reads where the chests hide.
+void CheckChests();
 /// The developers' scene of the timed reward and the daily missions.
 void RegisterRewardsDemo();
+/// Reads its timed reward and missions.
+void CheckRewardsDemo();
 
 }  // namespace content

@@ -202,4 +202,10 @@ void RegisterRewardsDemo() {
     Scenes::Register(kRewardsDemoScene, BuildRewardsDemo);
 }
 
+void CheckRewardsDemo() {
+    const DataNode file = DataFile::Load("progression/rewards_demo.json");
+    (void)TimedRewardSettings::Read(file["timedReward"]);
+    (void)DailyMissionsSettings::Read(file["missions"]);
+}
+
 }  // namespace content

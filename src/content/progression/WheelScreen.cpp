@@ -2,7 +2,6 @@
 
 #include "content/progression/ProgressionWidgets.h"
 #include "engine/core/Transform.h"
-#include "engine/data/DataFile.h"
 #include "engine/ui/Burst.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -39,13 +38,13 @@ void BuildSlice(SceneObject& item, const kits::SpinWheel::Item& data, float swee
     slice.Icon(data.icon, 36.f).Pin(kTop, {0.f, -84.f}).Tint(kWhite);
 }
 
-Widget BuildWheelDisc(Widget stage, RoletaUI& ui, const DataNode& file) {
+Widget BuildWheelDisc(Widget stage, RoletaUI& ui) {
     const Widget frame = stage.Group("frame").Size(kWheelSize + 40.f, kWheelSize + 40.f);
     frame.Panel("rim", Color::Hex(0x2B1D0E), kRound).Fill().As<ui::Image>().SetShadow(24.f, kBlack.WithAlpha(0.5f));
     frame.Panel("rim_light", kGold, kRound).Fill(6.f).As<ui::Image>().SetStroke(6.f);
     const Widget disc = frame.Group("wheel").Size(kWheelSize, kWheelSize);
     auto& roleta = disc.Add<Roleta>();
-    roleta.ReadSlices(file);
+    roleta.items = Roleta::Slices();
     roleta.buildItem = BuildSlice;
     roleta.burst = AddCoinBurst(stage, 36);
     ui.roletaPanel.roleta = roleta;
@@ -120,7 +119,6 @@ void BuildWonPopup(Widget screen, RoletaUI& ui) {
 }  // namespace
 
 void BuildWheel(Widget sheet) {
-    const DataNode file = DataFile::Load("progression/wheel.json");
     const Widget screen = sheet.Panel("RoletaUI", Colors().page).Fill().Blocking();
     auto& ui = screen.Add<RoletaUI>();
     ui.canvasGroup = screen.As<ui::CanvasGroup>();
@@ -131,7 +129,7 @@ void BuildWheel(Widget sheet) {
     const Widget row = safe.Row("columns", 48.f).Pin(kCenter);
     const Widget stage = row.Group("stage").Size(kWheelSize + 140.f, kWheelSize + 140.f);
     ui.rays = AddRays(stage, "rays", kWheelSize + 200.f, kGold).As<Transform>();
-    BuildWheelDisc(stage, ui, file);
+    BuildWheelDisc(stage, ui);
     BuildControls(row.Column("controls").Width(400.f).Height(kWheelSize + 80.f), ui);
     BuildWonPopup(screen, ui);
 

@@ -94,6 +94,10 @@ std::vector<SteeringWheelModel> AddSteeringWheels(const VehicleLooks& looks, Ste
 
 }  // namespace
 
+void CheckSteeringWheels() {
+    (void)Catalogue();
+}
+
 std::vector<SteeringWheelModel> AddDriverSeat(SceneObject& root, const VehicleDesign& design,
                                               const VehicleLooks& looks) {
     const Vec3 seat = design.shape.interior.seat;

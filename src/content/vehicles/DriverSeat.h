@@ -17,5 +17,7 @@ struct SteeringWheelModel {
 /// first; none where the car keeps its one wheel.
 std::vector<SteeringWheelModel> AddDriverSeat(engine::SceneObject& root, const VehicleDesign& design,
                                               const VehicleLooks& looks);
+/// Reads the steering-wheel models of vehicles/steering_wheels.json.
+void CheckSteeringWheels();
 
 }  // namespace content

@@ -95,7 +95,9 @@ VehicleDesign ReadDesign(const std::string& id) {
     ReadWork(file["work"], design);
     design.tank = file["fuel"]["tank"].Positive();
     design.economy = file["fuel"]["economy"].Float(0.f, 1.f);
-    design.engineVoice = EngineVoice::Named(file["engineVoice"].Text()).name;
+    file.Read("engineVoice", design.engineVoice);
+    file["engineVoice"].Require(EngineVoice::Exists(design.engineVoice),
+                                "the name of an engine of driving/engines.json");
     file.Read("paint", design.paint);
     design.rim = ReadRim(file["rim"]);
     file.ReadOptional("rimSize", design.rimSize);

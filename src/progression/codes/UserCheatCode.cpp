@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
@@ -47,52 +48,83 @@ bool Contains(const std::string& command, std::string_view word) {
     return command.find(word) != std::string::npos;
 }
 
-/// A command that takes a number: applied only when the number reads.
-template <class Apply>
-bool WithNumber(const std::string& command, std::string_view word, Apply apply) {
-    const std::optional<int> value = ReadInt(After(command, word));
-    if (!value) return false;
-    apply(*value);
-    return true;
+/// A command whose value reads: an integer that a 32-bit counter holds, or a vehicle of the catalogue.
+struct Command {
+    enum class Kind { SetMoney, AddMoney, Level, AddXp, UnlockAll, UnlockVehicle, GetVehicle, AddCoins, DeleteStats };
+    Kind kind;
+    int number = 0;
+};
+
+std::optional<Command> Parse(const std::string& command) {
+    using enum Command::Kind;
+    const auto number = [&](std::string_view word, Command::Kind kind) -> std::optional<Command> {
+        const std::optional<int> value = ReadInt(After(command, word));
+        if (!value) return std::nullopt;
+        return Command{kind, *value};
+    };
+    const auto vehicle = [&](std::string_view word, Command::Kind kind) -> std::optional<Command> {
+        if (!VehicleDatabase::Find(After(command, word))) return std::nullopt;
+        return Command{kind};
+    };
+    if (Contains(command, "money=")) return number("money=", SetMoney);
+    if (Contains(command, "money+")) return number("money+", AddMoney);
+    if (Contains(command, "level=")) return number("level=", Level);
+    if (Contains(command, "xp+")) return number("xp+", AddXp);
+    if (Contains(command, "unlock_all")) return Command{UnlockAll};
+    if (Contains(command, "unlock_vehicle_now=")) return vehicle("unlock_vehicle_now=", UnlockVehicle);
+    if (Contains(command, "get_vehicle=")) return vehicle("get_vehicle=", GetVehicle);
+    if (Contains(command, "roleta_giros+")) return number("roleta_giros+", AddCoins);
+    if (Contains(command, "deletestats")) return Command{DeleteStats};
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool UserCheatCode::RunCode(const std::string& command) {
-    bool applied = false;
-    if (Contains(command, "money=")) {
-        applied = WithNumber(command, "money=", GameMain::SetPlayerMoney);
-    } else if (Contains(command, "money+")) {
-        applied = WithNumber(command, "money+", GameMain::AddPlayerMoney);
-    } else if (Contains(command, "level=")) {
-        applied = WithNumber(command, "level=", [](int level) {
+    const std::optional<Command> parsed = Parse(command);
+    if (!parsed) return false;
+    switch (parsed->kind) {
+        using enum Command::Kind;
+        case SetMoney: GameMain::SetPlayerMoney(parsed->number); break;
+        case AddMoney: GameMain::AddPlayerMoney(parsed->number); break;
+        case Level:
             // Written straight into the total, as the level system allows, but never lowering it: the cached level
             // is stale after such a write.
-            if (LevelManager::currentLevel() < level)
-                GameDataHandle::SetXP(std::max(GameDataHandle::XP(), LevelManager::GetXpToNextLevel(level)));
-        });
-    } else if (Contains(command, "xp+")) {
-        applied = WithNumber(command, "xp+", LevelManager::AddExperience);
-    } else if (Contains(command, "unlock_all")) {
-        GameData::player.Set("ulal", true);
-        applied = true;
-    } else if (Contains(command, "unlock_vehicle_now=")) {
+            if (LevelManager::currentLevel() < parsed->number)
+                GameDataHandle::SetXP(std::max(GameDataHandle::XP(), LevelManager::GetXpToNextLevel(parsed->number)));
+            break;
+        case AddXp: LevelManager::AddExperience(parsed->number); break;
+        case UnlockAll: GameData::player.Set("ulal", true); break;
         // No vehicle of the catalogue is unlocked by a task yet, so a known one has nothing to unlock.
-        applied = VehicleDatabase::Find(After(command, "unlock_vehicle_now=")) != nullptr;
-    } else if (Contains(command, "get_vehicle=")) {
-        const std::string uid = After(command, "get_vehicle=");
-        applied = VehicleDatabase::Find(uid) != nullptr;
-        if (applied) VehicleManager::AddNewVehicleToData(uid);
-    } else if (Contains(command, "roleta_giros+")) {
-        applied = WithNumber(command, "roleta_giros+", [](int coins) {
-            GameDataHandle::SetRoletaCoins(SaturatedSum(GameDataHandle::RoletaCoins(), coins));
-        });
-    } else if (Contains(command, "deletestats")) {
-        PlayerStatsManager::DeleteAll();
-        applied = true;
+        case UnlockVehicle: break;
+        case GetVehicle: VehicleManager::AddNewVehicleToData(After(command, "get_vehicle=")); break;
+        case AddCoins:
+            GameDataHandle::SetRoletaCoins(SaturatedSum(GameDataHandle::RoletaCoins(), parsed->number));
+            break;
+        case DeleteStats: PlayerStatsManager::DeleteAll(); break;
     }
-    if (applied) GameMain::Save();
-    return applied;
+    GameMain::Save();
+    return true;
+}
+
+void UserCheatCode::CheckLocalCodes() {
+    const DataNode file = DataFile::Load(kLocalCodesFile);
+    const auto text = [](const DataNode& reply, std::string_view key) {
+        if (reply.Has(key)) (void)reply[key].Text();
+    };
+    const auto checkReply = [&](const DataNode& reply) {
+        reply.Require(reply.Raw().IsObject(), "a reply of the code service, an object");
+        for (const char* key : {"id", "expiration_date", "code"}) text(reply, key);
+        if (reply.Has("requires_permission")) (void)reply["requires_permission"].Bool();
+        const std::string status = reply["status"].Text();
+        if (status != "success") return (void)reply["message"].Text();
+        reply["code"].Require(Parse(reply["code"].Text()).has_value(),
+                              "a command whose value reads, such as money+1000 or get_vehicle= and a catalogue uid");
+    };
+    for (const auto& [typed, reply] : file["codes"].Members()) checkReply(reply);
+    const DataNode unknown = file["unknown"];
+    checkReply(unknown);
+    unknown["status"].Require(unknown["status"].Text() != "success", "a refusal");
 }
 
 bool UserCheatCode::ReadResponse(const std::string& body, CheatResponse& response) {

@@ -21,6 +21,9 @@ public:
         std::string code;
     };
 
+    /// The sample codes that the local code service answers.
+    static constexpr const char* kLocalCodesFile = "progression/codes.json";
+
     std::string serverUrl;  ///< empty: the one in the services' settings
     float timeoutSeconds = 10.f;
 
@@ -33,6 +36,8 @@ public:
     static bool RunCode(const std::string& command);
     /// False for a body that is not a JSON object, or whose fields have other types.
     static bool ReadResponse(const std::string& body, CheatResponse& response);
+    /// Reads the local code service's file: each reply as the service sends it, and each command one that applies.
+    static void CheckLocalCodes();
 
 private:
     void OnReply(const std::string& typed, const std::string& body);

@@ -56,21 +56,23 @@ std::mt19937& DailyMissions::shuffleRng() {
     return rng;
 }
 
-void DailyMissions::ReadSettings(const DataNode& file) {
-    file.ReadOptional("id", instanceId);
-    file.ReadOptional("claimAutomatically", claimAutomatically);
-    file.ReadOptional("registerAllProgress", registerAllProgress);
-    rewards.clear();
+DailyMissionsSettings DailyMissionsSettings::Read(const DataNode& file) {
+    DailyMissionsSettings settings;
+    if (file.Has("id")) settings.id = file["id"].Text();
+    file.ReadOptional("claimAutomatically", settings.claimAutomatically);
+    file.ReadOptional("registerAllProgress", settings.registerAllProgress);
     for (const DataNode& entry : file["rewards"].Items()) {
-        Reward& reward = rewards.emplace_back();
+        Reward& reward = settings.rewards.emplace_back();
         entry.Read("id", reward.id);
         entry.Read("name", reward.name);
         reward.quantity = entry["quantity"].Int(0, 1'000'000);
         reward.sprite = entry["icon"].Text();
     }
-    missions.clear();
+    const auto rewardExists = [&](const std::string& id) {
+        return std::ranges::find(settings.rewards, id, &Reward::id) != settings.rewards.end();
+    };
     for (const DataNode& entry : file["missions"].Items()) {
-        Mission& mission = missions.emplace_back();
+        Mission& mission = settings.missions.emplace_back();
         entry.Read("id", mission.id);
         entry.Read("description", mission.description);
         entry.ReadOptional("progressFormat", mission.progressFormat);
@@ -78,10 +80,22 @@ void DailyMissions::ReadSettings(const DataNode& file) {
         const DataNode ids = entry["rewardsId"];
         mission.rewardsId = ids.List<std::string>();
         ids.Require(!mission.rewardsId.empty(), "at least one reward id");
-        for (const std::string& id : mission.rewardsId) ids.Require(GetReward(id) != nullptr, "ids of its rewards");
+        for (const DataNode& id : ids.Items())
+            id.Require(rewardExists(id.Text()), "the id of one of the missions' rewards");
     }
-    missionsPerDay = file["missionsPerDay"].Int(1, int(std::max<std::size_t>(missions.size(), 1)));
-    file["missions"].Require(int(missions.size()) >= missionsPerDay, "no fewer missions than missionsPerDay");
+    const int missionCount = int(settings.missions.size());
+    settings.missionsPerDay = file["missionsPerDay"].Int(1, std::max(missionCount, 1));
+    file["missions"].Require(missionCount >= settings.missionsPerDay, "no fewer missions than missionsPerDay");
+    return settings;
+}
+
+void DailyMissions::UseSettings(const DailyMissionsSettings& settings) {
+    if (settings.id) instanceId = *settings.id;
+    claimAutomatically = settings.claimAutomatically;
+    registerAllProgress = settings.registerAllProgress;
+    missionsPerDay = settings.missionsPerDay;
+    missions = settings.missions;
+    rewards = settings.rewards;
 }
 
 const Mission* DailyMissions::GetMission(const std::string& id) const {

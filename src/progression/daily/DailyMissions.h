@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/data/DataFile.h"
@@ -35,6 +37,19 @@ struct DailyMissionPlayerProgress {
     static std::optional<DailyMissionPlayerProgress> FromJson(const engine::Json& json);
 };
 
+/// What a missions file says: its settings, missions and rewards, no more missions a day than there are, and rewards
+/// that exist.
+struct DailyMissionsSettings {
+    std::optional<std::string> id;  ///< the component's own when absent
+    bool claimAutomatically = false;
+    bool registerAllProgress = false;
+    int missionsPerDay = 2;
+    std::vector<Mission> missions;
+    std::vector<Reward> rewards;
+
+    static DailyMissionsSettings Read(const engine::DataNode& file);
+};
+
 /// A few missions drawn afresh each calendar day of the network clock. Triggers report progress; a completed mission
 /// pays its reward when claimed. The day's missions are kept in the preferences.
 class DailyMissions : public DailyRewardsCore<DailyMissions> {
@@ -52,8 +67,8 @@ public:
     /// seeded run draws the same missions.
     static std::mt19937& shuffleRng();
 
-    /// Its settings, missions and rewards: no more missions a day than there are, and rewards that exist.
-    void ReadSettings(const engine::DataNode& file);
+    void ReadSettings(const engine::DataNode& file) { UseSettings(DailyMissionsSettings::Read(file)); }
+    void UseSettings(const DailyMissionsSettings& settings);
 
     void RegisterProgress(const std::string& missionId, double amount);
     bool ClaimReward(const std::string& missionId);

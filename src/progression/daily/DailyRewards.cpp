@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Font.h"
 #include "shell/flow/SequenceEvent.h"
 #include "shell/profile/GameData.h"
 #include "shell/profile/GameDataHandle.h"
@@ -11,20 +12,36 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-void DailyRewards::ReadSettings(const DataNode& file) {
-    file.ReadOptional("id", instanceId);
-    file.ReadOptional("resetPrize", resetPrize);
-    file.ReadOptional("keepOpen", keepOpen);
+DailyRewardsSettings DailyRewardsSettings::Read(const DataNode& file) {
+    DailyRewardsSettings settings;
+    file.ReadOptional("id", settings.id);
+    file.ReadOptional("resetPrize", settings.resetPrize);
+    file.ReadOptional("keepOpen", settings.keepOpen);
+    file.Read("showCalendarOnAvaliableReward", settings.showCalendarOnAvaliableReward);
     const DataNode days = file["days"];
-    rewards.clear();
     for (const DataNode& day : days.Items()) {
-        Reward& reward = rewards.emplace_back();
+        Reward& reward = settings.days.emplace_back();
         day.Read("id", reward.id);
         day.Read("name", reward.name);
         reward.quantity = day["quantity"].Int(1, 1'000'000);
-        reward.sprite = day["icon"].Text();
+        const std::string icon = day["icon"].Text();
+        day["icon"].Require(ui::HasIcon(icon), "the name of an icon");
+        reward.sprite = icon;
     }
-    days.Require(rewards.size() >= 2, "at least two days");
+    days.Require(settings.days.size() >= 2, "at least two days");
+    return settings;
+}
+
+const DailyRewardsSettings& DailyRewardsSettings::Shipped() {
+    static const DailyRewardsSettings settings = Read(DataFile::Load(kFileName));
+    return settings;
+}
+
+void DailyRewards::UseSettings(const DailyRewardsSettings& settings) {
+    instanceId = settings.id;
+    resetPrize = settings.resetPrize;
+    keepOpen = settings.keepOpen;
+    rewards = settings.days;
 }
 
 void DailyRewards::OnCreate() {

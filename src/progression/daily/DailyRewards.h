@@ -7,6 +7,21 @@
 
 namespace KorvelStudios {
 
+/// What a calendar's file says: its id, its switches and at least two days.
+struct DailyRewardsSettings {
+    static constexpr const char* kFileName = "progression/daily_rewards.json";
+
+    std::string id = "daily_rewards";
+    bool resetPrize = true;
+    bool keepOpen = true;
+    bool showCalendarOnAvaliableReward = true;  ///< the main menu opens it by itself while a day can be claimed
+    std::vector<Reward> days;
+
+    static DailyRewardsSettings Read(const engine::DataNode& file);
+    /// The game's own calendar, read once.
+    static const DailyRewardsSettings& Shipped();
+};
+
 /// A login calendar: one day can be claimed every 24 hours of network time, consecutive claims walk through the days,
 /// and a gap of two days or more starts over at day 1. The state lives in the profile under "daily_reward".
 class DailyRewards : public DailyRewardsCore<DailyRewards> {
@@ -22,8 +37,7 @@ public:
     bool openOnSceneLoad = false;
     engine::Signal<const Reward&> OnClaimReward;
 
-    /// The calendar's file: its id, its switches and at least two days.
-    void ReadSettings(const engine::DataNode& file);
+    void UseSettings(const DailyRewardsSettings& settings);
 
     void CheckRewards();
     void ClaimPrize();

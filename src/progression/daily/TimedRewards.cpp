@@ -28,12 +28,21 @@ std::vector<Reward> ReadRewards(const DataNode& list) {
 
 }  // namespace
 
-void TimedRewards::ReadSettings(const DataNode& file) {
-    file.ReadOptional("id", instanceId);
-    maxTime = file["maxTime"].Int(1, 10'000'000);
-    file.ReadOptional("isRewardRandom", isRewardRandom);
-    rewards = ReadRewards(file["rewards"]);
-    file["rewards"].Require(!rewards.empty(), "at least one reward");
+TimedRewardSettings TimedRewardSettings::Read(const DataNode& file) {
+    TimedRewardSettings settings;
+    if (file.Has("id")) settings.id = file["id"].Text();
+    settings.maxTime = file["maxTime"].Int(1, 10'000'000);
+    file.ReadOptional("isRewardRandom", settings.isRewardRandom);
+    settings.rewards = ReadRewards(file["rewards"]);
+    file["rewards"].Require(!settings.rewards.empty(), "at least one reward");
+    return settings;
+}
+
+void TimedRewards::UseSettings(const TimedRewardSettings& settings) {
+    if (settings.id) instanceId = *settings.id;
+    maxTime = settings.maxTime;
+    isRewardRandom = settings.isRewardRandom;
+    rewards = settings.rewards;
 }
 
 void TimedRewards::Store(DateTime time) const {

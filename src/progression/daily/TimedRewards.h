@@ -1,11 +1,23 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/data/DataFile.h"
 #include "progression/daily/DailyRewardsCore.h"
 
 namespace KorvelStudios {
+
+/// What a timed reward's file says: its settings and at least one reward.
+struct TimedRewardSettings {
+    std::optional<std::string> id;  ///< the component's own when absent
+    int maxTime = 3600;             ///< seconds
+    bool isRewardRandom = false;
+    std::vector<Reward> rewards;
+
+    static TimedRewardSettings Read(const engine::DataNode& file);
+};
 
 /// A reward that can be claimed a fixed time after the last claim, on the network clock. Its time is kept in the
 /// preferences.
@@ -19,8 +31,8 @@ public:
     engine::Signal<bool> OnCanClaim;
     engine::Signal<const Reward&> OnClaimReward;
 
-    /// Its settings and at least one reward.
-    void ReadSettings(const engine::DataNode& file);
+    void ReadSettings(const engine::DataNode& file) { UseSettings(TimedRewardSettings::Read(file)); }
+    void UseSettings(const TimedRewardSettings& settings);
 
     /// Index -1 lets the component choose. Does nothing while no reward can be claimed.
     void ClaimReward(int index);

@@ -47,12 +47,17 @@ PasseDatabase PasseDatabase::Read(const DataNode& file) {
                                                          {"bonusMoney", Type::bonusMoney},
                                                          {"Car", Type::Car},
                                                          {"None", Type::None}});
-        rung.ReadOptional("count", item.count);
+        if (rung.Has("count")) item.count = rung["count"].Int(0, 1'000'000);
         if (item.rewardType != Type::Car) continue;
         rung.Read("key", item.key);
         rung["key"].Require(VehicleDatabase::Find(item.key) != nullptr, "the uid of a vehicle in the catalogue");
     }
     rungs.Require(!database.passeLevels.empty(), "at least one rung");
+    return database;
+}
+
+const PasseDatabase& PasseDatabase::Shipped() {
+    static const PasseDatabase database = Read(DataFile::Load(kFileName));
     return database;
 }
 

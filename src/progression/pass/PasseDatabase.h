@@ -12,6 +12,7 @@ namespace KorvelStudios::Game::Passe {
 class PasseDatabase {
 public:
     static constexpr const char* kAssetName = "Passe Database";
+    static constexpr const char* kFileName = "progression/pass.json";
 
     struct passeItem {
         enum class RewardType { money, bonusXp, bonusMoney, Car, None };
@@ -31,6 +32,8 @@ public:
     static std::shared_ptr<PasseDatabase> instance();
     /// From the pass's file: `xpPerLevel` of at least 1, at least one rung, and a catalogue uid for each car.
     static PasseDatabase Read(const engine::DataNode& file);
+    /// The game's own pass, read once; the catalogue must be registered.
+    static const PasseDatabase& Shipped();
 
     /// Pays rung `level` and marks it claimed.
     void GetReward(int level) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Burst.h"
+#include "engine/ui/Font.h"
 #include "progression/roleta/RoletaUI.h"
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameData.h"
@@ -15,9 +16,9 @@ using namespace engine;
 
 namespace KorvelStudios {
 
-void Roleta::ReadSlices(const DataNode& file) {
+std::vector<Roleta::Item> Roleta::ReadSlices(const DataNode& file) {
     const DataNode slices = file["slices"];
-    items.clear();
+    std::vector<Item> items;
     bool canWin = false;
     for (const DataNode& slice : slices.Items()) {
         Item& item = items.emplace_back();
@@ -27,12 +28,20 @@ void Roleta::ReadSlices(const DataNode& file) {
                              "money, xp, roleta_coins, bonus_money, bonus_xp or fuel");
         item.amount = slice["amount"].Int(0, 1'000'000);
         item.text = slice["text"].Text();
-        item.icon = slice["icon"].Text();
+        const std::string icon = slice["icon"].Text();
+        slice["icon"].Require(ui::HasIcon(icon), "the name of an icon");
+        item.icon = icon;
         item.chance = slice["chance"].Int(0, 1'000'000);
         item.color = slice["color"].As<Color>();
         canWin = canWin || item.chance > 0;
     }
     slices.Require(canWin, "at least one slice with a chance above 0");
+    return items;
+}
+
+const std::vector<Roleta::Item>& Roleta::Slices() {
+    static const std::vector<Item> slices = ReadSlices(DataFile::Load(kFileName));
+    return slices;
 }
 
 bool Roleta::ProfileLoaded() {

@@ -14,8 +14,12 @@ public:
     engine::Ref<engine::ui::Burst> burst;  ///< coins that fly when the wheel stops
     int debug_coins = kStartCoins;         ///< while no profile is loaded
 
-    /// The slices from the wheel's file: at least one with a chance above 0.
-    void ReadSlices(const engine::DataNode& file);
+    static constexpr const char* kFileName = "progression/wheel.json";
+
+    /// The slices of a wheel's file: at least one with a chance above 0.
+    static std::vector<Item> ReadSlices(const engine::DataNode& file);
+    /// Those of the game's own wheel, read once.
+    static const std::vector<Item>& Slices();
 
     int coins() const;
     void SetCoins(int value);
