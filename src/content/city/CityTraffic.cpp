@@ -43,7 +43,9 @@ std::vector<MeshPtr> RoofLoads() {
 }
 
 Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads, const MaterialPtr& loadMaterial) {
-    return {model.name, [&model, loads, loadMaterial](SceneObject& root) {
+    // Found once for each model rather than for every car that comes into the streets: it reads the whole body.
+    const std::optional<Vec3> roof = RoofLoadPlace(*model.levels.front(), kBarSpacing, kLoadLength);
+    return {model.name, [&model, loads, loadMaterial, roof](SceneObject& root) {
                 root.SetLayer(Layers::kTraffic);
                 const auto levels = AddTrafficModel(root, model, kWhite, kDrawDistance);
                 auto& paint = root.Add<AutoColorTrafficCar>();
@@ -52,7 +54,6 @@ Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads
                 paint.distantBodies.assign(levels.begin() + 1, levels.end());
 
                 auto& extras = root.Add<RandomObjectTrafficCar>();
-                const auto roof = RoofLoadPlace(*model.levels.front(), kBarSpacing, kLoadLength);
                 for (const MeshPtr& load : roof ? loads : std::vector<MeshPtr>{}) {
                     extras.objects.push_back(root.AddChild("Load", *roof));
                     extras.objects.back()->Add<MeshRenderer>(load, loadMaterial).maxDistance = kLoadDrawDistance;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -28,6 +32,14 @@ private:
     engine::Ref<engine::MeshRenderer> panel_;
     std::vector<Foot> feet_;
     engine::Vec3 rest_;
+    /// What the last place was found from: the panel only changes shape when it is dented or mended.
+    struct Seen {
+        std::shared_ptr<const engine::Mesh> mesh;
+        std::uint32_t version = 0;
+        engine::Quat rotation;
+        engine::Vec3 place;
+    };
+    std::optional<Seen> seen_;
 };
 
 }  // namespace content

@@ -16,8 +16,10 @@ void GameMap::OnCreate() {
 
 void GameMap::Update() {
     MapParameters::UpdateValues();
+    MapParameters::cameraYawThisPass = IconYaw(IconRotationMode::Camera, transform());
     for (const auto& [key, item] : MapParameters::mapComponents)
         if (item) item->OnUpdate();
+    MapParameters::cameraYawThisPass.reset();
 }
 
 Ref<Camera> GameMap::currentMapCamera() {

@@ -15,6 +15,7 @@ float YawOf(const Transform& transform) {
 
 float IconYaw(IconRotationMode mode, const Transform& own) {
     if (mode == IconRotationMode::Local) return YawOf(own);
+    if (mode == IconRotationMode::Camera && MapParameters::cameraYawThisPass) return *MapParameters::cameraYawThisPass;
     const Ref<Camera> camera = mode == IconRotationMode::Camera ? GameMap::currentMapCamera() : nullptr;
     return camera ? YawOf(camera->transform()) : 0.f;
 }

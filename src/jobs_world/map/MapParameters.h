@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -16,9 +19,15 @@ constexpr engine::Vec3 AtHeight(engine::Vec3 point, float height) {
 inline float FlatDistance(engine::Vec3 a, engine::Vec3 b) {
     return engine::Length(engine::Flat(a - b));
 }
-/// How the cameras and every icon are turned.
+/// How the cameras and every icon are turned. Most icons share one yaw, so the last turn is kept.
 inline engine::Quat FacingDown(float yaw) {
-    return engine::Euler(90.f, yaw, 0.f);
+    static std::uint32_t lastYaw = 0;  // the bits of +0
+    static engine::Quat last = engine::Euler(90.f, 0.f, 0.f);
+    if (std::bit_cast<std::uint32_t>(yaw) != lastYaw) {
+        lastYaw = std::bit_cast<std::uint32_t>(yaw);
+        last = engine::Euler(90.f, yaw, 0.f);
+    }
+    return last;
 }
 /// Also of something that faces straight down.
 float YawOf(const engine::Transform& transform);
@@ -41,6 +50,8 @@ struct MapParameters {
     /// Hides every icon that can hide, while a route is previewed.
     static inline bool hideOthers = false;
     static inline float WorldMapIconScale = 0.f;  ///< metres: the size of a plain icon at the present zoom
+    /// The shown camera's yaw while GameMap goes over the icons, which leave the cameras alone.
+    static inline std::optional<float> cameraYawThisPass;
 
     static void Initialize() { mapComponents.clear(); }
     static void UpdateValues();

@@ -1,5 +1,10 @@
 #include "engine/physics/detail/Body.h"
 
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+#include <array>
+#include <map>
+#include <memory>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/World.h"
 
@@ -18,6 +23,20 @@ struct MassSpread {
     btVector3 center = kNothing;
     btVector3 inertiaPerKg{kBareInertia, kBareInertia, kBareInertia};
 };
+
+/// Gives a box its faces. They depend on its size alone and take a convex hull to find, so each size is worked out
+/// once: a car that comes into the streets brings a dozen boxes.
+void GiveFaces(btBoxShape& box) {
+    static std::map<std::array<btScalar, 3>, std::unique_ptr<btConvexPolyhedron>> known;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    std::unique_ptr<btConvexPolyhedron>& faces = known[{half.x(), half.y(), half.z()}];
+    if (!faces) {
+        box.initializePolyhedralFeatures();
+        faces = std::make_unique<btConvexPolyhedron>(*box.getConvexPolyhedron());
+        return;
+    }
+    box.setPolyhedralFeatures(*faces);
+}
 
 MassSpread SpreadOf(const std::vector<Fixture*>& solids) {
     btScalar volume = 0;
@@ -67,7 +86,7 @@ void Body::Attach(Fixture& fixture) {
     ForgetContacts();
     // With its faces known, a box meets a wall of triangles with a whole side at once, not with one arbitrary corner.
     if (fixture.shape->geometry->getShapeType() == BOX_SHAPE_PROXYTYPE)
-        static_cast<btBoxShape&>(*fixture.shape->geometry).initializePolyhedralFeatures();
+        GiveFaces(static_cast<btBoxShape&>(*fixture.shape->geometry));
     solids_.push_back(&fixture);
     compound.addChildShape(Translation(-centerOfMass_) * fixture.pose, fixture.shape->geometry.get());
     MarkSettingsChanged();
