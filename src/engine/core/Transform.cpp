@@ -119,17 +119,11 @@ void Transform::Recompute() const {
     stale_ = false;
 }
 
-bool Transform::Moved(const Transform& origin) {
-    // Every move of a car body would otherwise walk its whole hierarchy again, two or three times a frame.
-    if (stale_ && quiet_ == hierarchyStamp_) return false;
+void Transform::Moved(const Transform& origin) {
     stale_ = true;
     ++version_;
-    bool watchedBelow = false;
-    for (Transform* child : children_) watchedBelow |= child->Moved(origin);
+    for (Transform* child : children_) child->Moved(origin);
     if (watched_) watched_ = detail::Lifecycle::NotifyMoved(object(), origin);
-    const bool heard = watchedBelow || watched_;
-    quiet_ = heard ? 0 : hierarchyStamp_;
-    return heard;
 }
 
 }  // namespace engine

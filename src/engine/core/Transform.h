@@ -51,7 +51,7 @@ public:
     Vec3 TransformVector(Vec3 local) const { return MultiplyVector(LocalToWorld(), local); }
     Vec3 InverseTransformVector(Vec3 world) const;
     /// Changes whenever the world pose may have, for caches that would rather ask than be told.
-    std::uint32_t Version() const { return Refreshed().version_; }
+    std::uint32_t Version() const { return version_; }
 
     Ref<Transform> Parent() const { return parent_; }
     Transform& Root();
@@ -78,8 +78,7 @@ private:
         return *this;
     }
     void Recompute() const;
-    /// True if something here or below still wants to hear of moves.
-    bool Moved(const Transform& origin);
+    void Moved(const Transform& origin);
 
     Vec3 localPosition_;
     Quat localRotation_;
@@ -88,11 +87,6 @@ private:
     std::vector<Transform*> children_;
     std::uint32_t version_ = 0;
     bool watched_ = false;  ///< some component here may want OnTransformChanged
-    /// A stale transform has stale descendants, and nobody has read the pose or version of any of them since; if none
-    /// of them is watched either, moving it again has nothing to tell. `quiet_` holds the `hierarchyStamp_` at which
-    /// that was last found true, and any new child or watched component since makes it stale.
-    std::uint32_t quiet_ = 0;
-    static inline std::uint32_t hierarchyStamp_ = 1;
     mutable bool stale_ = true;
     mutable Mat4 localToWorld_;
     mutable Quat worldRotation_;

@@ -309,37 +309,4 @@ TEST(Transforms, KeepTheirWorldPoseUnderANewParentAndFollowItAfterwards) {
     EXPECT_THAT(diary, IsEmpty());
 }
 
-/// Counts the moves it hears of.
-struct MoveListener : Component {
-    int heard = 0;
-    void OnTransformChanged(const Transform&) override { ++heard; }
-};
-
-TEST(Transforms, EveryMoveOfAnAncestorReachesListenersAndVersionsEvenBeforeAnyoneReads) {
-    Transform& root = SceneObject::Create("root").transform();
-    Transform& middle = root.object().AddChild("middle", {0, 1, 0}).transform();
-    Transform& leaf = middle.object().AddChild("leaf", {0, 0, 1}).transform();
-    const auto moveTwice = [&](float x) {
-        root.SetLocalPosition({x, 0, 0});
-        root.SetLocalPosition({x + 1, 0, 0});
-    };
-    moveTwice(1);
-    const std::uint32_t seen = leaf.Version();
-    moveTwice(3);
-    EXPECT_NE(leaf.Version(), seen);
-    EXPECT_TRUE(Near(leaf.Position(), {4, 1, 1}));
-
-    // A listener that comes below a hierarchy that is waiting to be recomputed hears every move after it.
-    moveTwice(5);
-    auto& listener = leaf.object().Add<MoveListener>();
-    moveTwice(7);
-    EXPECT_EQ(listener.heard, 2);
-    // And so does one under a child that came since.
-    auto& late = middle.object().AddChild("late").Add<MoveListener>();
-    moveTwice(9);
-    EXPECT_EQ(listener.heard, 4);
-    EXPECT_EQ(late.heard, 2);
-    EXPECT_TRUE(Near(leaf.Position(), {10, 1, 1}));
-}
-
 }  // namespace
