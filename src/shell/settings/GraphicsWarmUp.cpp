@@ -73,6 +73,14 @@ void GraphicsWarmUp::ApplyStep(int step) {
     settings.Set("render_distance", std::min(GraphicsData::render_distance(), cheaper.renderDistance));
 }
 
+void GraphicsWarmUp::Start() {
+    Settings::GameSettings::OnApplySettings.Connect(this, &GraphicsWarmUp::OnApplySettings);
+}
+
+void GraphicsWarmUp::OnApplySettings() {
+    if (!applyingStep_) Preferences::DeleteKey(kPreference);
+}
+
 void GraphicsWarmUp::OnEnable() {
     probe_.Restart();
     last_ = {};
@@ -99,7 +107,9 @@ void GraphicsWarmUp::Update() {
         return;
     }
     Preferences::SetInt(kPreference, next);
+    applyingStep_ = true;
     Settings::GameSettings::Apply();
+    applyingStep_ = false;
 }
 
 int GraphicsWarmUp::Advance(FrameRateProbe::Verdict verdict, int step) {

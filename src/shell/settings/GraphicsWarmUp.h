@@ -45,8 +45,13 @@ public:
     static int Advance(FrameRateProbe::Verdict verdict, int step);
 
 private:
+    void Start() override;
     void OnEnable() override;
     void Update() override;
+    /// Settings that the player applies himself end the measuring.
+    void OnApplySettings();
+
+    static inline bool applyingStep_ = false;
 
     FrameRateProbe probe_;
     std::chrono::steady_clock::time_point last_{};

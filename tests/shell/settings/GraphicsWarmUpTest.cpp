@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/shell/ShellScenes.h"
 #include "engine/platform/Preferences.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/GraphicsWarmUp.h"
 #include "shell/settings/SettingsData.h"
+#include "support/Play.h"
+#include "support/Shell.h"
 
 using namespace engine;
 using namespace KorvelStudios;
@@ -90,9 +93,14 @@ TEST(GraphicsWarmUp, TooSlowStepsDownToTheFloorAndNeverRaisesASetting) {
     EXPECT_FALSE(GraphicsData::shadows());
 }
 
-TEST(GraphicsWarmUp, OnlyASoftwareRendererIsMeasured) {
+TEST(GraphicsWarmUp, OnlyASoftwareRendererIsMeasuredAndThePlayersOwnSettingsEndIt) {
+    GraphicsWarmUp::Arm(false);
+    EXPECT_FALSE(GraphicsWarmUp::Pending());
+    test::StartGameIn(content::kCityScene);
+    test::PlayFrames(2);
     GraphicsWarmUp::Arm(true);
     EXPECT_TRUE(GraphicsWarmUp::Pending());
-    GraphicsWarmUp::Arm(false);
+    Settings::GameSettings::settingsData.Set("post_process", 2);
+    Settings::GameSettings::Apply();
     EXPECT_FALSE(GraphicsWarmUp::Pending());
 }
