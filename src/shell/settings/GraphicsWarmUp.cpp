@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "shell/flow/SceneHandler.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/SettingsData.h"
 
@@ -88,8 +90,8 @@ void GraphicsWarmUp::OnEnable() {
 
 void GraphicsWarmUp::Update() {
     if (!measuring || !Pending()) return;
-    // Frames that are not drawn say nothing of the renderer.
-    if (!Graphics::IsDrawing()) {
+    // Only frames of the town in play tell what the player will get: not undrawn ones, nor those of a load.
+    if (!Graphics::IsDrawing() || !Camera::Main() || SceneHandler::isLoadingScene || SceneHandler::loadingScene) {
         last_ = {};
         return;
     }
