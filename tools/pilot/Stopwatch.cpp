@@ -100,6 +100,7 @@ const Reading fps("lap.fps", [] { return Rounded(double(lap.frames.size()) / lap
 const Reading speedUp("lap.x_realtime",
                       [] { return Rounded(double(lap.frames.size()) * kFrameSeconds / lap.Total()); });
 const Reading slowFrame("lap.p99_ms", [] { return Rounded(lap.Percentile(0.99) * 1000.0); });
+const Reading medianFrame("lap.median_ms", [] { return Rounded(lap.Percentile(0.5) * 1000.0); });
 const Reading longestFrame("lap.longest_s", [] { return Rounded(lap.Percentile(1.0)); });
 const Reading drawCalls("lap.draw_calls", [] { return lap.mostDrawCalls; });
 const Reading triangles("lap.triangles", [] { return lap.mostTriangles; });

@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "pilot/Launch.h"
 #include "pilot/Pilot.h"
+#include "shell/settings/GraphicsWarmUp.h"
 
 using namespace pilot;
 
@@ -18,6 +19,7 @@ struct Options {
     app::LaunchOptions launch;
     std::string script;
     bool topTier = false;
+    bool measureGraphics = false;
     int workers = 0;  ///< threads; none repeats a run exactly
     // What a relaunched process is told by the one before it.
     int firstLine = 0, launches = 0;
@@ -39,6 +41,9 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     cli.add_option("--size", size, "WxH");
     cli.add_option("--scene", options.launch.scene, "Start in this scene");
     cli.add_flag("--top-tier", options.topTier, "Describe a device that gets the best graphics");
+    cli.add_flag("--measure-graphics", options.measureGraphics,
+                 "Let a fresh data folder on a software renderer step its graphics down while frames are drawn, as "
+                 "the game does");
     cli.add_option("--seed", TheSettings().seed);
     cli.add_option("--workers", options.workers, "Worker threads, as the game has; none by default, so a run repeats")
         ->check(CLI::Range(0, 16));
@@ -97,6 +102,7 @@ void Fly(const Options& options, const std::vector<std::string>& arguments) {
     const std::vector<Line> lines = ReadScript(options.script);
     for (const Line& line : lines) AtLine(line, Check);
 
+    KorvelStudios::GraphicsWarmUp::measuring = options.measureGraphics;
     Launch(options.launch, options.launches);
     engine::Workers::SetThreadCount(options.workers);
     for (int i = options.firstLine; i < std::ssize(lines); ++i) {

@@ -37,6 +37,7 @@
 #include "shell/settings/AudioSettingsManager.h"
 #include "shell/settings/ControllerSettignsManager.h"
 #include "shell/settings/GraphicsSettingsManager.h"
+#include "shell/settings/GraphicsWarmUp.h"
 #include "shell/settings/PostProcessObject.h"
 #include "shell/social/SocialGame.h"
 #include "shell/ui/GameSettignsUIManager.h"
@@ -167,6 +168,7 @@ void AddSceneBasics(GameStateType type) {
 
 void AddGameplayBasics() {
     AddSceneBasics(GameStateType::gameplay);
+    AddService<GraphicsWarmUp>("GraphicsWarmUp");
 }
 
 void AddNeutralSceneBasics() {

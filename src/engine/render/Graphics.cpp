@@ -187,6 +187,11 @@ const Stats& LastFrame() {
 void SetDrawing(bool drawing) {
     isDrawing = drawing;
 }
+
+bool IsDrawing() {
+    return isDrawing && Available();
+}
+
 void SetOverlay(std::function<void(Int2)> draw) {
     overlay = std::move(draw);
 }

@@ -29,6 +29,7 @@ const Stats& LastFrame();
 
 /// While off, frames draw nothing, which lets a tool run fast between its captures.
 void SetDrawing(bool drawing);
+bool IsDrawing();
 
 /// Draws the scene as it is now, with the overlay. Empty without a window.
 Image Capture();

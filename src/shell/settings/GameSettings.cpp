@@ -1,8 +1,10 @@
 #include "shell/settings/GameSettings.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "shell/Persistent.h"
 #include "shell/settings/AutoGraphics.h"
+#include "shell/settings/GraphicsWarmUp.h"
 #include "shell/settings/Parameters.h"
 #include "shell/settings/SettingsData.h"
 
@@ -33,6 +35,7 @@ void GameSettings::LoadPrefs() {
     AudioData::SetNewData();
     ControlsData::SetNewData();
     AutoGraphics::SaveAutoGraphics();
+    GraphicsWarmUp::Arm(Graphics::IsSoftware());
     GameSettingsData::SetNewData();
     SavePrefs();
 }
