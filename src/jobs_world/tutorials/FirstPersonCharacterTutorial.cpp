@@ -33,6 +33,7 @@ void FirstPersonCharacterTutorial::OnStartTutorial() {
             if (!TutorialUI::instance) return;
             TutorialUI::instance->Open();
             TutorialUI::onTap.Connect(this, &FirstPersonCharacterTutorial::OnTap);
+            PlayerCarManager::OnEnterVehicle.Connect(this, &FirstPersonCharacterTutorial::OnEnterVehicle);
             Load();
             StepLogic();
         },
@@ -41,6 +42,7 @@ void FirstPersonCharacterTutorial::OnStartTutorial() {
 
 void FirstPersonCharacterTutorial::OnDisable() {
     TutorialUI::onTap.Disconnect(this);
+    PlayerCarManager::OnEnterVehicle.Disconnect(this);
     if (goToVehicle.vehicleIndicator) goToVehicle.vehicleIndicator->object().SetActive(false);
 }
 
@@ -85,6 +87,7 @@ void FirstPersonCharacterTutorial::StepLogic() {
 void FirstPersonCharacterTutorial::Finish() {
     if (TutorialUI::instance) TutorialUI::instance->Close();
     TutorialUI::onTap.Disconnect(this);
+    PlayerCarManager::OnEnterVehicle.Disconnect(this);
     isFinishedTutorial = true;
     Save();
     SetEnabled(false);
@@ -93,6 +96,12 @@ void FirstPersonCharacterTutorial::Finish() {
 void FirstPersonCharacterTutorial::OnTap() {
     ++buttonsStep;
     StepLogic();
+}
+
+void FirstPersonCharacterTutorial::OnEnterVehicle(engine::Ref<Vantor::VehicleController>) {
+    // Getting in by key or pad, past the overlay, ends the tour: left open, the overlay would keep the game frozen
+    // with the driver half-way into his seat.
+    Finish();
 }
 
 bool FirstPersonCharacterTutorial::PlaceMarker() {
@@ -119,7 +128,11 @@ void FirstPersonCharacterTutorial::Update() {
     currentPart = kEnterVehicleButton;
     // The on-foot controls show the enter button a moment after the car comes in reach.
     SequenceEvent::CallDelay(
-        this, [this] { StepLogic(); }, kEnterButtonDelay);
+        this,
+        [this] {
+            if (!isFinishedTutorial) StepLogic();
+        },
+        kEnterButtonDelay);
 }
 
 }  // namespace KorvelStudios

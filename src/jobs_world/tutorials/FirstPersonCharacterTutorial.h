@@ -9,6 +9,10 @@ namespace engine {
 class Camera;
 }
 
+namespace Vantor {
+class VehicleController;
+}
+
 namespace KorvelStudios {
 
 /// The first visit's tour of the on-foot controls, then the walk to the car behind a marker, then the enter button.
@@ -37,6 +41,7 @@ public:
 
     void OnStartTutorial() override;
     void OnTap() override;
+    void OnEnterVehicle(engine::Ref<Vantor::VehicleController> vehicle);
 
 private:
     void Start() override;
