@@ -58,6 +58,13 @@ void CustomizationScreen::ShowSharedDisplay() const {
     if (canvas->SelectedIndicator) canvas->SelectedIndicator->SetActive(isSelected);
 }
 
+void CustomizationScreen::StepIndex(int& index, int by, int count) {
+    if (count <= 0) return;
+    index = Wrap(index + by, count);
+    ReloadItems();
+    Preview();
+}
+
 int CustomizationScreen::Wrap(int index, int count) {
     if (count <= 0) return 0;
     const float i = float(index), n = float(count);
@@ -115,8 +122,7 @@ void CharacterCustomizationItemUI::ShowList(Items items, const ItemCategory& cat
             indexSelectedSkin = itemObjects[i]->GetSelectedSkinIndex();
         }
     }
-    UpdateItems();
-    UpdateUI();
+    Preview();
     object().SetActive(true);
 }
 
@@ -143,20 +149,8 @@ void CharacterCustomizationItemUI::UpdateUI() {
     if (prevSkinButton) prevSkinButton->SetActive(steps);
 }
 
-void CharacterCustomizationItemUI::StepItem(int by) {
-    if (itemObjects.empty()) return;
-    indexSelectedItem = Wrap(indexSelectedItem + by, int(itemObjects.size()));
-    ReloadItems();
-    UpdateItems();
-    UpdateUI();
-}
-
-void CharacterCustomizationItemUI::NextItem() {
-    StepItem(1);
-}
-
-void CharacterCustomizationItemUI::PrevItem() {
-    StepItem(-1);
+void CharacterCustomizationItemUI::Step(int by) {
+    StepIndex(indexSelectedItem, by, int(itemObjects.size()));
 }
 
 void CharacterCustomizationItemUI::ReloadItems() {
@@ -169,8 +163,7 @@ void CharacterCustomizationItemUI::StepSkin(int by) {
     const Ref<CharacterCustomizationItemObject> item = Previewed();
     if (!item || item->skins.empty()) return;
     indexSelectedSkin = Wrap(indexSelectedSkin + by, int(item->skins.size()));
-    UpdateItems();
-    UpdateUI();
+    Preview();
 }
 
 void CharacterCustomizationItemUI::NextItemSkin() {
@@ -242,8 +235,7 @@ void CharacterCustomizationHairUI::ShowScreen() {
     customizationHair = look->hair;
     indexSelectedHair = customizationHair->GetIndexOfSelectedHair();
     color_ = customizationHair->selectedColor;
-    UpdateItems();
-    UpdateUI();
+    Preview();
     object().SetActive(true);
     ShowPicker(*this, customizationHair->selectedColor);
 }
@@ -261,26 +253,8 @@ void CharacterCustomizationHairUI::UpdateUI() {
     ShowSharedDisplay();
 }
 
-void CharacterCustomizationHairUI::OnSetColor(Color color) {
-    color_ = color;
-    UpdateItems();
-    UpdateUI();
-}
-
 void CharacterCustomizationHairUI::Step(int by) {
-    if (!customizationHair || customizationHair->hairList.empty()) return;
-    indexSelectedHair = Wrap(indexSelectedHair + by, int(customizationHair->hairList.size()));
-    ReloadItems();
-    UpdateItems();
-    UpdateUI();
-}
-
-void CharacterCustomizationHairUI::NextItem() {
-    Step(1);
-}
-
-void CharacterCustomizationHairUI::PrevItem() {
-    Step(-1);
+    if (customizationHair) StepIndex(indexSelectedHair, by, int(customizationHair->hairList.size()));
 }
 
 void CharacterCustomizationHairUI::ReloadItems() {
@@ -315,8 +289,7 @@ void CharacterCustomizationSkinUI::ShowScreen() {
     if (!look || !look->skin) return CloseScreen();
     customizationskin = look->skin;
     indexSelectedSkin = customizationskin->GetIndexOfSelectedSkin();
-    UpdateItems();
-    UpdateUI();
+    Preview();
     object().SetActive(true);
 }
 
@@ -334,19 +307,7 @@ void CharacterCustomizationSkinUI::UpdateUI() {
 }
 
 void CharacterCustomizationSkinUI::Step(int by) {
-    if (!customizationskin || customizationskin->skins.empty()) return;
-    indexSelectedSkin = Wrap(indexSelectedSkin + by, int(customizationskin->skins.size()));
-    ReloadItems();
-    UpdateItems();
-    UpdateUI();
-}
-
-void CharacterCustomizationSkinUI::NextItem() {
-    Step(1);
-}
-
-void CharacterCustomizationSkinUI::PrevItem() {
-    Step(-1);
+    if (customizationskin) StepIndex(indexSelectedSkin, by, int(customizationskin->skins.size()));
 }
 
 void CharacterCustomizationSkinUI::ReloadItems() {
@@ -376,8 +337,7 @@ void CharacterCustomizationEyeUI::ShowScreen() {
     MoveCamera("face");
     customizationEye = look->eye;
     color_ = customizationEye->selectedColor;
-    UpdateItems();
-    UpdateUI();
+    Preview();
     object().SetActive(true);
     ShowPicker(*this, customizationEye->selectedColor);
 }
@@ -392,12 +352,6 @@ void CharacterCustomizationEyeUI::UpdateUI() {
     currentPrice = 0;
     isSelected = customizationEye->IsSelected(color_);
     ShowSharedDisplay();
-}
-
-void CharacterCustomizationEyeUI::OnSetColor(Color color) {
-    color_ = color;
-    UpdateItems();
-    UpdateUI();
 }
 
 void CharacterCustomizationEyeUI::ReloadItems() {
@@ -425,8 +379,7 @@ void CharacterCustomizationEyeUI::CloseScreen() {
 void CharacterCustomizationGenderUI::ShowScreen() {
     Open();
     indexSelectedGender = int(CharacterCustomizationShopManager::GetSavedGender());
-    UpdateItems();
-    UpdateUI();
+    Preview();
     object().SetActive(true);
 }
 
@@ -443,16 +396,7 @@ void CharacterCustomizationGenderUI::UpdateUI() {
 
 void CharacterCustomizationGenderUI::Step(int by) {
     indexSelectedGender = Wrap(indexSelectedGender + by, 2);
-    UpdateItems();
-    UpdateUI();
-}
-
-void CharacterCustomizationGenderUI::NextItem() {
-    Step(1);
-}
-
-void CharacterCustomizationGenderUI::PrevItem() {
-    Step(-1);
+    Preview();
 }
 
 void CharacterCustomizationGenderUI::ButtonGetItem() {

@@ -25,13 +25,23 @@ public:
     virtual void CloseScreen() = 0;
     virtual void UpdateItems() = 0;
     virtual void UpdateUI() = 0;
-    virtual void NextItem() {}
-    virtual void PrevItem() {}
+    /// The previous and next buttons: the preview moves by one, round at either end.
+    void NextItem() { Step(1); }
+    void PrevItem() { Step(-1); }
     virtual void ReloadItems() = 0;
     /// The confirm button: buys or selects, then saves.
     virtual void ButtonGetItem() = 0;
 
 protected:
+    /// Moves the preview by `by`; a screen without a list has nothing to move.
+    virtual void Step(int /*by*/) {}
+    /// Moves `index` by `by` round a list of `count`, then tries the new one on; nothing for an empty list.
+    void StepIndex(int& index, int by, int count);
+    /// Tries the preview on and shows its price and state.
+    void Preview() {
+        UpdateItems();
+        UpdateUI();
+    }
     static engine::Ref<CharacterCustomizationUI> Canvas();
     /// Closes every screen, then listens to the confirm button.
     void Open();
@@ -49,6 +59,21 @@ protected:
     static void HidePicker(const engine::Ref<ColorPicker>& picker, engine::Component& screen);
 };
 
+/// A screen with a colour picker: the picked colour is tried on at once.
+class ColouredCustomizationScreen : public CustomizationScreen {
+public:
+    engine::Ref<ColorPicker> colorPicker;
+
+    void OnSetColor(engine::Color color) {
+        color_ = color;
+        Preview();
+    }
+    engine::Color CurrentColor() const { return color_; }
+
+protected:
+    engine::Color color_;
+};
+
 /// Garments of one category or sub-category, each in its colours.
 class CharacterCustomizationItemUI : public CustomizationScreen {
 public:
@@ -63,8 +88,6 @@ public:
     void CloseScreen() override;
     void UpdateItems() override;
     void UpdateUI() override;
-    void NextItem() override;
-    void PrevItem() override;
     void ReloadItems() override;
     void ButtonGetItem() override;
     void NextItemSkin();
@@ -73,7 +96,7 @@ public:
 private:
     using Items = std::vector<engine::Ref<CharacterCustomizationItemObject>>;
     void ShowList(Items items, const ItemCategory& category);
-    void StepItem(int by);
+    void Step(int by) override;
     void StepSkin(int by);
     engine::Ref<CharacterCustomizationItemObject> Previewed() const;
     /// Items of the same category on other shelves: out of sight while one of this shelf is tried on.
@@ -81,27 +104,21 @@ private:
 };
 
 /// Hair styles and their colour.
-class CharacterCustomizationHairUI : public CustomizationScreen {
+class CharacterCustomizationHairUI : public ColouredCustomizationScreen {
 public:
     int indexSelectedHair = 0;
     engine::Ref<CharacterCustomizationHair> customizationHair;
-    engine::Ref<ColorPicker> colorPicker;
 
     std::string currentHairSelectedID() const;
     void ShowScreen();
     void CloseScreen() override;
     void UpdateItems() override;
     void UpdateUI() override;
-    void NextItem() override;
-    void PrevItem() override;
     void ReloadItems() override;
     void ButtonGetItem() override;
-    void OnSetColor(engine::Color color);
-    engine::Color CurrentColor() const { return color_; }
 
 private:
-    void Step(int by);
-    engine::Color color_;
+    void Step(int by) override;
 };
 
 /// Skin tones.
@@ -114,20 +131,17 @@ public:
     void CloseScreen() override;
     void UpdateItems() override;
     void UpdateUI() override;
-    void NextItem() override;
-    void PrevItem() override;
     void ReloadItems() override;
     void ButtonGetItem() override;
 
 private:
-    void Step(int by);
+    void Step(int by) override;
 };
 
 /// The colour of the eyes, seen close up.
-class CharacterCustomizationEyeUI : public CustomizationScreen {
+class CharacterCustomizationEyeUI : public ColouredCustomizationScreen {
 public:
     engine::Ref<CharacterCustomizationEye> customizationEye;
-    engine::Ref<ColorPicker> colorPicker;
 
     void ShowScreen();
     void CloseScreen() override;
@@ -135,11 +149,6 @@ public:
     void UpdateUI() override;
     void ReloadItems() override;
     void ButtonGetItem() override;
-    void OnSetColor(engine::Color color);
-    engine::Color CurrentColor() const { return color_; }
-
-private:
-    engine::Color color_;
 };
 
 /// The man or the woman.
@@ -151,13 +160,11 @@ public:
     void CloseScreen() override;
     void UpdateItems() override;
     void UpdateUI() override;
-    void NextItem() override;
-    void PrevItem() override;
     void ReloadItems() override {}
     void ButtonGetItem() override;
 
 private:
-    void Step(int by);
+    void Step(int by) override;
 };
 
 /// One button of the shop's list of categories.
