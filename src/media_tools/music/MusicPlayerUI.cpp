@@ -13,18 +13,11 @@
 #include "shell/flow/GameState.h"
 #include "shell/menu/GameUI.h"
 #include "shell/ui/PauseGameScreen.h"
+#include "shell/ui/Shown.h"
 
 namespace KorvelStudios::MusicPlayer {
 
 using namespace engine;
-
-namespace {
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 void MusicPlaylistItem::OnCreate() {
     if (selectButton) selectButton->onClick.Connect(this, &MusicPlaylistItem::SelectMusic);

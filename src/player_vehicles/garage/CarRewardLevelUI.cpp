@@ -10,6 +10,7 @@
 #include "shell/adverts/RewardAd.h"
 #include "shell/network/InternetStatus.h"
 #include "shell/profile/LevelManager.h"
+#include "shell/ui/Shown.h"
 
 using namespace engine;
 
@@ -18,10 +19,6 @@ namespace KorvelStudios {
 namespace {
 
 using State = CarRewardedLevelData::VehicleRewardState;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "player_vehicles/garage/CarRewardLevelUI.h"
 #include "player_vehicles/garage/VehicleManager.h"
-#include "vehicle/sound/VehicleSFX.h"
 
 using namespace engine;
 
@@ -41,11 +40,8 @@ void CarRewardedLevelShowroom::SpawnVehicle(int index) {
     if (!reward) return;
     currentVehicleObject = VehicleManager::SpawnNewVehicle_By_UID(reward->uid, spawnVehiclePoint->Position(),
                                                                   spawnVehiclePoint->Rotation());
-    if (currentVehicleObject) {
-        vehicleRB = currentVehicleObject->Get<Rigidbody>();
-        if (const auto sound = currentVehicleObject->GetInChildren<Vantor::VehicleSFX>(Inactive::Include))
-            sound->object().SetActive(false);
-    }
+    if (currentVehicleObject) vehicleRB = currentVehicleObject->Get<Rigidbody>();
+    VehicleManager::MuteForShow(currentVehicleObject);
     if (CarRewardLevelUI::instance) CarRewardLevelUI::instance->UpdateUI();
 }
 

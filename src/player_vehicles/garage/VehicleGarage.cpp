@@ -10,7 +10,6 @@
 #include "shell/flow/SequenceEvent.h"
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameMain.h"
-#include "vehicle/sound/VehicleSFX.h"
 
 using namespace engine;
 
@@ -73,10 +72,7 @@ void VehicleGarage::GetVehicle(int direction) {
             currentVehicle_Database = VehicleDatabase::Find((*entry)["uid"].AsText());
             currentVehicle =
                 VehicleManager::SpawnGarageVehicle(current, spawnPoint->Position(), spawnPoint->Rotation());
-            // The car on show is silent.
-            if (currentVehicle)
-                if (const auto sound = currentVehicle->GetInChildren<Vantor::VehicleSFX>(Inactive::Include))
-                    sound->object().SetActive(false);
+            VehicleManager::MuteForShow(currentVehicle);
             break;
         }
         current = ((current + direction) % count + count) % count;

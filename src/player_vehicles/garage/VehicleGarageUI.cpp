@@ -15,6 +15,7 @@
 #include "shell/Hooks.h"
 #include "shell/flow/GameScene.h"
 #include "shell/menu/GameUI.h"
+#include "shell/ui/Shown.h"
 #include "shell/ui/UIDialog.h"
 #include "shell/ui/UITopBar.h"
 #include "vehicle/body/VehicleController.h"
@@ -26,10 +27,6 @@ namespace KorvelStudios {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;  ///< game time
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 /// Whether a vehicle would be left that is not rented, once the entry under `key` has gone.
 bool LeavesAnOwnedVehicle(const std::string& key) {

@@ -6,6 +6,7 @@
 #include "player_vehicles/garage/VehicleData.h"
 #include "player_vehicles/garage/VehicleDataManager.h"
 #include "shell/network/TrustedTime.h"
+#include "vehicle/sound/VehicleSFX.h"
 
 namespace KorvelStudios::VehicleManager {
 
@@ -62,6 +63,12 @@ Ref<SceneObject> SpawnVehicle_By_Json(Json data, Vec3 position, Quat rotation) {
 Ref<SceneObject> SpawnGarageVehicle(int index, Vec3 position, Quat rotation) {
     const std::optional<Json> entry = VehicleDataManager::GetVehicleSavedData(index);
     return entry ? SpawnVehicle_By_Json(*entry, position, rotation) : nullptr;
+}
+
+void MuteForShow(const Ref<SceneObject>& vehicle) {
+    if (!vehicle) return;
+    if (const auto sound = vehicle->GetInChildren<Vantor::VehicleSFX>(Inactive::Include))
+        sound->object().SetActive(false);
 }
 
 Ref<SceneObject> SpawnNewVehicle_By_UID(std::string_view uid, Vec3 position, Quat rotation) {

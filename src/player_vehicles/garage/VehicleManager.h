@@ -20,6 +20,8 @@ engine::Ref<engine::SceneObject> SpawnGarageVehicle(int index, engine::Vec3 posi
 /// A car with a fresh entry that is not in the garage.
 engine::Ref<engine::SceneObject> SpawnNewVehicle_By_UID(std::string_view uid, engine::Vec3 position,
                                                         engine::Quat rotation);
+/// Silences a car put on show in a garage, shop or showroom.
+void MuteForShow(const engine::Ref<engine::SceneObject>& vehicle);
 
 /// Replaces an entry with the same key.
 void AddVehicleToData(engine::SceneObject& vehicle);

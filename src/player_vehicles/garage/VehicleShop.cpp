@@ -7,7 +7,6 @@
 #include "shell/flow/SequenceEvent.h"
 #include "shell/profile/GameMain.h"
 #include "shell/ui/UIDialog.h"
-#include "vehicle/sound/VehicleSFX.h"
 
 using namespace engine;
 
@@ -41,9 +40,7 @@ void VehicleShop::GetVehicle() {
     currentVehicleDatabase = vehicles[std::size_t(current)];
     currentVehicle = VehicleManager::SpawnNewVehicle_By_UID(currentVehicleDatabase->uid, spawnPoint->Position(),
                                                             spawnPoint->Rotation());
-    if (currentVehicle)
-        if (const auto sound = currentVehicle->GetInChildren<Vantor::VehicleSFX>(Inactive::Include))
-            sound->object().SetActive(false);
+    VehicleManager::MuteForShow(currentVehicle);
     RefreshScreen();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/menu/GameUI.h"
 #include "shell/profile/GameDataHandle.h"
 #include "shell/profile/GameMain.h"
+#include "shell/ui/Shown.h"
 #include "shell/ui/UIDialog.h"
 #include "shell/ui/UITopBar.h"
 #include "vehicle/body/VehicleController.h"
@@ -24,10 +25,6 @@ namespace KorvelStudios {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;  ///< game time
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 /// The first object of that name below the parent, at any depth.
 Ref<SceneObject> ChildOf(const Ref<SceneObject>& parent, std::string_view name) {
