@@ -193,16 +193,24 @@ void TutorialUI::HideCutOuts() {
     shade->SetActive(true);
 }
 
-/// The message goes to the half of the screen that the cut-out leaves free, with the arrow between them.
+/// The message goes to the half of the screen that the cut-out leaves free, with the arrow between them. A cut-out too
+/// tall for the message to clear it on either side, such as a whole list, keeps its top clear, where the first rows
+/// are, and the arrow points up into it from the message.
 void TutorialUI::PlaceMessage() {
     const Ref<RectTransform> hole = Shown(circle_mask) ? circle_mask : Shown(square_mask) ? square_mask : nullptr;
     if (!hole) return messageBox->Pin(kCenter);
     const Vec2 centre = hole->AnchoredPosition();
-    const bool below = centre.y > 0.f;
+    const float halfScreen = RectTransform::Of(object()).LocalRect().height / 2.f, halfHole = hole->SizeDelta().y / 2.f;
+    const float needed = kMessageClearance + messageBox->LocalRect().height;
+    const bool fitsBelow = centre.y - halfHole + halfScreen >= needed,
+               fitsAbove = halfScreen - centre.y - halfHole >= needed;
+    const bool below = fitsBelow == fitsAbove ? centre.y > 0.f || !fitsBelow : fitsBelow;
     messageBox->Pin(below ? kBottom : kTop, {0.f, below ? kMessageClearance : -kMessageClearance});
-    const float reach = hole->SizeDelta().y / 2.f + kArrowGap;
+    const bool clear = below ? fitsBelow : fitsAbove;
+    const float reach = halfHole + kArrowGap;
     arrow->SetAnchors(kCenter, kCenter);
-    arrow->SetAnchoredPosition(centre + Vec2(0.f, below ? -reach : reach));
+    arrow->SetAnchoredPosition(clear ? centre + Vec2(0.f, below ? -reach : reach)
+                                     : Vec2(centre.x, kArrowGap + needed - halfScreen));
     if (const Ref<Image> icon = arrow->object().GetInChildren<Image>())
         icon->SetSprite(below ? "arrow_upward" : "arrow_downward");
 }

@@ -111,6 +111,37 @@ TEST_F(Tutorials, AStepWhoseControlIsGoneShowsItsTextAlone) {
     Overlay().Close();
 }
 
+TEST_F(Tutorials, TheMessageClearsTheCutOutAndATallOneKeepsItsTopRowsClear) {
+    // Fractions of the overlay's height: where the control's middle is and how tall it is, and where the message goes.
+    const struct {
+        float middle, height;
+        bool messageBelow;
+    } cases[] = {{0.35f, 0.1f, true}, {-0.35f, 0.1f, false}, {0.05f, 0.8f, true}, {-0.05f, 0.8f, true}};
+    using ui::kCenter;
+    using ui::RectTransform;
+    SceneObject& screen = Overlay().object().AddChild("screen");
+    RectTransform& control = RectTransform::Of(screen.AddChild("control"));
+    const Rect overlay = RectTransform::Of(Overlay().object()).ScreenRect();
+    Overlay().Open();
+    for (const auto& c : cases) {
+        control.SetAnchors(kCenter, kCenter);
+        control.SetSizeDelta({200.f, c.height * RectTransform::Of(Overlay().object()).LocalRect().height});
+        control.SetAnchoredPosition({0.f, c.middle * RectTransform::Of(Overlay().object()).LocalRect().height});
+        Play(0.05f);
+        Overlay().SquareOver(control);
+        Play(0.05f);
+        const Rect hole = control.ScreenRect(), message = Overlay().messageBox->ScreenRect();
+        const float third = hole.y + hole.height * 2.f / 3.f;  // the top third of a tall one stays clear
+        if (c.messageBelow) {
+            EXPECT_LT(message.Max().y, c.height > 0.5f ? third : hole.y) << c.middle << " " << c.height;
+        } else {
+            EXPECT_GT(message.y, hole.Max().y) << c.middle << " " << c.height;
+        }
+        EXPECT_TRUE(overlay.Contains(message.Center())) << c.middle << " " << c.height;
+    }
+    Overlay().Close();
+}
+
 TEST_F(Tutorials, TheMusicTourWalksItsControlsWaitsForARowAndEndsAtTheNextTap) {
     auto& tour = SceneObject::Create("music").Add<TutorialMusicPlayer>();
     tour.interfaceButtons = {Step("importar"), Step("lista")};
