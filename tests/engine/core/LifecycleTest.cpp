@@ -309,4 +309,72 @@ TEST(Transforms, KeepTheirWorldPoseUnderANewParentAndFollowItAfterwards) {
     EXPECT_THAT(diary, IsEmpty());
 }
 
+/// Counts the moves it hears of.
+struct MoveListener : Component {
+    int heard = 0;
+    void OnTransformChanged(const Transform&) override { ++heard; }
+};
+
+TEST(Transforms, EveryMoveOfAnAncestorReachesListenersAndVersionsEvenBeforeAnyoneReads) {
+    Transform& root = SceneObject::Create("root").transform();
+    Transform& middle = root.object().AddChild("middle", {0, 1, 0}).transform();
+    Transform& leaf = middle.object().AddChild("leaf", {0, 0, 1}).transform();
+    const auto moveTwice = [&](float x) {
+        root.SetLocalPosition({x, 0, 0});
+        root.SetLocalPosition({x + 1, 0, 0});
+    };
+    moveTwice(1);
+    const std::uint32_t seen = leaf.Version();
+    moveTwice(3);
+    EXPECT_NE(leaf.Version(), seen);
+    EXPECT_TRUE(Near(leaf.Position(), {4, 1, 1}));
+
+    // A listener that comes below a hierarchy that is waiting to be recomputed hears every move after it.
+    moveTwice(5);
+    auto& listener = leaf.object().Add<MoveListener>();
+    moveTwice(7);
+    EXPECT_EQ(listener.heard, 2);
+    // And so does one under a child that came since.
+    auto& late = middle.object().AddChild("late").Add<MoveListener>();
+    moveTwice(9);
+    EXPECT_EQ(listener.heard, 4);
+    EXPECT_EQ(late.heard, 2);
+    EXPECT_TRUE(Near(leaf.Position(), {10, 1, 1}));
+}
+
+/// Starts another listener on the first move it hears of.
+struct Recruiter : Component {
+    Transform* where = nullptr;
+    MoveListener* recruit = nullptr;
+    void OnTransformChanged(const Transform&) override {
+        if (!recruit) recruit = &where->object().Add<MoveListener>();
+    }
+};
+
+TEST(Transforms, AListenerStartedDuringAMoveAndAChildMovedElsewhereHearAndCountTheMovesAfterIt) {
+    Transform& root = SceneObject::Create("root").transform();
+    Transform& quiet = root.object().AddChild("quiet").transform();
+    Transform& deep = quiet.object().AddChild("deep").transform();
+    auto& recruiter = root.object().AddChild("recruiter").Add<Recruiter>();
+    recruiter.where = &deep;
+    // The quiet branch is walked, and found to have nobody listening, before the recruiter hears of the move.
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});
+    ASSERT_TRUE(recruiter.recruit);
+    EXPECT_EQ(recruiter.recruit->heard, 1);
+
+    // Under another parent, the versions below it change with that parent's moves and no longer with the old one's.
+    Transform& other = SceneObject::Create("other").transform();
+    const std::uint32_t before = deep.Version();
+    quiet.SetParent(other);
+    EXPECT_NE(deep.Version(), before);
+    const std::uint32_t settled = deep.Version();
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(deep.Version(), settled);
+    other.SetLocalPosition({0, 5, 0});
+    EXPECT_NE(deep.Version(), settled);
+    EXPECT_TRUE(Near(deep.Position(), {2, 5, 0}));
+    EXPECT_EQ(recruiter.recruit->heard, 3);
+}
+
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 constexpr Color kSand = Color::Hex(0xf6e2b0), kWetSand = Color::Hex(0xc9b080), kForest = Color::Hex(0x4c7a3a),
                 kDryRock = Color::Hex(0xb9804e);
 constexpr float kTileSize = 2.f * Scenery::kChunkSize;
+/// Colliders are cut into squares of this size. One collider for the whole town would be met by every wheel and every
+/// car, and each meeting would search all of its triangles from the top.
+constexpr float kColliderTileSize = Scenery::kChunkSize / 2.f;
 constexpr float kKerbSlope = 0.12f;  ///< how far a kerb's foot reaches into the road
 /// The terrain's collider lies this far under whatever covers it.
 constexpr float kTerrainGap = 0.03f;
@@ -83,11 +86,12 @@ public:
         for (auto& [cell, tile] : tiles_)
             root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
         for (const auto& [kind, mesh] : colliders_) {
+            const auto& [cell, layer, type] = kind;
             mesh->Changed();
             SceneObject& object = root.AddChild("Ground collider");
-            object.SetLayer(kind.first);
+            object.SetLayer(layer);
             object.Add<MeshCollider>(mesh);
-            object.Add<Vantor::ObjectGroundEntity>(kind.second);
+            object.Add<Vantor::ObjectGroundEntity>(type);
         }
     }
 
@@ -226,6 +230,7 @@ private:
         cover_ = cover;
         lean_ = lean;
         mesh_ = &tiles_[CellOf(near, kTileSize)].Use({cover.surface});
+        colliderCell_ = CellOf(near, kColliderTileSize);
     }
 
     Corner Add(const Point& point) {
@@ -269,7 +274,7 @@ private:
     void Emit(const Corner& a, const Corner& b, const Corner& c) {
         mesh_->Face(a.index, b.index, c.index);
         const auto collide = [&](int layer, GroundType type, float drop) {
-            MeshPtr& mesh = colliders_[{layer, type}];
+            MeshPtr& mesh = colliders_[{colliderCell_, layer, type}];
             if (!mesh) mesh = std::make_shared<Mesh>();
             for (const Corner* corner : {&a, &b, &c}) {
                 mesh->indices.push_back(std::uint32_t(mesh->positions.size()));
@@ -284,12 +289,13 @@ private:
     const CityLayout& layout_;
     const Land& land_;
     std::map<Scenery::Cell, CityMesh> tiles_;
-    std::map<std::pair<int, GroundType>, MeshPtr> colliders_;
+    std::map<std::tuple<Scenery::Cell, int, GroundType>, MeshPtr> colliders_;
 
     // The piece being laid.
     Cover cover_{};
     Vec3 lean_;  ///< added to the land's normal
     CityMesh* mesh_ = nullptr;
+    Scenery::Cell colliderCell_{};
 };
 
 }  // namespace

@@ -86,6 +86,9 @@ World::World() {
     configuration_.setConvexConvexMultipointIterations();
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setForceUpdateAllAabbs(false);
+    // A box that has moved out of its leaf is searched against both trees again. Grown ahead by its own size, a
+    // moving car's leaf lasts many steps instead of one; what touches what is still for the narrow phase to say.
+    broadphase_.m_prediction = 1;
     dynamics.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     dynamics.getSolverInfo().m_restitutionVelocityThreshold = 1.5;
     gCompoundChildShapePairCallback = ShapesCollide;
