@@ -184,6 +184,10 @@ void Stop() {
     gl::device.alive = false;
 }
 
+void Upload(const Mesh& mesh) {
+    if (running) gl::MeshBuffers::Of(mesh);
+}
+
 bool Available() {
     return running != nullptr;
 }

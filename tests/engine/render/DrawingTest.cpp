@@ -283,6 +283,11 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     cube->drawnOnly = true;
     const Bounds bounds = cube->bounds;
     Place<MeshRenderer>({0, 1, 3}, cube, Material::Unlit(kBlue));
+    auto ball = std::make_shared<Mesh>(*MeshTools::Sphere());
+    ball->drawnOnly = true;
+    Graphics::Upload(*ball);
+    EXPECT_TRUE(ball->positions.empty()) << "sent before it is ever in view";
+    Place<MeshRenderer>({-2, 1, 4}, ball, Material::Unlit(kGreen));
 
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
     EXPECT_TRUE(red->Pixels().pixels.empty());
@@ -299,6 +304,7 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
         EXPECT_TRUE(Mostly(SeenAt({0, 1, 3}), kBlue));
+        EXPECT_TRUE(Mostly(SeenAt({-2, 1, 4}), kGreen));
     }
 }
 

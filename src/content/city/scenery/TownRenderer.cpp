@@ -56,6 +56,8 @@ void TownRenderer::Build(std::shared_ptr<const Scenery> scenery, const TownMater
         coarse.shadows = ShadowCasting::Off;
         coarse.distanceBox = {{chunk.area.x, 0.f, chunk.area.y}, {chunk.area.Max().x, 100.f, chunk.area.Max().y}};
         coarse.SetEnabled(!coarse.mesh->indices.empty());
+        // Most squares are beyond the distance drawn for a long while, and the card's copy is about half the size.
+        Graphics::Upload(*coarse.mesh);
         squares_.push_back({cell, coarse.distanceBox, coarse});
     }
 }
