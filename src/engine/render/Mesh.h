@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Triangles in memory, always readable. Front faces are clockwise: their normal is Cross(b - a, c - a).
+/// Triangles in memory, readable unless `drawnOnly`. Front faces are clockwise: their normal is Cross(b - a, c - a).
 /// Every vertex stream but the positions may be empty. Meshes are shared; copy one to dent it.
 class Mesh {
 public:
