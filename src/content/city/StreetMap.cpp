@@ -49,8 +49,11 @@ public:
 
     void Publish(SceneObject& map) {
         const MaterialPtr material = Material::Unlit();
-        for (auto& [cell, tile] : tiles_)
-            map.AddChild("Tile").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
+        for (auto& [cell, tile] : tiles_) {
+            MeshPtr mesh = tile.Build();
+            mesh->drawnOnly = true;
+            map.AddChild("Tile").Add<MeshRenderer>(std::move(mesh), material).shadows = ShadowCasting::Off;
+        }
     }
 
 private:

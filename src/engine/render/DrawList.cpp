@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 Mesh::SubMesh Whole(const Mesh& mesh) {
+    if (mesh.indices.empty() && !mesh.subMeshes.empty())  // only drawn, and gone to the graphics card
+        return {0, mesh.subMeshes.back().firstIndex + mesh.subMeshes.back().indexCount};
     return {0, std::uint32_t(mesh.indices.size())};
 }
 
@@ -46,7 +48,7 @@ void DrawList::Gather(const Viewpoint& view, LayerMask layers) {
 
 void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix) {
     const auto& materials = renderer.materials;
-    if (materials.empty() || mesh.indices.empty()) return;
+    if (materials.empty() || mesh.Empty()) return;
     const std::size_t count = std::min(std::max<std::size_t>(mesh.subMeshes.size(), 1), materials.size());
     const Bounds bounds = mesh.bounds.Transformed(matrix);
     const PropertyBlock* overrides = renderer.overrides.Empty() ? nullptr : &renderer.overrides;
@@ -72,7 +74,7 @@ void DrawList::Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matri
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint) {
-    if (mesh.indices.empty() || view_.shadowPass) return;
+    if (mesh.Empty() || view_.shadowPass) return;
     items_.push_back({&mesh, Whole(mesh), &material, nullptr, matrix, tint, mesh.bounds.Transformed(matrix)});
 }
 

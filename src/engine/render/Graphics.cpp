@@ -2,6 +2,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
@@ -162,6 +163,14 @@ void Start(bool offscreen, std::function<void()> present) {
     running->offscreen = offscreen;
     running->present = std::move(present);
     Frame::AddSystem(Phase::Draw, DrawFrame);
+    // A scene draws with shaders of its own (the town's haze, for one), and those of the last would stay compiled.
+    static const bool forgetting = (Scenes::OnLoaded.Connect(Owner::Forever(),
+                                                             [](Scene&, LoadMode mode) {
+                                                                 if (running && mode == LoadMode::Single)
+                                                                     running->pipeline.ForgetShaders();
+                                                             }),
+                                    true);
+    (void)forgetting;
 }
 
 void CaptureNextFrame(int factor, std::function<void(Image)> done) {
@@ -173,6 +182,10 @@ void CaptureNextFrame(int factor, std::function<void(Image)> done) {
 void Stop() {
     running = nullptr;
     gl::device.alive = false;
+}
+
+void Upload(const Mesh& mesh) {
+    if (running) gl::MeshBuffers::Of(mesh);
 }
 
 bool Available() {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 
 /// The renderer as a whole. It starts with the window.
 namespace Graphics {
@@ -30,6 +31,10 @@ const Stats& LastFrame();
 /// While off, frames draw nothing, which lets a tool run fast between its captures.
 void SetDrawing(bool drawing);
 bool IsDrawing();
+
+/// Sends the mesh to the graphics card now rather than when it is first drawn, so that a drawn-only one leaves our
+/// memory at once even if it is never in view. Nothing without a window.
+void Upload(const Mesh& mesh);
 
 /// Draws the scene as it is now, with the overlay. Empty without a window.
 Image Capture();

@@ -1,8 +1,16 @@
 #include "engine/render/Mesh.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 
+void Mesh::CheckKept() const {
+    if (dropped_) throw std::logic_error("a mesh whose streams went to the graphics card cannot be changed");
+}
+
 void Mesh::RecalculateTangents() {
+    CheckKept();
     std::vector<Vec3> along(positions.size(), kZero), across(positions.size(), kZero);
     if (uvs.size() == positions.size()) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -36,6 +44,7 @@ void Mesh::RecalculateTangents() {
 }
 
 void Mesh::RecalculateNormals() {
+    CheckKept();
     normals.assign(positions.size(), kZero);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -48,9 +57,21 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Changed() {
+    CheckKept();
     bounds = {};
     for (Vec3 position : positions) bounds.Add(position);
     ++version_;
+}
+
+void Mesh::Uploaded() const {
+    if (!drawnOnly || dropped_) return;
+    // Meshes are made to be changed, so none is const where it was made.
+    Mesh& self = const_cast<Mesh&>(*this);
+    if (self.subMeshes.empty()) self.subMeshes.push_back({0, std::uint32_t(indices.size())});
+    const auto drop = [](auto& stream) { std::exchange(stream, {}); };
+    drop(self.positions), drop(self.normals), drop(self.uvs), drop(self.tangents), drop(self.colors);
+    drop(self.extras), drop(self.influences), drop(self.indices), drop(self.blendShapes);
+    self.dropped_ = true;
 }
 
 const Mesh::BlendShape* Mesh::FindBlendShape(std::string_view name) const {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Triangles in memory, always readable. Front faces are clockwise: their normal is Cross(b - a, c - a).
+/// Triangles in memory, readable unless `drawnOnly`. Front faces are clockwise: their normal is Cross(b - a, c - a).
 /// Every vertex stream but the positions may be empty. Meshes are shared; copy one to dent it.
 class Mesh {
 public:
@@ -46,8 +46,14 @@ public:
     std::vector<SubMesh> subMeshes;  ///< one for each material; empty means one that covers everything
     std::vector<BlendShape> blendShapes;
     Bounds bounds;
+    /// Set where nothing reads the mesh back, as with the town's: its streams then go once the graphics card has its
+    /// copy, which with a software renderer lives in our memory too. The bounds and the sub-meshes stay. Such a mesh
+    /// cannot be changed once it has been drawn.
+    bool drawnOnly = false;
 
     int TriangleCount() const { return int(indices.size() / 3); }
+    /// Nothing to draw. A mesh that was only drawn is empty only if it had no triangles then.
+    bool Empty() const { return !dropped_ && indices.empty(); }
     /// The shape of that name, or nothing.
     const BlendShape* FindBlendShape(std::string_view name) const;
     /// Smooth over shared vertices.
@@ -58,12 +64,17 @@ public:
     /// Call after changing any stream: refreshes the bounds and whatever was made from the mesh.
     void Changed();
     std::uint32_t Version() const { return version_; }
+    /// The renderer calls this after each upload.
+    void Uploaded() const;
 
     /// The renderer's copy on the graphics card.
     mutable Transient<std::shared_ptr<void>> uploaded;
 
 private:
+    void CheckKept() const;
+
     std::uint32_t version_ = 0;
+    bool dropped_ = false;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

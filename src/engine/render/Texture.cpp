@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <stdexcept>
+
 #include "engine/math/Random.h"
 
 namespace engine {
@@ -77,6 +79,19 @@ const TexturePtr& Texture::SoftDisc() {
 const TexturePtr& Texture::Noise() {
     static const auto texture = std::make_shared<Texture>(PaintNoise());
     return texture;
+}
+
+Image& Texture::Edit() {
+    if (image_.pixels.size() != std::size_t(image_.width) * image_.height)
+        throw std::logic_error("a texture whose pixels went to the graphics card cannot be edited");
+    ++version_;
+    return image_;
+}
+
+void Texture::Uploaded() const {
+    if (version_ != 0) return;
+    image_.pixels.clear();
+    image_.pixels.shrink_to_fit();
 }
 
 RenderTexture::RenderTexture(Int2 size, int depthBits)

@@ -34,16 +34,21 @@ public:
     Int2 Size() const { return {Width(), Height()}; }
     Sampling GetSampling() const { return sampling_; }
 
+    /// Empty once the graphics card has its copy, unless the texture has been edited: nothing else reads them, and
+    /// with a software renderer both copies would live in our memory.
     const Image& Pixels() const { return image_; }
-    /// What is changed through this is uploaded before the next draw.
-    Image& Edit() { return ++version_, image_; }
+    /// What is changed through this is uploaded before the next draw. A texture that has been edited keeps its pixels;
+    /// one whose pixels have gone to the graphics card can no longer be edited.
+    Image& Edit();
     std::uint32_t Version() const { return version_; }
+    /// The renderer calls this after each upload.
+    void Uploaded() const;
 
     /// The renderer's copy on the graphics card.
     mutable Transient<std::shared_ptr<void>> uploaded;
 
 private:
-    Image image_;
+    mutable Image image_;
     Sampling sampling_;
     std::uint32_t version_ = 0;
 };

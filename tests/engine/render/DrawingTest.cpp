@@ -1,3 +1,4 @@
+#include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -264,6 +265,66 @@ TEST_F(Drawing, TerrainShowsItsLayersAndSpendsNoTrianglesOnLevelGround) {
     EXPECT_FLOAT_EQ(data->HeightAt(8.5f, 8.f), 1.f);
 }
 
+TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
+    ground.SetEnabled(false);
+    camera.background = Background::Color;
+    const auto red = std::make_shared<Texture>(Image(2, 2, kRed), Sampling{.filter = Filter::Nearest});
+    const MaterialPtr redPaint = Material::Unlit();
+    redPaint->SetTexture("_MainTex", red);
+    Box({-2, 1, 0}, redPaint);
+
+    const auto edited = std::make_shared<Texture>(Image(2, 2, kRed), Sampling{.filter = Filter::Nearest});
+    edited->Edit().Set(0, 0, kRed);
+    const MaterialPtr editedPaint = Material::Unlit();
+    editedPaint->SetTexture("_MainTex", edited);
+    Box({2, 1, 0}, editedPaint);
+
+    auto cube = std::make_shared<Mesh>(*MeshTools::Cube());
+    cube->drawnOnly = true;
+    const Bounds bounds = cube->bounds;
+    Place<MeshRenderer>({0, 1, 3}, cube, Material::Unlit(kBlue));
+    auto ball = std::make_shared<Mesh>(*MeshTools::Sphere());
+    ball->drawnOnly = true;
+    Graphics::Upload(*ball);
+    EXPECT_TRUE(ball->positions.empty()) << "sent before it is ever in view";
+    Place<MeshRenderer>({-2, 1, 4}, ball, Material::Unlit(kGreen));
+
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
+    EXPECT_TRUE(red->Pixels().pixels.empty());
+    EXPECT_EQ(red->Size(), Int2(2));
+    EXPECT_THROW(red->Edit(), std::logic_error);
+    EXPECT_TRUE(cube->positions.empty() && cube->indices.empty());
+    EXPECT_EQ(cube->bounds.max, bounds.max);
+    EXPECT_THROW(cube->Changed(), std::logic_error);
+
+    // A texture that has been edited keeps its pixels for the next edit.
+    for (Pixel& pixel : edited->Edit().pixels) pixel = ToPixel(kGreen);
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+    EXPECT_EQ(edited->Pixels().pixels.size(), 4u);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
+        EXPECT_TRUE(Mostly(SeenAt({0, 1, 3}), kBlue));
+        EXPECT_TRUE(Mostly(SeenAt({-2, 1, 4}), kGreen));
+    }
+}
+
+TEST_F(Drawing, ANewSceneCompilesItsShadersAgain) {
+    Box({0, 1, 0}, Material::Lit(kRed));
+    const Vec3 middle = camera.WorldToScreenPoint({0, 1, 0});
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+    Scenes::Register("Again", [] {
+        Camera& again = Place<Camera>({0, 6, -10});
+        again.object().SetTag(Camera::kMainTag);
+        again.transform().LookAt({0, 3, 0});
+        again.renderPostProcessing = false;
+        Place<Light>(kZero).type = LightType::Directional;
+        Box({0, 1, 0}, Material::Lit(kRed));
+    });
+    Scenes::Load("Again");
+    test::PlayFrames(1);
+    EXPECT_TRUE(Mostly(Graphics::Capture().Get(int(middle.x), int(middle.y)), kRed));
+}
+
 TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     camera.background = Background::Color;
     ground.SetEnabled(false);
@@ -274,8 +335,14 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     EXPECT_EQ(SeenAt(besideTheLamp).r, 0.f);
 
     camera.renderPostProcessing = true;
-    EXPECT_GT(SeenAt(besideTheLamp).r, 0.03f);
+    const float bloom = SeenAt(besideTheLamp).r;
+    EXPECT_GT(bloom, 0.03f);
     EXPECT_LT(SeenAt({-4.f, 3, 0}).r, 0.01f) << "only what shines blooms";
+    // Off lets go of the pictures between passes, and on makes them anew.
+    camera.renderPostProcessing = false;
+    EXPECT_EQ(SeenAt(besideTheLamp).r, 0.f);
+    camera.renderPostProcessing = true;
+    EXPECT_NEAR(SeenAt(besideTheLamp).r, bloom, 0.01f);
     volume.bloom.active = false;
     EXPECT_LT(SeenAt(besideTheLamp).r, 0.01f);
 

@@ -83,8 +83,12 @@ public:
     }
 
     void Publish(SceneObject& root, const MaterialPtr& material) {
-        for (auto& [cell, tile] : tiles_)
-            root.AddChild("Ground").Add<MeshRenderer>(tile.Build(), material).shadows = ShadowCasting::Off;
+        for (auto& [cell, tile] : tiles_) {
+            // Only drawn: the colliders below are meshes of their own.
+            MeshPtr mesh = tile.Build();
+            mesh->drawnOnly = true;
+            root.AddChild("Ground").Add<MeshRenderer>(std::move(mesh), material).shadows = ShadowCasting::Off;
+        }
         for (const auto& [kind, mesh] : colliders_) {
             const auto& [cell, layer, type] = kind;
             mesh->Changed();

@@ -16,6 +16,12 @@ constexpr float kGrassDistance = 40.f, kDetailDistance = 78.f;
 constexpr float kRequestDistance = 110.f, kDropDistance = 150.f;
 constexpr float kReviewAfter = 8.f;  ///< metres that the camera has moved
 
+/// Nothing reads the town's meshes back: its colliders are made apart.
+MeshPtr DrawnOnly(MeshPtr mesh) {
+    mesh->drawnOnly = true;
+    return mesh;
+}
+
 }  // namespace
 
 TownMaterials::TownMaterials() : solid(std::make_shared<Material>("town")) {
@@ -46,10 +52,12 @@ void TownRenderer::Build(std::shared_ptr<const Scenery> scenery, const TownMater
         Chunk chunk = scenery_->Draw(cell, &square);
         chunk.distant.pen = {};
         chunk.distant.Append(*chunk.shell.Build());
-        auto& coarse = square.Add<MeshRenderer>(chunk.distant.Build(), materials_.distant);
+        auto& coarse = square.Add<MeshRenderer>(DrawnOnly(chunk.distant.Build()), materials_.distant);
         coarse.shadows = ShadowCasting::Off;
         coarse.distanceBox = {{chunk.area.x, 0.f, chunk.area.y}, {chunk.area.Max().x, 100.f, chunk.area.Max().y}};
         coarse.SetEnabled(!coarse.mesh->indices.empty());
+        // Most squares are beyond the distance drawn for a long while, and the card's copy is about half the size.
+        Graphics::Upload(*coarse.mesh);
         squares_.push_back({cell, coarse.distanceBox, coarse});
     }
 }
@@ -81,7 +89,7 @@ void TownRenderer::Show(Square& square, Chunk& chunk) {
     const auto add = [&](SceneObject& object, art::city::CityMesh& mesh, const MaterialPtr& material, float distance,
                          ShadowCasting shadows) {
         if (mesh.Empty()) return;
-        auto& renderer = object.Add<MeshRenderer>(mesh.Build(), material);
+        auto& renderer = object.Add<MeshRenderer>(DrawnOnly(mesh.Build()), material);
         renderer.distanceBox = square.box;
         renderer.maxDistance = distance;
         renderer.shadows = shadows;

@@ -13,7 +13,16 @@ struct Link;
 
 /// The one simulation. Changes to components are queued and carried out together, before a step or a query.
 class World {
-    btDefaultCollisionConfiguration configuration_;
+    /// Bullet's pools hold 4096 contacts and as many pair algorithms, written through when made; the town keeps about
+    /// fifty. Past the pools Bullet takes memory from the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration_{Pools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -55,7 +55,10 @@ MeshBuffers::MeshBuffers() {
 MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
     if (!*mesh.uploaded) *mesh.uploaded = std::make_shared<MeshBuffers>();
     auto& buffers = *static_cast<MeshBuffers*>(mesh.uploaded->get());
-    if (buffers.version_ != mesh.Version()) buffers.Upload(mesh);
+    if (buffers.version_ != mesh.Version()) {
+        buffers.Upload(mesh);
+        mesh.Uploaded();
+    }
     return buffers;
 }
 

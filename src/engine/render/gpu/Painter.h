@@ -24,6 +24,8 @@ public:
     /// Runs the material's shader on every pixel, or with its depth test on those that nothing covers.
     void Fill(const Material& material);
 
+    void ForgetPrograms() { programs_.Forget(); }
+
 private:
     struct Entry {
         const DrawList::Item* item;

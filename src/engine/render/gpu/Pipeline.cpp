@@ -90,6 +90,11 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
         Target::Fit(picture, size, 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8).Use();
     } else {
         useOutput();
+        // Only one camera a frame fills the screen, so a picture it no longer draws through is a size of screen wasted.
+        if (ownsScreen && picture) {
+            picture = nullptr;
+            post_.Release();
+        }
     }
     Clear(camera);
     painter_.SetView(uniforms);

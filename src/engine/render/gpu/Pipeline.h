@@ -16,6 +16,8 @@ public:
     using UseOutput = std::function<void()>;
 
     void Draw(const Camera& camera, const UseOutput& useOutput);
+    /// Compiled shaders go; those that are drawn with again are compiled anew.
+    void ForgetShaders() { painter_.ForgetPrograms(); }
 
 private:
     Keywords PrepareLight(const Camera& camera, const Viewpoint& view, const Light* sun, ViewUniforms& uniforms);

@@ -37,6 +37,12 @@ void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePt
     painter.Fill(material);
 }
 
+void PostChain::Release() {
+    for (Material* material : {&gather_, &blur_, &smooth_, &finish_}) material->SetTexture("_MainTex", nullptr);
+    finish_.SetTexture("_BloomTex", nullptr);
+    shine_ = halfBlurred_ = blurred_ = smoothed_ = nullptr;
+}
+
 void PostChain::SetGrade(const PostVolume* volume) {
     float saturation = 1.f;
     Vec3 scale(1.f), offset(0.f), power(1.f);

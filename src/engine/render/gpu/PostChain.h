@@ -17,6 +17,8 @@ public:
     /// Runs the passes between the picture and the last one, and returns the material that fills the screen.
     const Material& Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
                             bool antiAliasing, Int2 outputSize);
+    /// Lets go of the pictures between passes, while the screen is drawn directly.
+    void Release();
 
 private:
     void Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to,

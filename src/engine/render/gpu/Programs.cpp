@@ -108,6 +108,10 @@ Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(n
     }
 }
 
+Program::~Program() {
+    if (device.alive) glDeleteProgram(name_);
+}
+
 void Program::Set(Property& property, Vec4 value) {
     if (std::exchange(property.value, value) == value) return;
     switch (property.type) {
@@ -131,6 +135,10 @@ void Program::Use(const Material& material, const PropertyBlock* overrides) {
             Set(property, entry ? entry->value : material.GetVector(property.id));
         }
     }
+}
+
+void Programs::Forget() {
+    shaders_.clear();
 }
 
 void Programs::AddTextureKeywords(Keywords& keywords, const PropertyBlock& properties) {

@@ -14,6 +14,9 @@ inline constexpr GLuint kViewBinding = 0;
 class Program {
 public:
     explicit Program(GLuint name);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
 
     /// Makes it current, with each property from the overrides, else the material, else the globals.
     void Use(const Material& material, const PropertyBlock* overrides);
@@ -43,6 +46,9 @@ public:
     /// to `keywords`.
     Program& For(const Material& material, const PropertyBlock* overrides, Keywords keywords,
                  const char* vertexFile = "mesh.vert");
+    /// Deletes every variant, to be compiled again when it is next drawn. A software renderer keeps about a megabyte
+    /// for each, and a new scene draws with a set of its own.
+    void Forget();
 
 private:
     struct Shader {

@@ -43,7 +43,9 @@ void Bind(const Texture& texture, int unit) {
     const GLenum kind = texture.GetSampling().layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(kind, uploaded.object);
-    if (std::exchange(uploaded.version, texture.Version()) != texture.Version()) Upload(texture, kind);
+    if (std::exchange(uploaded.version, texture.Version()) == texture.Version()) return;
+    Upload(texture, kind);
+    texture.Uploaded();
 }
 
 }  // namespace engine::gl
