@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gpu/PassTimes.h"
 #include "engine/render/gpu/Pipeline.h"
 
 namespace engine {
@@ -121,7 +122,9 @@ void DrawEverything(void (*useScreen)()) {
 
     ResetState();
     useScreen();
+    gl::PassTimes::Begin("overlay");
     if (overlay) overlay(Screen::Size());
+    gl::PassTimes::EndFrame();
     lastFrame = gl::device.stats;
 }
 
