@@ -79,6 +79,8 @@ void ResetState() {
         glDisable(capability);
     glBlendEquation(GL_FUNC_ADD);
     glDepthFunc(GL_LEQUAL);
+    // Textures bound without going through gl::Bind sample as they were made.
+    for (GLuint unit = 0; unit <= GLuint(gl::kScratchUnit); ++unit) glBindSampler(unit, 0);
     glBindVertexArray(0);
 }
 
