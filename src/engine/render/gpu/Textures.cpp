@@ -36,10 +36,10 @@ void Upload(const Texture& texture, GLenum kind) {
 
 using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 
-/// Made while there is a context, and gone with it.
+/// Made again for a new context, which knows nothing of the last one's.
 GLuint NearestLevelSampler(Wrap wrap) {
     static std::optional<std::array<Sampler, 2>> samplers;
-    if (!samplers) {
+    if (!samplers || !glIsSampler((*samplers)[0])) {
         samplers.emplace();
         for (const Wrap each : {Wrap::Repeat, Wrap::Clamp}) {
             const GLuint sampler = (*samplers)[each == Wrap::Repeat];
