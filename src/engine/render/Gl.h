@@ -18,8 +18,10 @@ namespace engine::gl {
 GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile,
                    const std::vector<std::string>& defines = {});
 
-/// Uploads it first if it changed.
-void Bind(const Texture& texture, int unit);
+/// Uploads it first if it changed. With `blendLevels` false, a software renderer reads a mipmapped texture from its
+/// nearest level only, which costs it about half as much; surfaces seen at flat angles keep the blend, since there the
+/// change of level shows as a line.
+void Bind(const Texture& texture, int unit, bool blendLevels = true);
 
 /// Adds one draw call to the frame's statistics.
 void CountDraw(int triangles);

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gpu/PassTimes.h"
 #include "engine/render/gpu/Pipeline.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ void ResetState() {
         glDisable(capability);
     glBlendEquation(GL_FUNC_ADD);
     glDepthFunc(GL_LEQUAL);
+    // Textures bound without going through gl::Bind sample as they were made.
+    for (GLuint unit = 0; unit <= GLuint(gl::kScratchUnit); ++unit) glBindSampler(unit, 0);
     glBindVertexArray(0);
 }
 
@@ -122,7 +125,9 @@ void DrawEverything(void (*useScreen)()) {
 
     ResetState();
     useScreen();
+    gl::PassTimes::Begin("overlay");
     if (overlay) overlay(Screen::Size());
+    gl::PassTimes::EndFrame();
     lastFrame = gl::device.stats;
 }
 

@@ -102,8 +102,9 @@ public:
     Blend blend = Blend::Opaque;
     Cull cull = Cull::Back;
     bool depthTest = true;
-    bool decal = false;  ///< wins against a surface in the same plane: road paint, skid marks
-    int order = 0;       ///< among the opaque or among the blended, lower is drawn first whatever the distance
+    bool decal = false;    ///< wins against a surface in the same plane: road paint, skid marks
+    int order = 0;         ///< among the opaque or among the blended, lower is drawn first whatever the distance
+    bool grazing = false;  ///< seen mostly at flat angles, like the ground: keeps the finest texture filtering
 
 private:
     std::string shader_;

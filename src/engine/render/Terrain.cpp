@@ -93,7 +93,9 @@ void Terrain::Submit(DrawList& list) {
     if (list.View().shadowPass) return;
     if (tiles_.empty()) tiles_ = SplitIntoTiles(*data->BuildMesh());
     if (materials.empty()) {
-        SetMaterial(std::make_shared<Material>("terrain"));
+        auto material = std::make_shared<Material>("terrain");
+        material->grazing = true;
+        SetMaterial(std::move(material));
         materials[0]->SetTexture("_MainTex", BlendLayers(*data));
         materials[0]->SetTexture("_DetailTex", Texture::Noise());
         materials[0]->order = kOrder;

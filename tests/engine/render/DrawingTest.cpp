@@ -355,4 +355,27 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     EXPECT_EQ(Graphics::Capture().width, 320);
 }
 
+TEST_F(Drawing, MipmappedTexturesKeepTheirColourHoweverTheirLevelsAreRead) {
+    camera.background = Background::Color;  // the sky binds a texture of its own
+    ground.SetEnabled(false);
+    const auto green = std::make_shared<Texture>(Image(64, 64, kGreen));
+    const auto steep = Material::Unlit(), flat = Material::Unlit();
+    steep->SetTexture("_MainTex", green);
+    flat->SetTexture("_MainTex", green);
+    flat->grazing = true;
+    Box({-2, 1, 0}, steep);
+    MeshRenderer& lying = Box({2, 1, 0}, flat);
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+    EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kGreen));
+
+    // The pictures of post-processing have no levels, and go through the texture unit that the box used last.
+    lying.SetEnabled(false);
+    camera.renderPostProcessing = true;
+    Place<PostVolume>(kZero).bloom.active = true;
+    for (const float scale : {1.f, 0.5f}) {
+        Quality::SetRenderScale(scale);
+        EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen)) << scale;
+    }
+}
+
 }  // namespace

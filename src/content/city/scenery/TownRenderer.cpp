@@ -33,6 +33,7 @@ TownMaterials::TownMaterials() : solid(std::make_shared<Material>("town")) {
     ground = solid->Copy();
     ground->keywords.Set("_GROUND");
     ground->order = 1;
+    ground->grazing = true;
     paint = ground->Copy();
     paint->decal = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gpu/PassTimes.h"
 
 namespace engine::gl {
 namespace {
@@ -76,11 +77,18 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     RenderTexturePtr& picture = ownsScreen ? screenPicture_ : targetPicture_;
     const bool indirect = volume || antiAliasing || size != camera.PixelSize();
 
+    const std::string_view pass = camera.targetTexture ? "texture." : "screen.";
+    const auto begin = [&](std::string_view step) {
+        if (PassTimes::Enabled()) PassTimes::Begin(std::string(pass) + std::string(step));
+    };
+    begin("prepare");
     const Light* sun = BrightestSun();
     ViewUniforms uniforms = UniformsOf(camera, sun);
     const Viewpoint view = ViewpointOf(camera, uniforms.viewProjection);
     PostChain::SetUniforms(volume, uniforms);
+    begin("light");
     const Keywords keywords = PrepareLight(camera, view, sun, uniforms);
+    begin("gather");
 
     list_.Gather(view, camera.cullingMask);
     if (!camera.orthographic) AddHalos(list_, camera.cullingMask);
@@ -99,12 +107,17 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     Clear(camera);
     painter_.SetView(uniforms);
     painter_.Prepare(list_, keywords, &localLights_);
+    begin("opaque");
     painter_.DrawOpaque();
+    begin("sky");
     if (camera.background == Background::Sky) DrawSky(camera, sun);
+    begin("blended");
     painter_.DrawBlended();
     if (!indirect) return;
 
+    begin("post");
     const Material& finish = post_.Process(painter_, picture, volume, antiAliasing, camera.PixelSize());
+    begin("finish");
     useOutput();
     painter_.Fill(finish);
 }

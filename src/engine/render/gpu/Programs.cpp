@@ -130,7 +130,7 @@ void Program::Use(const Material& material, const PropertyBlock* overrides) {
         if (!entry) entry = material.Find(property.id);
         if (!entry) entry = Shaders::GlobalProperties().Find(property.id);
         if (property.unit >= 0) {
-            Bind(entry && entry->texture ? *entry->texture : WhiteFor(property.type), property.unit);
+            Bind(entry && entry->texture ? *entry->texture : WhiteFor(property.type), property.unit, material.grazing);
         } else {
             Set(property, entry ? entry->value : material.GetVector(property.id));
         }

@@ -51,6 +51,7 @@ void Target::Use() const {
 }
 
 void Target::BindTexture(int unit) const {
+    glBindSampler(GLuint(unit), 0);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
 }

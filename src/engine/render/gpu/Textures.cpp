@@ -34,13 +34,34 @@ void Upload(const Texture& texture, GLenum kind) {
     if (device.anisotropy > 0.f) glTexParameterf(kind, kMaxAnisotropy, device.anisotropy);
 }
 
+using Sampler = Object<glGenSamplers, glDeleteSamplers>;
+
+/// Made again for a new context, which knows nothing of the last one's.
+GLuint NearestLevelSampler(Wrap wrap) {
+    static std::optional<std::array<Sampler, 2>> samplers;
+    if (!samplers || !glIsSampler((*samplers)[0])) {
+        samplers.emplace();
+        for (const Wrap each : {Wrap::Repeat, Wrap::Clamp}) {
+            const GLuint sampler = (*samplers)[each == Wrap::Repeat];
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glSamplerParameteri(sampler, axis, each == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+    return (*samplers)[wrap == Wrap::Repeat];
+}
+
 }  // namespace
 
-void Bind(const Texture& texture, int unit) {
+void Bind(const Texture& texture, int unit, bool blendLevels) {
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return Target::Of(*target).BindTexture(unit);
     if (!*texture.uploaded) *texture.uploaded = std::make_shared<UploadedTexture>();
     auto& uploaded = *static_cast<UploadedTexture*>(texture.uploaded->get());
     const GLenum kind = texture.GetSampling().layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+    const Sampling sampling = texture.GetSampling();
+    const bool nearestLevel = !blendLevels && device.software && sampling.filter == Filter::Mipmapped;
+    glBindSampler(GLuint(unit), nearestLevel ? NearestLevelSampler(sampling.wrap) : 0);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(kind, uploaded.object);
     if (std::exchange(uploaded.version, texture.Version()) == texture.Version()) return;
