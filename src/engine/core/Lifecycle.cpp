@@ -152,6 +152,7 @@ void Lifecycle::Link(Transform& child, Transform* parent, Scene& scene) {
     child.parent_ = parent;
     child.object().scene_ = parent ? nullptr : &scene;
     Siblings(child).push_back(&child);
+    if (parent) parent->MayBeHeard();
     if (parent) Notify(parent->object(), "OnChildrenChanged", [](Component& c) { c.OnChildrenChanged(); });
 }
 
@@ -234,6 +235,7 @@ void Lifecycle::Wake(Component& component) {
     }
     if (!std::exchange(component.created_, true)) {
         component.transform_->watched_ = true;
+        component.transform_->MayBeHeard();
         Faults::Guard("OnCreate", component, [&] { component.OnCreate(); });
     }
     if (component.live_ || !component.enabled_ || !object.activeInHierarchy_) return;

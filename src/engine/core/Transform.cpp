@@ -1,11 +1,15 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Lifecycle.h"
 
 namespace engine {
 namespace {
+
+/// Counts every move, so that the latest move above a transform tells its version.
+std::uint64_t moves = 0;
 
 /// An axis scaled to nothing maps everything to zero.
 Vec3 Unscaled(Vec3 v, Vec3 scale) {
@@ -119,11 +123,27 @@ void Transform::Recompute() const {
     stale_ = false;
 }
 
+std::uint32_t Transform::Version() const {
+    std::uint64_t latest = movedAt_;
+    for (const Transform* above = parent_; above; above = above->parent_) latest = std::max(latest, above->movedAt_);
+    return std::uint32_t(latest);
+}
+
 void Transform::Moved(const Transform& origin) {
+    if (&origin == this) movedAt_ = ++moves;
     stale_ = true;
-    ++version_;
-    for (Transform* child : children_) child->Moved(origin);
+    // A car body moves two or three times a frame, and each time its driver, wheels and lamps would be walked again.
+    // A child that is stale already has only stale descendants, so unless one of them listens there is nothing to do.
+    // By index, as a listener may add children.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (Transform& child = *children_[i]; !child.stale_ || !child.quiet_) child.Moved(origin);
     if (watched_) watched_ = detail::Lifecycle::NotifyMoved(object(), origin);
+    // Asked only now, as a listener may have started others listening anywhere below.
+    quiet_ = !watched_ && std::ranges::all_of(children_, &Transform::quiet_);
+}
+
+void Transform::MayBeHeard() {
+    for (Transform* at = this; at && at->quiet_; at = at->parent_) at->quiet_ = false;
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ public:
     Vec3 TransformVector(Vec3 local) const { return MultiplyVector(LocalToWorld(), local); }
     Vec3 InverseTransformVector(Vec3 world) const;
     /// Changes whenever the world pose may have, for caches that would rather ask than be told.
-    std::uint32_t Version() const { return version_; }
+    std::uint32_t Version() const;
 
     Ref<Transform> Parent() const { return parent_; }
     Transform& Root();
@@ -79,14 +79,20 @@ private:
     }
     void Recompute() const;
     void Moved(const Transform& origin);
+    /// After something here or below may have started to listen for moves.
+    void MayBeHeard();
 
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = kOne;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint32_t version_ = 0;
-    bool watched_ = false;  ///< some component here may want OnTransformChanged
+    std::uint64_t movedAt_ = 0;  ///< when this one itself last moved, of all the moves there have been
+    bool watched_ = false;       ///< some component here may want OnTransformChanged
+    /// Nothing here or below wants OnTransformChanged. False when unsure; while true, so is it for every child.
+    bool quiet_ = false;
+    /// While true, so is it for every descendant: only reading a transform refreshes it, and that refreshes its
+    /// parents first.
     mutable bool stale_ = true;
     mutable Mat4 localToWorld_;
     mutable Quat worldRotation_;
