@@ -53,45 +53,20 @@ DriverTuning ReadTuning() {
     const DataNode file = DataFile::Load("characters/driver.json");
     DriverTuning tuning;
     file.Read("seatSlide", tuning.seatSlide);
-    const DataNode pose = file["pose"];
-    auto& p = tuning.pose;
-    pose.Read("headLook", p.headLook);
-    pose.Read("elbowOffset", p.elbowOffset);
-    pose.Read("kneeOffset", p.kneeOffset);
-    pose.Read("footOffset", p.footOffset);
-    pose.Read("spineTipRotation", p.spineTipRotation);
-    pose.Read("spineRootRotation", p.spineRootRotation);
-    pose.Read("spineHipRotation", p.spineHipRotation);
-    pose.Read("rightFootRotation", p.rightFootRotation);
-    pose.Read("leftFootRotation", p.leftFootRotation);
-    const DataNode hands = file["hands"];
-    auto& h = tuning.hands;
-    hands.Read("moveSpeed", h.moveSpeed);
-    hands.Read("angleAdjustSpeed", h.angleAdjustSpeed);
-    hands.Read("depthMultiplier", h.depthMultiplier);
-    hands.Read("depthAdjustSpeed", h.depthAdjustSpeed);
-    hands.Read("overPositionSpeed", h.overPositionSpeed);
-    hands.Read("restPositionRadius", h.restPositionRadius);
-    hands.Read("rightHandRotation", h.rightHandRotation);
-    hands.Read("leftHandRotation", h.leftHandRotation);
-    hands.Read("rightHandRestRotation", h.rightHandRestRotation);
-    hands.Read("leftHandRestRotation", h.leftHandRestRotation);
-    hands.Read("rightHandOverRotation", h.rightHandOverRotation);
-    hands.Read("leftHandOverRotation", h.leftHandOverRotation);
-    hands.Read("overCurve", h.overCurve);
-    hands.Read("restCurve", h.restCurve);
-    hands.Read("angleCurve", h.angleCurve);
+    const DataNode pose = file["pose"], hands = file["hands"];
+    TARVANE_READ_FIELDS(pose, tuning.pose, headLook, elbowOffset, kneeOffset, footOffset, spineTipRotation,
+                        spineRootRotation, spineHipRotation, rightFootRotation, leftFootRotation);
+    TARVANE_READ_FIELDS(hands, tuning.hands, moveSpeed, angleAdjustSpeed, depthMultiplier, depthAdjustSpeed,
+                        overPositionSpeed, restPositionRadius, rightHandRotation, leftHandRotation,
+                        rightHandRestRotation, leftHandRestRotation, rightHandOverRotation, leftHandOverRotation,
+                        overCurve, restCurve, angleCurve);
     const DataNode seated = file["seated"];
     auto& d = tuning.seated;
     for (const auto& [key, hand] : {std::pair("leftHand", &d.leftHand), {"rightHand", &d.rightHand}}) {
         seated[key].Read("position", hand->position);
         seated[key].Read("rotation", hand->rotation);
     }
-    seated.Read("neckOffset", d.neckOffset);
-    seated.Read("spineOffset", d.spineOffset);
-    seated.Read("footOffset", d.footOffset);
-    seated.Read("fingersRotationOffset", d.fingersRotationOffset);
-    seated.Read("characterOffset", d.characterOffset);
+    TARVANE_READ_FIELDS(seated, d, neckOffset, spineOffset, footOffset, fingersRotationOffset, characterOffset);
     return tuning;
 }
 

@@ -86,18 +86,10 @@ Tuning ReadTuning() {
                                .runSpeed = movement["runSpeed"].Float(0.5f, 20.f),
                                .jumpHeight = movement["jumpHeight"].Float(0.1f, 5.f),
                                .gravity = movement["gravity"].Float(1.f, 100.f)}};
-    camera.Read("fieldOfView", tuning.fieldOfView);
-    camera.Read("distance", tuning.distance);
-    camera.Read("minZoom", tuning.minZoom);
-    camera.Read("maxZoom", tuning.maxZoom);
+    TARVANE_READ_FIELDS(camera, tuning, fieldOfView, distance, minZoom, maxZoom);
     camera["distance"].Require(tuning.minZoom <= tuning.distance && tuning.distance <= tuning.maxZoom,
                                "a distance from minZoom to maxZoom");
-    camera.Read("initialPitch", tuning.initialPitch);
-    camera.Read("maxPitch", tuning.maxPitch);
-    camera.Read("minPitch", tuning.minPitch);
-    camera.Read("yawSpeed", tuning.yawSpeed);
-    camera.Read("pitchSpeed", tuning.pitchSpeed);
-    camera.Read("offsetFromHead", tuning.offsetFromHead);
+    TARVANE_READ_FIELDS(camera, tuning, initialPitch, maxPitch, minPitch, yawSpeed, pitchSpeed, offsetFromHead);
     return tuning;
 }
 

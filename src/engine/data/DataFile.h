@@ -203,3 +203,25 @@ DataNode Parse(std::string_view text, std::string name);
 }  // namespace DataFile
 
 }  // namespace engine
+
+/// Reads each named field of `object` from the key of the same name, so that each name is written once:
+///
+///     TARVANE_READ_FIELDS(camera, tuning, fieldOfView, distance, minZoom);  // camera.Read("fieldOfView", ...) ...
+///     TARVANE_READ_OPTIONAL_FIELDS(node, glazing, sill, header);            // keeps the defaults of absent keys
+///
+/// `node` and `object` are evaluated once for each field.
+#define TARVANE_READ_FIELDS(node, object, ...) TARVANE_DATA_EXPAND(TARVANE_DATA_EACH(Read, node, object, __VA_ARGS__))
+#define TARVANE_READ_OPTIONAL_FIELDS(node, object, ...) \
+    TARVANE_DATA_EXPAND(TARVANE_DATA_EACH(ReadOptional, node, object, __VA_ARGS__))
+
+// The list is walked by rescanning: each rescan reads one more field, and the nested expansions below rescan far more
+// often than any reader has fields (thirty were tried).
+#define TARVANE_DATA_EACH(read, node, object, field, ...) \
+    (node).read(#field, (object).field);                  \
+    __VA_OPT__(TARVANE_DATA_AGAIN TARVANE_DATA_PARENS(read, node, object, __VA_ARGS__))
+#define TARVANE_DATA_AGAIN() TARVANE_DATA_EACH
+#define TARVANE_DATA_PARENS ()
+#define TARVANE_DATA_EXPAND(...) TARVANE_DATA_EXPAND9(TARVANE_DATA_EXPAND9(TARVANE_DATA_EXPAND9(__VA_ARGS__)))
+#define TARVANE_DATA_EXPAND9(...) TARVANE_DATA_EXPAND3(TARVANE_DATA_EXPAND3(TARVANE_DATA_EXPAND3(__VA_ARGS__)))
+#define TARVANE_DATA_EXPAND3(...) TARVANE_DATA_EXPAND1(TARVANE_DATA_EXPAND1(TARVANE_DATA_EXPAND1(__VA_ARGS__)))
+#define TARVANE_DATA_EXPAND1(...) __VA_ARGS__

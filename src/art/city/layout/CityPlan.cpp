@@ -88,11 +88,7 @@ static void ReadData(const DataNode& node, Land::Hill& hill) {
 }
 
 static void ReadData(const DataNode& node, Land& land) {
-    node.Read("shore", land.shore);
-    node.Read("seaLevel", land.seaLevel);
-    node.Read("hills", land.hills);
-    node.Read("deeps", land.deeps);
-    node.Read("islands", land.islands);
+    TARVANE_READ_FIELDS(node, land, shore, seaLevel, hills, deeps, islands);
     const DataNode ridge = node["ridge"];
     land.ridge = {ridge["foot"].Positive(), ridge["crest"].Positive(), ridge["height"].Positive()};
 }

@@ -138,14 +138,7 @@ WheelLayout ReadWheels(const DataNode& node) {
 Glazing ReadGlazing(const DataNode& node) {
     Glazing glazing;
     node.Read("sideEnd", glazing.sideEnd);
-    node.ReadOptional("sill", glazing.sill);
-    node.ReadOptional("header", glazing.header);
-    node.ReadOptional("sideHeader", glazing.sideHeader);
-    node.ReadOptional("pillar", glazing.pillar);
-    node.ReadOptional("kick", glazing.kick);
-    node.ReadOptional("posts", glazing.posts);
-    node.ReadOptional("rear", glazing.rear);
-    node.ReadOptional("surround", glazing.surround);
+    TARVANE_READ_OPTIONAL_FIELDS(node, glazing, sill, header, sideHeader, pillar, kick, posts, rear, surround);
     return glazing;
 }
 
