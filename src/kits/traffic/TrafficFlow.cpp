@@ -50,7 +50,20 @@ float TrafficFlow::Detour::OffsetAt(float distance) const {
 }
 
 TrafficFlow::TrafficFlow(std::shared_ptr<const LaneGraph> graph, Random random)
-    : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())) {}
+    : graph_(std::move(graph)), random_(random), uses_(size_t(graph_->LaneCount())) {
+    extents_.resize(uses_.size());
+    for (int index = 0; index < graph_->LaneCount(); ++index)
+        for (const Vec3 point : lane(index).path.Points()) {
+            Extent& extent = extents_[size_t(index)];
+            extent.least = glm::min(extent.least, Vec2(point.x, point.z));
+            extent.most = glm::max(extent.most, Vec2(point.x, point.z));
+        }
+}
+
+float TrafficFlow::Extent::Gap(Vec3 point) const {
+    const Vec2 flat(point.x, point.z);
+    return Length(glm::max(glm::max(least - flat, flat - most), Vec2(0.f)));
+}
 
 std::optional<int> TrafficFlow::Add(LanePosition position, Driver driver, float speed) {
     const Lane& road = lane(position.lane);
@@ -111,6 +124,7 @@ bool TrafficFlow::IsObstructed(int link, std::span<const Obstacle> obstacles) co
     constexpr float kForesight = 2.4f, kGlance = 0.3f;  // seconds
     constexpr float kMargin = 0.1f, kRolling = 2.f;
     const Path3& path = lane(link).path;
+    const Extent& extent = extents_[size_t(link)];
     return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
         const float speed = Length(obstacle.velocity), reach = obstacle.radius + kHalfWidth + kMargin;
         if (Distance(obstacle.position, path.Front()) > path.Length() + reach + speed * kForesight) return false;
@@ -118,6 +132,8 @@ bool TrafficFlow::IsObstructed(int link, std::span<const Obstacle> obstacles) co
         if (speed > kRolling && Dot(obstacle.velocity, path.DirectionAt(0.f)) > 0.7f * speed) return false;
         for (float time = 0.f; time <= (speed > kStandstill ? kForesight : 0.f); time += kGlance) {
             const Vec3 there = obstacle.position + obstacle.velocity * time;
+            // Seen from above, nothing of the link comes nearer than its outline does.
+            if (extent.Gap(there) > reach + 0.01f) continue;
             const float along = path.Nearest(there);
             if (along > 0.f && Length(Flat(path.At(along) - there)) < reach) return true;
         }

@@ -99,7 +99,16 @@ private:
     float GapToObstacles(const Car& car, std::span<const Obstacle> obstacles) const;
     void Advance(int id, float metres);
 
+    /// The corners of a lane's outline seen from above, x and z.
+    struct Extent {
+        engine::Vec2 least{engine::kInfinity}, most{-engine::kInfinity};
+
+        /// How far a point lies outside it, seen from above.
+        float Gap(engine::Vec3 point) const;
+    };
+
     std::shared_ptr<const LaneGraph> graph_;
+    std::vector<Extent> extents_;
     engine::Random random_;
     std::vector<Car> cars_;
     std::vector<LaneUse> uses_;
