@@ -26,13 +26,18 @@ struct Lap {
     double memoryAtStart = 0;
 
     double Total() const { return std::accumulate(frames.begin(), frames.end(), 0.0); }
-    double Percentile(double share) const {
-        std::vector<double> sorted = frames;
-        std::ranges::sort(sorted);
-        return sorted.at(std::size_t(share * double(sorted.size() - 1)));
+    double SpeedUp() const { return double(frames.size()) * kFrameSeconds / Total(); }
+    double Percentile(double share) const { return PercentileOf(frames, share); }
+
+    static double PercentileOf(std::vector<double> values, double share) {
+        if (values.empty()) Fail("no frame was timed");
+        std::ranges::sort(values);
+        return values.at(std::size_t(share * double(values.size() - 1)));
     }
 };
 Lap lap;
+/// Laps that were ended, for figures that a single short lap would leave to chance.
+std::vector<Lap> laps;
 
 double MemoryMib(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -73,6 +78,13 @@ const Step stopwatch("stopwatch [drawing]", [](const Line& line) {
     TheSettings().runFrame = RunTimedFrame;
 });
 
+/// Stops timing, and keeps the lap for the readings of all laps. The frames until the next stopwatch are not timed.
+const Step endLap("end-lap", [](const Line&) {
+    if (lap.frames.empty()) Fail("no lap is running");
+    laps.push_back(std::exchange(lap, {}));
+    TheSettings().runFrame = [] { Frame::Run(kFrameSeconds); };
+});
+
 /// Processor time for each frame, of all threads and of the main one. Unlike lap.fps they hold on a busy machine.
 const Reading processorTime("lap.cpu_ms",
                             [] { return Rounded(1000 * lap.processorSeconds / double(lap.frames.size())); });
@@ -96,9 +108,21 @@ const Step seedRoute("seed-route X Z", [](const Line& line) {
     KorvelStudios::MinimapRoute::CalculeGPSRoute({line.Number(0), 0.f, line.Number(1)});
 });
 
+/// The median lap, and the slow frames of all laps together.
+const Reading lapsSpeedUp("laps.x_realtime", [] {
+    std::vector<double> speedUps;
+    for (const Lap& each : laps) speedUps.push_back(each.SpeedUp());
+    return Rounded(Lap::PercentileOf(speedUps, 0.5));
+});
+const Reading lapsSlowFrame("laps.p99_ms", [] {
+    std::vector<double> frames;
+    for (const Lap& each : laps) frames.insert(frames.end(), each.frames.begin(), each.frames.end());
+    return Rounded(Lap::PercentileOf(frames, 0.99) * 1000.0);
+});
+const Reading lapsCount("laps.count", [] { return int(laps.size()); });
+
 const Reading fps("lap.fps", [] { return Rounded(double(lap.frames.size()) / lap.Total()); });
-const Reading speedUp("lap.x_realtime",
-                      [] { return Rounded(double(lap.frames.size()) * kFrameSeconds / lap.Total()); });
+const Reading speedUp("lap.x_realtime", [] { return Rounded(lap.SpeedUp()); });
 const Reading slowFrame("lap.p99_ms", [] { return Rounded(lap.Percentile(0.99) * 1000.0); });
 const Reading medianFrame("lap.median_ms", [] { return Rounded(lap.Percentile(0.5) * 1000.0); });
 const Reading longestFrame("lap.longest_s", [] { return Rounded(lap.Percentile(1.0)); });
