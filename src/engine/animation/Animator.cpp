@@ -295,10 +295,12 @@ void Animator::BindBones() {
     }
 }
 
-void Animator::MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose) {
+void Animator::MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose,
+                     const std::vector<bool>* moves) {
     const float phase = clip.loop ? Repeat(time, 1.f) : time;
     const auto& tracks = tracks_.at(&clip);
     for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (moves && !(*moves)[i]) continue;
         const Pose sample = tracks[i] ? tracks[i]->Sample(phase, bones_[i].rest) : bones_[i].rest;
         Pose& mixed = pose[i];
         mixed = share >= 1.f
@@ -308,12 +310,14 @@ void Animator::MixIn(const AnimationClip& clip, float time, float share, std::ve
 }
 
 bool Animator::PoseOf(int layer, std::vector<Pose>& pose) {
-    // A running average: each clip takes its share of the weight gathered so far.
+    // A running average: each clip takes its share of the weight gathered so far. A layer above the base is only
+    // read for the bones that its mask lets it move.
     float gathered = 0.f;
+    const std::vector<bool>* moves = layer > 0 ? &layerMasks_[layer - 1] : nullptr;
     const auto add = [&](const AnimationClip& clip, float time, float weight) {
         if (weight <= 0.f) return;
         gathered += weight;
-        MixIn(clip, time, weight / gathered, pose);
+        MixIn(clip, time, weight / gathered, pose, moves);
     };
     float unclaimed = 1.f;
     const Playing_& playing = playing_[layer];

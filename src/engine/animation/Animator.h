@@ -111,7 +111,9 @@ private:
     bool Holds(const AnimatorController::Condition& condition) const;
     void TakeTransition(int layer);
     Blend BlendOf(int layer, int state) const;
-    void MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose);
+    /// Only the bones that `moves` marks, if given.
+    void MixIn(const AnimationClip& clip, float time, float share, std::vector<Pose>& pose,
+               const std::vector<bool>* moves);
     /// Into `pose`; false when the layer has nothing to play.
     bool PoseOf(int layer, std::vector<Pose>& pose);
     void ApplyPose();
