@@ -200,6 +200,31 @@ TEST(Queries, HonourMaskTriggersTheIgnoredObjectAndBodies) {
     EXPECT_EQ(found({kAllLayers, Triggers::Ignore, nullptr, Bodies::Ignore}), &near);
 }
 
+TEST(Queries, TellOverlappingBoxesByTheirRoundedEdgesAndCorners) {
+    // The block's edges are rounded by 1 cm, the probe's by 4 cm, within their full sizes.
+    const BoxCollider& block = AddBlock(kZero, kOne);
+    const Quat square = kIdentity, turned = Euler(0.f, 45.f, 0.f);
+    struct Case {
+        Vec3 center;
+        Quat rotation;
+        bool meets;
+    };
+    for (const auto& [center, rotation, meets] : {
+             Case{{0.9f, 0.9f, 0.f}, square, true},       // deep
+             Case{{0.96f, 0.96f, 0.f}, square, true},     // by the rounded edges
+             Case{{0.995f, 0.995f, 0.f}, square, false},  // the full boxes would, the rounded edges do not
+             Case{{1.05f, 1.05f, 0.f}, square, false},
+             Case{{1.f, 0.f, 0.f}, turned, true},  // a corner deep in a face
+             Case{{1.17f, 0.f, 0.f}, turned, true},
+             Case{{1.2f, 0.f, 0.f}, turned, false},
+             Case{{1.25f, 0.f, 0.f}, turned, false},
+         }) {
+        const auto found = Physics::OverlapBox(center, Vec3(0.5f), rotation);
+        ASSERT_EQ(found.size(), meets ? 1u : 0u) << center.x << ", " << center.y;
+        EXPECT_TRUE(found.empty() || found.front() == &block);
+    }
+}
+
 TEST(HingeJoint, KeepsToItsLimitsFollowsItsSpringAndBreaks) {
     Rigidbody& post = AddCrate(kZero, {.kinematic = true});
     Rigidbody& door = AddCrate({1, 0, 0});

@@ -97,6 +97,30 @@ std::optional<Touch> CastAtBox(const btVector3& origin, const Travel& travel, co
                  passage->enter};
 }
 
+/// Whether two boxes overlap, by the fifteen axes that could part them. Nearly parallel edges count as overlapping.
+bool BoxesOverlap(const btTransform& a, const btVector3& aHalf, const btTransform& b, const btVector3& bHalf) {
+    // Everything in the axes of `a`.
+    const btMatrix3x3 turn = a.getBasis().transposeTimes(b.getBasis());
+    const btVector3 offset = (b.getOrigin() - a.getOrigin()) * a.getBasis();
+    btMatrix3x3 size;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) size[i][j] = std::abs(turn[i][j]) + 1e-9;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(offset[i]) > aHalf[i] + bHalf.dot(size[i])) return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::abs(offset.dot(turn.getColumn(j))) > aHalf.dot(size.getColumn(j)) + bHalf[j]) return false;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar reach =
+                aHalf[i1] * size[i2][j] + aHalf[i2] * size[i1][j] + bHalf[j1] * size[i][j2] + bHalf[j2] * size[i][j1];
+            if (std::abs(offset[i2] * turn[i1][j] - offset[i1] * turn[i2][j]) > reach) return false;
+        }
+    }
+    return true;
+}
+
 std::optional<Touch> CastAtTriangles(const btVector3& origin, const Travel& travel, const Placed& target) {
     static btCollisionObject anyObject;
     const btVector3 end = origin + travel.direction * travel.distance;
@@ -124,6 +148,21 @@ std::optional<Touch> Nearest(const Placed& probe, const Placed& target, btScalar
         if (touch && touch->distance <= (best ? best->distance : reach)) best = touch;
     });
     return best;
+}
+
+bool Overlap(const Placed& probe, const Placed& target) {
+    if (probe.shape.getShapeType() == BOX_SHAPE_PROXYTYPE && target.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        // A box's margin rounds its edges and corners off, within its full size. Apart at their full sizes, they
+        // cannot meet; overlapping without their margins, they must. Only what is in between needs the search for
+        // the nearest points, which for boxes that overlap deeply is far the dearest part.
+        const auto& a = static_cast<const btBoxShape&>(probe.shape);
+        const auto& b = static_cast<const btBoxShape&>(target.shape);
+        if (!BoxesOverlap(probe.pose, a.getHalfExtentsWithMargin(), target.pose, b.getHalfExtentsWithMargin()))
+            return false;
+        if (BoxesOverlap(probe.pose, a.getHalfExtentsWithoutMargin(), target.pose, b.getHalfExtentsWithoutMargin()))
+            return true;
+    }
+    return Nearest(probe, target, 0).has_value();
 }
 
 std::optional<Touch> Sweep(const Placed& probe, const Travel& travel, const Placed& target) {

@@ -22,9 +22,8 @@ struct Touch {
 
 /// Where the convex `probe` is nearest to `target`, if that is within `reach`. The distance is negative in an overlap.
 std::optional<Touch> Nearest(const Placed& probe, const Placed& target, btScalar reach);
-inline bool Overlap(const Placed& probe, const Placed& target) {
-    return Nearest(probe, target, 0).has_value();
-}
+/// Whether the two touch or overlap, as when Nearest finds them within no reach.
+bool Overlap(const Placed& probe, const Placed& target);
 
 /// A straight way for a probe to go.
 struct Travel {
