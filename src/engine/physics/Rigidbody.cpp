@@ -165,7 +165,7 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
 
 Vec3 Rigidbody::Position() const {
     const Body* own = Simulated();
-    return own ? ToEngine(own->ObjectPose().getOrigin()) : transform().Position();
+    return own ? ToEngine(own->ObjectOrigin()) : transform().Position();
 }
 
 Quat Rigidbody::Rotation() const {

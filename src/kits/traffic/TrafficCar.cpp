@@ -48,10 +48,11 @@ void TrafficCar::Follow(const Pose& pose, float speed) {
     }
     previous_ = std::exchange(target_, {pose.position + offLane_.position, offLane_.rotation * pose.rotation});
     if (!solid_) return;
-    if (Distance(body_->Position(), previous_.position) > kMostLag) return SetCrashed(true);
+    const Vec3 position = body_->Position();
+    if (Distance(position, previous_.position) > kMostLag) return SetCrashed(true);
 
     const Quat turn = target_.rotation * Inverse(body_->Rotation());
-    body_->SetVelocity((target_.position - body_->Position()) / Time::kFixedStep);
+    body_->SetVelocity((target_.position - position) / Time::kFixedStep);
     body_->SetAngularVelocity(Vec3(turn.x, turn.y, turn.z) * (2.f * Sign(turn.w) / Time::kFixedStep));
 }
 

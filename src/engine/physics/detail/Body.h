@@ -38,6 +38,8 @@ public:
     void UpdateSettings();
 
     btTransform ObjectPose() const { return rigid.getWorldTransform() * Translation(-centerOfMass_); }
+    /// ObjectPose's origin, without working out the rest.
+    btVector3 ObjectOrigin() const { return rigid.getWorldTransform()(-centerOfMass_); }
     const btVector3& CenterOfMass() const { return centerOfMass_; }
     bool Dynamic() const { return !rigid.isKinematicObject(); }
     /// Where MovePosition and MoveRotation take it in the next step.

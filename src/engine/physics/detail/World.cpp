@@ -192,7 +192,7 @@ void World::Report() {
 
 void World::KeepOutOfWalls(Body& body) {
     if (!body.Dynamic()) return;
-    const btVector3 way = body.ObjectPose().getOrigin() - body.PoseBeforeStep().getOrigin();
+    const btVector3 way = body.ObjectOrigin() - body.PoseBeforeStep().getOrigin();
     if (way.length2() < kFastTravel * kFastTravel) return;
 
     const Travel travel{way.normalized(), way.length()};
