@@ -170,7 +170,7 @@ Vec3 Rigidbody::Position() const {
 
 Quat Rigidbody::Rotation() const {
     const Body* own = Simulated();
-    return own ? ToEngine(own->ObjectPose().getRotation()) : transform().Rotation();
+    return own ? ToEngine(own->ObjectRotation()) : transform().Rotation();
 }
 
 void Rigidbody::SetPosition(Vec3 position) {

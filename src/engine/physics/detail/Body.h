@@ -40,6 +40,8 @@ public:
     btTransform ObjectPose() const { return rigid.getWorldTransform() * Translation(-centerOfMass_); }
     /// ObjectPose's origin, without working out the rest.
     btVector3 ObjectOrigin() const { return rigid.getWorldTransform()(-centerOfMass_); }
+    /// ObjectPose's rotation: the centre of mass is only shifted from the object's origin, never turned.
+    btQuaternion ObjectRotation() const { return rigid.getWorldTransform().getRotation(); }
     const btVector3& CenterOfMass() const { return centerOfMass_; }
     bool Dynamic() const { return !rigid.isKinematicObject(); }
     /// Where MovePosition and MoveRotation take it in the next step.
