@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 
 namespace engine::gl {
@@ -75,7 +76,11 @@ std::size_t ShadowMap::Gather(const Viewpoint& camera, LayerMask layers, const M
     std::size_t resting = 0;
     for (Renderer* renderer : Renderer::All()) {
         if (renderer->shadows == ShadowCasting::Off || !(layers & MaskOf(renderer->object().Layer()))) continue;
-        const std::uint32_t version = renderer->transform().Version();
+        std::uint32_t version = renderer->transform().Version();
+        // A skin changes shape when its bones move, wherever it stands.
+        if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+            for (const Ref<Transform>& bone : skin->bones)
+                if (bone) version = std::max(version, bone->Version());
         newestNow_ = std::max(newestNow_, version);
         const Bounds bounds = renderer->WorldBounds();
         if (!renderer->InRange(camera.eye, bounds)) continue;
