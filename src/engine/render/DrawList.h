@@ -39,6 +39,8 @@ public:
     void Gather(const Viewpoint& view, LayerMask layers);
     void Reset(const Viewpoint& view);
     const Viewpoint& View() const { return view_; }
+    /// What has been added so far.
+    const std::vector<Item>& Items() const { return items_; }
 
     /// Each submesh with its material from the renderer.
     void Add(const Renderer& renderer, const Mesh& mesh, const Mat4& matrix);

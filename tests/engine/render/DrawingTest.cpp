@@ -85,6 +85,46 @@ TEST_F(Drawing, ARedBoxAtPlusXIsOnTheRightLitAndCastsItsShadow) {
     EXPECT_NEAR(Brightness(SeenAt({5, 0, 0})), bare, 0.01f);
 }
 
+TEST_F(Drawing, TheShadowsOfStillThingsAreKeptAndFollowWhatMovesOrGoes) {
+    sun.shadows = LightShadows::Hard;
+    const float bare = Brightness(SeenAt({5, 0, 0}));
+    MeshRenderer& box = Box({3, 2, 0}, Material::Lit(kRed.Shaded(0.7f)));
+    MeshRenderer& car = Box({0, 0.5f, 6}, Material::Lit(kBlue));
+    auto mesh = std::make_shared<Mesh>(*MeshTools::Cube());
+    mesh->influences.resize(24, {.bones = {0, 0, 0, 0}});
+    mesh->bindPoses = {Mat4(1.f)};
+    auto& skin = Place<SkinnedMeshRenderer>({-8, 0, 10}, mesh, Material::Lit(kGreen));
+    skin.bones = {SceneObject::Create("bone").transform()};
+    const auto shadowCalls = [this] { return Graphics::Capture(), Graphics::LastFrame().shadowDrawCalls; };
+    for (int frame = 0; frame < 40; ++frame) {
+        car.transform().SetPosition({-4.f + 0.1f * float(frame), 0.5f, 6});
+        skin.bones[0]->SetPosition({-8, 1.f + 0.01f * float(frame), 10});
+        shadowCalls();
+    }
+    EXPECT_EQ(shadowCalls(), 2) << "only the moving box and the skin whose bone moves are drawn again";
+    EXPECT_LT(Brightness(SeenAt({5, 0, 0})), bare * 0.75f);
+    EXPECT_LT(Brightness(SeenAt({0.9f, 0, 6})), bare * 0.75f) << "the moving box casts where it is now";
+
+    // The first frame after the sun's jump is drawn straight into the frame's map, the next through the still one.
+    for (float heading : {-90.f, 90.f}) {
+        sun.transform().SetEulerAngles({45, heading, 0});
+        for (int frame = 0; frame < 2; ++frame) {
+            Graphics::Capture();
+            EXPECT_EQ(Brightness(SeenAt({1, 0, 0})) < bare * 0.75f, heading < 0.f) << heading << " " << frame;
+            EXPECT_EQ(Brightness(SeenAt({5, 0, 0})) < bare * 0.75f, heading > 0.f) << heading << " " << frame;
+        }
+    }
+
+    box.transform().SetPosition({-3, 2, 0});
+    Graphics::Capture();
+    EXPECT_NEAR(Brightness(SeenAt({5, 0, 0})), bare, 0.02f) << "no shadow is left where the box stood";
+    EXPECT_LT(Brightness(SeenAt({-1, 0, 0})), bare * 0.75f);
+
+    box.SetEnabled(false);
+    Graphics::Capture();
+    EXPECT_NEAR(Brightness(SeenAt({-1, 0, 0})), bare, 0.02f);
+}
+
 TEST_F(Drawing, EqualThingsShareACallAndWhatIsOutOfViewCostsNone) {
     const int before = DrawCalls(), triangles = Graphics::LastFrame().triangles;
     const MaterialPtr shared = Material::Unlit();

@@ -56,6 +56,15 @@ void Target::BindTexture(int unit) const {
     glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
+void Target::CopyDepth(const Target& from, Int2 corner) const {
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(corner.x, corner.y, corner.x + size_.x, corner.y + size_.y, 0, 0, size_.x, size_.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Use();
+}
+
 Image Target::Read() const {
     Use();
     Image image(size_.x, size_.y);

@@ -19,6 +19,8 @@ public:
     /// Binds the framebuffer and sets the viewport.
     void Use() const;
     void BindTexture(int unit) const;
+    /// Copies the depths of a part of `from` as large as this one, from `corner` on, and leaves this one in use.
+    void CopyDepth(const Target& from, Int2 corner) const;
     Image Read() const;
 
 private:
