@@ -32,6 +32,10 @@ const Stats& LastFrame();
 void SetDrawing(bool drawing);
 bool IsDrawing();
 
+/// Deletes the compiled shaders, to be compiled again as they are next drawn. Changed settings draw with variants of
+/// their own, and a software renderer keeps about a megabyte for each of the old ones.
+void ForgetShaders();
+
 /// Sends the mesh to the graphics card now rather than when it is first drawn, so that a drawn-only one leaves our
 /// memory at once even if it is never in view. Nothing without a window.
 void Upload(const Mesh& mesh);
