@@ -325,6 +325,21 @@ TEST_F(Drawing, ANewSceneCompilesItsShadersAgain) {
     EXPECT_TRUE(Mostly(Graphics::Capture().Get(int(middle.x), int(middle.y)), kRed));
 }
 
+TEST_F(Drawing, ShadersCompileAgainOnceTheCompilerIsLetGoAndWhenTheyAreForgotten) {
+    Box({0, 1, 0}, Material::Lit(kRed));
+    test::PlayFrames(1);
+    // A variant first needed after the frame that let the compiler go.
+    Box({-2, 1, 0}, Material::Lit(kGreen, 0.3f));
+    test::PlayFrames(1);
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+
+    Graphics::ForgetShaders();
+    test::PlayFrames(1);
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+}
+
 TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     camera.background = Background::Color;
     ground.SetEnabled(false);
