@@ -32,8 +32,13 @@ void MarkRows(int first, int count) {
     changedRows = {std::min(changedRows.x, first), std::max(changedRows.y, first + count)};
 }
 
+/// Rows are kept only as far down as a shelf reaches: most screens fill a small part of the atlas.
+void KeepRows(int rows) {
+    pixels.resize(std::max(pixels.size(), std::size_t(rows) * kSide), 0);
+}
+
 void Reset() {
-    pixels.assign(std::size_t(kSide) * kSide, 0);
+    pixels.assign(std::size_t(kSolidSide) * kSide, 0);
     for (int y = 0; y < kSolidSide; ++y) std::fill_n(&pixels[std::size_t(y) * kSide], kSolidSide, 255);
     shelves = {{0, kSolidSide, kSolidSide}};
     tiles.clear();
@@ -51,6 +56,7 @@ Int2 Reserve(Int2 size) {
         ++generation;
     }
     shelves.push_back({shelves.back().y + shelves.back().height, size.y, size.x});
+    KeepRows(shelves.back().y + size.y);
     return {0, shelves.back().y};
 }
 
@@ -128,8 +134,15 @@ const std::uint8_t* Pixels() {
     return pixels.data();
 }
 
+int Rows() {
+    if (pixels.empty()) Reset();
+    return int(pixels.size() / kSide);
+}
+
 Int2 TakeChangedRows() {
-    return std::exchange(changedRows, {kSide, 0});
+    // Rows marked before a start-over may lie beyond those kept since.
+    const Int2 rows = std::exchange(changedRows, {kSide, 0});
+    return {rows.x, std::min(rows.y, Rows())};
 }
 
 }  // namespace engine::ui::Atlas

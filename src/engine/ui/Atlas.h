@@ -28,7 +28,9 @@ Tile Corner(EdgeStyle style);
 
 /// Changes when it starts over.
 unsigned Generation();
+/// The rows from the bottom that hold anything, `Rows()` of `kSide` pixels; the rest of the atlas is empty.
 const std::uint8_t* Pixels();
+int Rows();
 /// The first row written since the last call and one past the last.
 Int2 TakeChangedRows();
 

@@ -67,7 +67,9 @@ private:
         glGenTextures(1, &atlas_);
         BindAtlas();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Atlas::kSide, Atlas::kSide, 0, GL_RED, GL_UNSIGNED_BYTE, Atlas::Pixels());
+        // Only the rows in use are sent: with a software renderer the rest then never takes up memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Atlas::kSide, Atlas::kSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Atlas::kSide, Atlas::Rows(), GL_RED, GL_UNSIGNED_BYTE, Atlas::Pixels());
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }

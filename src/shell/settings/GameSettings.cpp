@@ -47,6 +47,8 @@ void GameSettings::SavePrefs() {
 
 void GameSettings::Apply() {
     SavePrefs();
+    // The last settings' shaders would otherwise stay compiled beside the new ones until the next scene.
+    Graphics::ForgetShaders();
     OnApplySettings();
 }
 

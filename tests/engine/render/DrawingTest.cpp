@@ -327,7 +327,12 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     ball->drawnOnly = true;
     Graphics::Upload(*ball);
     EXPECT_TRUE(ball->positions.empty()) << "sent before it is ever in view";
-    Place<MeshRenderer>({-2, 1, 4}, ball, Material::Unlit(kGreen));
+    const auto green = std::make_shared<Texture>(Image(2, 2, kGreen), Sampling{.filter = Filter::Nearest});
+    Graphics::Upload(*green);
+    EXPECT_TRUE(green->Pixels().pixels.empty()) << "sent before it is ever in view";
+    const MaterialPtr greenPaint = Material::Unlit();
+    greenPaint->SetTexture("_MainTex", green);
+    Place<MeshRenderer>({-2, 1, 4}, ball, greenPaint);
 
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
     EXPECT_TRUE(red->Pixels().pixels.empty());
@@ -363,6 +368,21 @@ TEST_F(Drawing, ANewSceneCompilesItsShadersAgain) {
     Scenes::Load("Again");
     test::PlayFrames(1);
     EXPECT_TRUE(Mostly(Graphics::Capture().Get(int(middle.x), int(middle.y)), kRed));
+}
+
+TEST_F(Drawing, ShadersCompileAgainOnceTheCompilerIsLetGoAndWhenTheyAreForgotten) {
+    Box({0, 1, 0}, Material::Lit(kRed));
+    test::PlayFrames(1);
+    // A variant first needed after the frame that let the compiler go.
+    Box({-2, 1, 0}, Material::Lit(kGreen, 0.3f));
+    test::PlayFrames(1);
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+
+    Graphics::ForgetShaders();
+    test::PlayFrames(1);
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
 }
 
 TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {

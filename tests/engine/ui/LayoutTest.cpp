@@ -3,6 +3,7 @@
 #include "Widgets.h"
 #include "engine/core/Tween.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,33 @@ TEST(UiText, SignsAndIconsAreRasterisedWithoutAWindow) {
     EXPECT_EQ(RasterizeText("117", Font::Bold, 100).width, RasterizeText("408", Font::Bold, 100).width);
     EXPECT_EQ(RasterizeIcon("circle", 48).At(24, 24), 255);
     EXPECT_THROW(RasterizeIcon("no_such_icon", 48), std::invalid_argument);
+}
+
+TEST(UiAtlas, KeepsOnlyTheRowsInUseAndStartsOverWithinThem) {
+    const auto inked = [](const Atlas::Tile& tile) {
+        const Int2 corner(tile.uv.Min() * float(Atlas::kSide)), size(tile.uv.Size() * float(Atlas::kSide));
+        int covered = 0;
+        for (int y = corner.y; y < corner.y + size.y; ++y)
+            for (int x = corner.x; x < corner.x + size.x; ++x) covered += Atlas::Pixels()[y * Atlas::kSide + x] > 0;
+        return covered;
+    };
+    EXPECT_GT(inked(Atlas::Letter(Font::Bold, U'W', 40)), 100);
+    EXPECT_LT(Atlas::Rows(), Atlas::kSide / 8) << "a few letters take a few rows";
+
+    // Letters of ever larger sizes fill the atlas until it starts over, before the rows they changed are sent: those
+    // still to be sent lie within the rows kept.
+    const unsigned first = Atlas::Generation();
+    Atlas::Tile last;
+    for (float size = 41.f; Atlas::Generation() == first; size += 1.f) {
+        ASSERT_LT(size, 400.f) << "never started over";
+        last = Atlas::Letter(Font::Black, U'M', size);
+    }
+    const Int2 changed = Atlas::TakeChangedRows();
+    EXPECT_EQ(changed.x, 0);
+    EXPECT_LE(changed.y, Atlas::Rows());
+    EXPECT_GT(inked(last), 100) << "the letter that started it over is there";
+    EXPECT_LT(Atlas::Rows(), Atlas::kSide / 2);
+    EXPECT_GT(inked(Atlas::Letter(Font::Bold, U'W', 40)), 100) << "and one made before is made again";
 }
 
 TEST(UiPainter, PaintsOnlyAfterAChangeAndKeepsInsideMasks) {

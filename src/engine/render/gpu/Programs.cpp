@@ -83,6 +83,7 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
     std::array<GLuint, 2> stages{};
     glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
     for (GLuint stage : stages) glDetachShader(program, stage);
+    device.compiled = true;
     return program;
 }
 
