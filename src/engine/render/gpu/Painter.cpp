@@ -140,8 +140,8 @@ void Painter::Draw(const std::vector<Batch>& batches, Sides sides) {
     }
 }
 
-void Painter::Fill(const Material& material) {
-    programs_.For(material, nullptr, {}, "screen.vert").Use(material, nullptr);
+void Painter::Fill(const Material& material, Keywords keywords) {
+    programs_.For(material, nullptr, keywords, "screen.vert").Use(material, nullptr);
     SetEnabled(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(GL_FALSE);
     for (GLenum capability : {GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL}) glDisable(capability);

@@ -22,7 +22,7 @@ public:
     void DrawBlended() { Draw(blended_, Sides::Both); }
 
     /// Runs the material's shader on every pixel, or with its depth test on those that nothing covers.
-    void Fill(const Material& material);
+    void Fill(const Material& material, Keywords keywords = {});
 
     void ForgetPrograms() { programs_.Forget(); }
 
