@@ -20,6 +20,13 @@ float Haze(float distance) {
 
 // An opaque pixel has no use for its alpha, so there it tells the bloom how much the pixel shines.
 void Output(vec3 light, float alpha) {
+#ifdef DIRECT_OUTPUT
+    // Straight to the picture: no exposure, no tonemapping, and nothing blooms.
+#if !defined(BLEND_ALPHA) && !defined(BLEND_ADDITIVE)
+    alpha = 1.0;
+#endif
+    oColor = vec4(sqrt(light), clamp(alpha, 0.0, 1.0));
+#else
     const float kKnee = 0.6;
 #if !defined(BLEND_ALPHA) && !defined(BLEND_ADDITIVE)
     alpha = max(light.r, max(light.g, light.b)) * uBloomScale + uBloomBias;
@@ -27,6 +34,7 @@ void Output(vec3 light, float alpha) {
     light *= uExposure;
     vec3 over = max(light - kKnee, 0.0);
     oColor = vec4(sqrt(light - over + over / (1.0 + over * uShoulder)), clamp(alpha, 0.0, 1.0));
+#endif
 }
 
 void OutputThroughHaze(vec3 light, float alpha, vec3 direction, float distance) {

@@ -181,6 +181,44 @@ TEST_F(Drawing, BatchingAndLevelsOfDetailKeepThePicture) {
     EXPECT_TRUE(Mostly(SeenAt({2, 1, 0}), kBlue));
 }
 
+TEST_F(Drawing, TwoSidedThingsShowTheirBacksButNeverOverTheirFronts) {
+    const MaterialPtr oneSided = Material::Unlit(kRed), twoSided = Material::Unlit(kGreen);
+    twoSided->cull = Cull::None;
+    const auto quad = [](float yaw, float mirror, MaterialPtr material) -> MeshRenderer& {
+        MeshRenderer& shown = Place<MeshRenderer>({0, 1.5f, 0}, MeshTools::Quad(), std::move(material));
+        shown.transform().SetLocalEulerAngles({0, yaw, 0});
+        shown.transform().SetLocalScale({2 * mirror, 2, 1});
+        return shown;
+    };
+    std::vector<bool> shown;
+    for (float yaw : {0.f, 180.f}) {
+        MeshRenderer& red = quad(yaw, 1.f, oneSided);
+        shown.push_back(Mostly(SeenAt({0, 1.5f, 0}), kRed));
+        red.SetEnabled(false);
+    }
+    EXPECT_NE(shown[0], shown[1]) << "one side only";
+    for (float yaw : {0.f, 180.f})
+        for (float mirror : {1.f, -1.f}) {
+            MeshRenderer& green = quad(yaw, mirror, twoSided);
+            EXPECT_TRUE(Mostly(SeenAt({0, 1.5f, 0}), kGreen)) << yaw << " degrees, mirrored " << (mirror < 0);
+            green.SetEnabled(false);
+        }
+
+    // The inside of a lit box is shaded as if the light came the other way: it must stay behind the outside.
+    const Vec3 face(2.5f, 1, 0);
+    const Color bare = SeenAt(face);
+    MeshRenderer& plain = Box({3, 1, 0}, Material::Lit(kRed.Shaded(0.7f)));
+    const Color outside = SeenAt(face);
+    ASSERT_FALSE(Mostly(bare, kRed));
+    plain.SetEnabled(false);
+    const MaterialPtr lining = Material::Lit(kRed.Shaded(0.7f));
+    lining->cull = Cull::None;
+    Box({3, 1, 0}, lining);
+    const Color seen = SeenAt(face);
+    EXPECT_NEAR(seen.r, outside.r, 0.01f);
+    EXPECT_NEAR(seen.g, outside.g, 0.01f);
+}
+
 TEST_F(Drawing, ASkinFollowsItsBonesEvenWhenOneIsScaledToNothing) {
     auto mesh = std::make_shared<Mesh>(*MeshTools::Cube());
     MeshTools::Append(*mesh, *MeshTools::Cube(), Mat4(1.f));
@@ -393,6 +431,9 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     PostVolume& volume = Place<PostVolume>(kZero);
     const Vec3 besideTheLamp(4.f, 3, 0);
     EXPECT_EQ(SeenAt(besideTheLamp).r, 0.f);
+    const Color direct = SeenAt({-3, 3, 0});
+    EXPECT_NEAR(direct.r, 0.6f, 0.02f) << "drawn straight to the screen, a colour comes out as it went in";
+    EXPECT_NEAR(direct.g, 0.3f, 0.02f);
 
     camera.renderPostProcessing = true;
     const float bloom = SeenAt(besideTheLamp).r;

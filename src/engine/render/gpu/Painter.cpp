@@ -20,6 +20,10 @@ float SortingDistance(const DrawList::Item& item, const Viewpoint& view) {
     return std::round(Dot(item.bounds.Center() - view.eye, view.forward) * 50.f);
 }
 
+bool DrawnInTwo(const Material& material) {
+    return material.cull == Cull::None && !material.keywords.Has("_ALPHATEST");
+}
+
 auto Identity(const DrawList::Item& item) {
     return std::tuple(item.material, item.mesh, item.range.firstIndex, item.range.indexCount, item.overrides);
 }
@@ -78,15 +82,26 @@ void Painter::Prepare(DrawList& list, Keywords keywords, const LocalLights* ligh
     Group(blended, blended_);
     std::ranges::sort(opaque_, {},
                       [](const Batch& b) { return std::pair(b.nearest.item->material->order, b.nearest.distance); });
+    backs_.clear();
+    if (!shadowPass_)
+        std::ranges::copy_if(opaque_, std::back_inserter(backs_),
+                             [](const Batch& b) { return DrawnInTwo(*b.nearest.item->material); });
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 }
 
-void Painter::SetState(const Material& material, bool mirrored) {
+void Painter::DrawOpaque() {
+    if (shadowPass_) return Draw(opaque_, Sides::Both);
+    Draw(opaque_, Sides::Front);
+    Draw(backs_, Sides::Back);
+}
+
+void Painter::SetState(const Material& material, bool mirrored, Sides sides) {
     SetEnabled(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(material.blend == Blend::Opaque);
-    SetEnabled(GL_CULL_FACE, material.cull != Cull::None);
-    glCullFace(material.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    const bool split = sides != Sides::Both && DrawnInTwo(material);
+    SetEnabled(GL_CULL_FACE, material.cull != Cull::None || split);
+    glCullFace(material.cull == Cull::Front || (split && sides == Sides::Back) ? GL_FRONT : GL_BACK);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     SetEnabled(GL_POLYGON_OFFSET_FILL, material.decal || shadowPass_);
     shadowPass_ ? glPolygonOffset(1.5f, 2.f) : glPolygonOffset(-1.f, -4.f);
@@ -98,7 +113,7 @@ void Painter::SetState(const Material& material, bool mirrored) {
     glBlendEquation(material.blend == Blend::Lighten ? GL_MAX : GL_FUNC_ADD);
 }
 
-void Painter::Draw(const std::vector<Batch>& batches) {
+void Painter::Draw(const std::vector<Batch>& batches, Sides sides) {
     int flushedAt = device.stats.triangles;
     for (const Batch& batch : batches) {
         const DrawList::Item& item = *batch.nearest.item;
@@ -116,7 +131,7 @@ void Painter::Draw(const std::vector<Batch>& batches) {
         program.Use(material, item.overrides);
         if (program.LocalLightsLocation() >= 0)
             glUniform4fv(program.LocalLightsLocation(), sizeof lights / sizeof(Vec4), &lights[0].place.x);
-        SetState(material, batch.nearest.mirrored);
+        SetState(material, batch.nearest.mirrored, sides);
         MeshBuffers::Of(*item.mesh).Draw(item.range, instanceBuffer_, batch.first, batch.count);
         if (device.software && device.stats.triangles - flushedAt >= kTrianglesPerFlush) {
             flushedAt = device.stats.triangles;
@@ -125,8 +140,8 @@ void Painter::Draw(const std::vector<Batch>& batches) {
     }
 }
 
-void Painter::Fill(const Material& material) {
-    programs_.For(material, nullptr, {}, "screen.vert").Use(material, nullptr);
+void Painter::Fill(const Material& material, Keywords keywords) {
+    programs_.For(material, nullptr, keywords, "screen.vert").Use(material, nullptr);
     SetEnabled(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(GL_FALSE);
     for (GLenum capability : {GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL}) glDisable(capability);

@@ -18,11 +18,11 @@ public:
 
     /// Sorts and groups the list for the two calls below. `keywords` go to every shader; `lights` may be null.
     void Prepare(DrawList& list, Keywords keywords = {}, const LocalLights* lights = nullptr);
-    void DrawOpaque() { Draw(opaque_); }
-    void DrawBlended() { Draw(blended_); }
+    void DrawOpaque();
+    void DrawBlended() { Draw(blended_, Sides::Both); }
 
     /// Runs the material's shader on every pixel, or with its depth test on those that nothing covers.
-    void Fill(const Material& material);
+    void Fill(const Material& material, Keywords keywords = {});
 
     void ForgetPrograms() { programs_.Forget(); }
 
@@ -39,10 +39,14 @@ private:
         Bounds bounds;
     };
 
+    /// Which faces of a two-sided material a draw keeps. A software renderer shades every pixel that passes the depth
+    /// test, so the backs of two-sided things go after everything else, when most of them are already hidden.
+    enum class Sides { Both, Front, Back };
+
     static bool Alike(const Entry& a, const Entry& b);
     void Group(std::span<const Entry> entries, std::vector<Batch>& batches);
-    void Draw(const std::vector<Batch>& batches);
-    void SetState(const Material& material, bool mirrored);
+    void Draw(const std::vector<Batch>& batches, Sides sides);
+    void SetState(const Material& material, bool mirrored, Sides sides);
 
     Programs programs_;
     Buffer viewBuffer_, instanceBuffer_;
@@ -54,7 +58,7 @@ private:
     bool shadowPass_ = false;
     std::vector<Entry> entries_;
     std::vector<Instance> instances_;
-    std::vector<Batch> opaque_, blended_;
+    std::vector<Batch> opaque_, blended_, backs_;
 };
 
 }  // namespace engine::gl

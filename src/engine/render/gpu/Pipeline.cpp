@@ -87,7 +87,11 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     const Viewpoint view = ViewpointOf(camera, uniforms.viewProjection);
     PostChain::SetUniforms(volume, uniforms);
     begin("light");
-    const Keywords keywords = PrepareLight(camera, view, sun, uniforms);
+    Keywords keywords = PrepareLight(camera, view, sun, uniforms);
+    // Without a volume nothing is exposed, tonemapped or bloomed, and the shaders can say so once.
+    Keywords direct;
+    direct.Set("DIRECT_OUTPUT", !volume);
+    keywords.Add(direct);
     begin("gather");
 
     list_.Gather(view, camera.cullingMask);
@@ -110,7 +114,7 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     begin("opaque");
     painter_.DrawOpaque();
     begin("sky");
-    if (camera.background == Background::Sky) DrawSky(camera, sun);
+    if (camera.background == Background::Sky) DrawSky(camera, sun, direct);
     begin("blended");
     painter_.DrawBlended();
     if (!indirect) return;
@@ -156,7 +160,7 @@ void Pipeline::AddGizmos(const Camera& camera) {
     }
 }
 
-void Pipeline::DrawSky(const Camera& camera, const Light* sun) {
+void Pipeline::DrawSky(const Camera& camera, const Light* sun, Keywords keywords) {
     const Environment::Settings& air = Environment::Current();
     const Viewpoint& view = list_.View();
     const float halfHeight = std::tan(camera.fieldOfView * 0.5f * kDegToRad);
@@ -175,7 +179,7 @@ void Pipeline::DrawSky(const Camera& camera, const Light* sun) {
     sky_.SetVector("_Clouds", Vec4(air.cloudOffset, air.cloudCover, 0.f));
     sky_.SetTexture("_NoiseTex", Texture::Noise());
     sky_.keywords.Set("NIGHT_SKY", air.stars > 0.f);
-    painter_.Fill(sky_);
+    painter_.Fill(sky_, keywords);
 }
 
 }  // namespace engine::gl

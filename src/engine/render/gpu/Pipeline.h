@@ -22,7 +22,7 @@ public:
 private:
     Keywords PrepareLight(const Camera& camera, const Viewpoint& view, const Light* sun, ViewUniforms& uniforms);
     void AddGizmos(const Camera& camera);
-    void DrawSky(const Camera& camera, const Light* sun);
+    void DrawSky(const Camera& camera, const Light* sun, Keywords keywords);
 
     Painter painter_;
     DrawList list_;
