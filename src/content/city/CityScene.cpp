@@ -17,7 +17,6 @@
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Graphics.h"
 
 namespace content {
 
@@ -84,8 +83,6 @@ void AddTown() {
     town.Add<TownRenderer>().Build(GatherScenery(layout), materials);
     if (TownBuildHooks::beforeWaiting) TownBuildHooks::beforeWaiting();
     materials.SetSurfaces(surfaces.get());
-    // Its 13 MB of pixels would otherwise stay until the first frame, while the rest of the city is built.
-    Graphics::Upload(*surfaces.get());
 }
 
 }  // namespace content

@@ -212,10 +212,6 @@ void Upload(const Mesh& mesh) {
     if (running) gl::MeshBuffers::Of(mesh);
 }
 
-void Upload(const Texture& texture) {
-    if (running) gl::Bind(texture, gl::kScratchUnit);
-}
-
 bool Available() {
     return running != nullptr;
 }

@@ -8,7 +8,6 @@ namespace engine {
 
 class Camera;
 class Mesh;
-class Texture;
 
 /// The renderer as a whole. It starts with the window.
 namespace Graphics {
@@ -40,8 +39,6 @@ void ForgetShaders();
 /// Sends the mesh to the graphics card now rather than when it is first drawn, so that a drawn-only one leaves our
 /// memory at once even if it is never in view. Nothing without a window.
 void Upload(const Mesh& mesh);
-/// The same for a texture, whose pixels then leave our memory before the rest of a scene is built.
-void Upload(const Texture& texture);
 
 /// Draws the scene as it is now, with the overlay. Empty without a window.
 Image Capture();

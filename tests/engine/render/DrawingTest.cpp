@@ -365,12 +365,7 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     ball->drawnOnly = true;
     Graphics::Upload(*ball);
     EXPECT_TRUE(ball->positions.empty()) << "sent before it is ever in view";
-    const auto green = std::make_shared<Texture>(Image(2, 2, kGreen), Sampling{.filter = Filter::Nearest});
-    Graphics::Upload(*green);
-    EXPECT_TRUE(green->Pixels().pixels.empty()) << "sent before it is ever in view";
-    const MaterialPtr greenPaint = Material::Unlit();
-    greenPaint->SetTexture("_MainTex", green);
-    Place<MeshRenderer>({-2, 1, 4}, ball, greenPaint);
+    Place<MeshRenderer>({-2, 1, 4}, ball, Material::Unlit(kGreen));
 
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
     EXPECT_TRUE(red->Pixels().pixels.empty());
