@@ -70,7 +70,7 @@ void BuildWelcomeScreen(Widget sheet) {
     auto& welcome = screen.Add<WelcomeLoginScreen>();
     welcome.canvasGroup = screen;
     welcome.canvasGroup->SetShown(false);
-    Postcard::AddBackdrop(screen, Postcard::Picture(0));
+    Postcard::AddBackdrop(screen, 0);
     AddLogo(screen, 120).Pin(kCenter, {0, 176});
 
     const Widget card = screen.Menu("content").Card("card").Width(440).Pin(kBottom, {0, 40});
@@ -108,7 +108,7 @@ void BuildConflictScreen(Widget sheet) {
     auto& conflict = holder.Add<ConflictSaveGameUI>();
     const Widget panel = holder.Group("panel").Fill().Hidden();
     conflict.panel = panel;
-    Postcard::AddBackdrop(panel, Postcard::Picture(0));
+    Postcard::AddBackdrop(panel, 0);
     panel.Panel("veil", Colors().page.WithAlpha(0.8f)).Fill();
 
     const Widget column = panel.Menu("content").Column("choice", 8).Align(kTop).Stretch(false);

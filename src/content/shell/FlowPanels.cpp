@@ -50,7 +50,7 @@ void AddPassingTaxi(Widget splash) {
 
 void BuildSplash() {
     const Widget splash = Widget::Canvas("Splash");
-    Postcard::AddBackdrop(splash, Postcard::Picture(0));
+    Postcard::AddBackdrop(splash, 0);
     AddPassingTaxi(splash);
 
     const Widget logo = AddLogo(splash, 120).Pin(kCenter, {0, 176});

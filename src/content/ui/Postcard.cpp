@@ -6,6 +6,8 @@
 #include "engine/data/DataFile.h"
 #include "engine/math/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using namespace art;
@@ -259,11 +261,40 @@ std::shared_ptr<Texture> Taxi() {
     return std::make_shared<Texture>(PaintTaxi(), Sampling{Wrap::Clamp});
 }
 
-Widget AddBackdrop(Widget screen, std::shared_ptr<Texture> picture) {
+namespace {
+
+/// Holds its view only while it can be seen. Some screens stay built, and hidden, for the whole game (the consent,
+/// welcome and conflict screens), and the graphics card's copy of the view would stay with them.
+class HeldView final : public Component {
+public:
+    int view = 0;
+
+private:
+    void OnCreate() override { image_ = object().Get<ui::RawImage>(); }
+    void LateUpdate() override { Hold(Seen()); }
+    void OnDisable() override { Hold(false); }
+
+    bool Seen() const {
+        for (Ref<Transform> at = transform(); at; at = at->Parent())
+            if (const Ref<ui::CanvasGroup> group = at->object().Get<ui::CanvasGroup>(); group && group->Alpha() <= 0.f)
+                return false;
+        return true;
+    }
+    void Hold(bool hold) {
+        if (image_ && hold != (image_->GetTexture() != nullptr)) image_->SetTexture(hold ? Picture(view) : nullptr);
+    }
+
+    Ref<ui::RawImage> image_;
+};
+
+}  // namespace
+
+Widget AddBackdrop(Widget screen, std::optional<int> view) {
     screen.Panel("ground", Views().front().ink).Fill().Blocking();
     // Far wider than any screen, so that the height decides the picture's size.
-    const Widget backdrop = screen.Picture("backdrop", std::move(picture)).Fill({-2 * kWidth, 0});
+    const Widget backdrop = screen.Picture("backdrop").Fill({-2 * kWidth, 0});
     backdrop.As<ui::Image>().SetPreserveAspect(true);
+    if (view) backdrop.Add<HeldView>().view = *view;
     return backdrop;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "content/ui/Widget.h"
 
@@ -15,7 +16,8 @@ std::shared_ptr<engine::Texture> Picture(int index);
 /// A taxi from the side, heading right with its lights on, in the colours of the first view.
 std::shared_ptr<engine::Texture> Taxi();
 
-/// An image as tall as the screen and cut off at its sides. It shows `picture`, or whichever it is given later.
-Widget AddBackdrop(Widget screen, std::shared_ptr<engine::Texture> picture = {});
+/// An image as tall as the screen and cut off at its sides. It shows the picture of `view` while it can be seen, or
+/// without one whichever it is given.
+Widget AddBackdrop(Widget screen, std::optional<int> view = {});
 
 }  // namespace content::Postcard

@@ -208,7 +208,7 @@ void BuildConsent() {
     const Widget canvas = Widget::Canvas("Consent", kRootCanvasOrder + 2);
     Scenes::MakePersistent(canvas.object());
     const Widget screen = canvas.Modal("consent", 640.f);
-    Postcard::AddBackdrop(screen, Postcard::Picture(0));
+    Postcard::AddBackdrop(screen, 0);
     screen.Panel("veil", Colors().page.WithAlpha(0.55f)).Fill();
     screen.Child("panel").object().transform().SetAsLastSibling();
     auto& consent = screen.Add<PrivacyPoliceInterface>();

@@ -44,6 +44,8 @@ const Shape& Graphic::ShapeAt(float scale) {
 
 void Graphic::Reshape() {
     builtScale_ = 0.f;
+    // A graphic that is not drawn again (a hidden one) would keep its old texture alive.
+    shape_.texture.reset();
     Stage::Repaint();
 }
 

@@ -449,6 +449,16 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     EXPECT_NEAR(grey.r, 0.41f, 0.04f);
     EXPECT_NEAR(grey.r, grey.g, 0.02f);
     EXPECT_EQ(Graphics::Capture().width, 320);
+    // Passes that were turned off, and let go of their pictures, make them anew when they come back on.
+    Quality::SetLevel(2);
+    volume.bloom.active = true;
+    EXPECT_GT(SeenAt(besideTheLamp).r, 0.03f);
+    Quality::SetLevel(0);
+    volume.bloom.active = false;
+    EXPECT_LT(SeenAt(besideTheLamp).r, 0.01f);
+    Quality::SetLevel(2);
+    volume.bloom.active = true;
+    EXPECT_GT(SeenAt(besideTheLamp).r, 0.03f);
 }
 
 TEST_F(Drawing, MipmappedTexturesKeepTheirColourHoweverTheirLevelsAreRead) {

@@ -76,9 +76,19 @@ const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& pic
         finish_.SetFloat("_BloomIntensity", volume->bloom.intensity);
     }
     finish_.SetTexture("_BloomTex", bloom ? blurred_ : nullptr);
+    // The pictures of a pass that is off go, as the settings that turned it off may stay for the whole game.
+    if (!bloom) {
+        for (Material* material : {&gather_, &blur_}) material->SetTexture("_MainTex", nullptr);
+        shine_ = halfBlurred_ = blurred_ = nullptr;
+    }
     // Steps must be smoothed before they are enlarged; at full size the last pass does it on the way.
     const bool smoothFirst = antiAliasing && picture->Size() != outputSize;
-    if (smoothFirst) Pass(painter, smooth_, picture, pixel, smoothed_, picture->Size());
+    if (smoothFirst) {
+        Pass(painter, smooth_, picture, pixel, smoothed_, picture->Size());
+    } else {
+        smooth_.SetTexture("_MainTex", nullptr);
+        smoothed_ = nullptr;
+    }
     finish_.SetTexture("_MainTex", smoothFirst ? smoothed_ : picture);
     finish_.SetVector("_Step", Vec4(pixel, 0.f, 0.f));
     finish_.keywords.Set("SMOOTH_EDGES", antiAliasing && !smoothFirst);
