@@ -20,19 +20,17 @@ namespace {
 constexpr float kDrawDistance = 220.f, kLoadDrawDistance = 70.f;
 constexpr int kCarsOnDirtRoads = 4;
 
-// Metres: between the rack's two bars, along the car, and the longest load.
-constexpr float kBarSpacing = 0.7f, kLoadLength = 1.9f;
-
 /// What a car may carry on its roof, standing on the origin with the rack's feet.
 std::vector<MeshPtr> RoofLoads() {
     art::MeshBuilder mesh;
     const auto rack = [&] {
         mesh.pen.color = Color::Hex(0x26282c);
-        for (const float z : {-kBarSpacing / 2, kBarSpacing / 2}) mesh.Box({0, 0.04f, z}, {1.05f, 0.08f, 0.05f});
+        for (const float z : {-kRackBarSpacing / 2, kRackBarSpacing / 2})
+            mesh.Box({0, 0.04f, z}, {1.05f, 0.08f, 0.05f});
     };
     rack();
     mesh.pen.color = Color::Hex(0xf6c22c);
-    mesh.Ellipsoid({0.1f, 0.12f, 0}, {0.28f, 0.04f, kLoadLength / 2}, 8, 4);
+    mesh.Ellipsoid({0.1f, 0.12f, 0}, {0.28f, 0.04f, kRoofLoadLength / 2}, 8, 4);
     const MeshPtr surfboard = mesh.Build();
     rack();
     mesh.pen.color = Color::Hex(0x8a4a2c);
@@ -43,9 +41,7 @@ std::vector<MeshPtr> RoofLoads() {
 }
 
 Template TrafficCar(const TrafficModel& model, const std::vector<MeshPtr>& loads, const MaterialPtr& loadMaterial) {
-    // Found once for each model rather than for every car that comes into the streets: it reads the whole body.
-    const std::optional<Vec3> roof = RoofLoadPlace(*model.levels.front(), kBarSpacing, kLoadLength);
-    return {model.name, [&model, loads, loadMaterial, roof](SceneObject& root) {
+    return {model.name, [&model, loads, loadMaterial, roof = model.roofLoad](SceneObject& root) {
                 root.SetLayer(Layers::kTraffic);
                 const auto levels = AddTrafficModel(root, model, kWhite, kDrawDistance);
                 auto& paint = root.Add<AutoColorTrafficCar>();

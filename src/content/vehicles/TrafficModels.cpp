@@ -18,11 +18,14 @@ constexpr float kNearUntil = 24.f, kMiddleUntil = 70.f;
 TrafficModel MakeTrafficModel(const VehicleDesign& design) {
     const ChassisLayout& chassis = design.chassis;
     const auto level = [&](art::Detail detail) { return PlainVehicleMesh(design.shape, detail); };
-    return {design.name,
-            {chassis.width, chassis.height, chassis.length},
-            chassis.frontAxle - chassis.rearAxle,
-            design.trafficShare,
-            {level(art::Detail::Near), level(art::Detail::Middle), level(art::Detail::Far)}};
+    TrafficModel model{design.name,
+                       {chassis.width, chassis.height, chassis.length},
+                       chassis.frontAxle - chassis.rearAxle,
+                       design.trafficShare,
+                       {level(art::Detail::Near), level(art::Detail::Middle), level(art::Detail::Far)}};
+    model.roofLoad = RoofLoadPlace(*model.levels.front(), kRackBarSpacing, kRoofLoadLength);
+    for (const MeshPtr& mesh : model.levels) mesh->drawnOnly = true;
+    return model;
 }
 
 }  // namespace

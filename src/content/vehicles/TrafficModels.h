@@ -22,9 +22,16 @@ struct TrafficModel {
     std::string name;
     engine::Vec3 size;
     float wheelbase = 0;
-    float share = 1;                        ///< how common it is in the street, relative to the others
-    std::array<engine::MeshPtr, 3> levels;  ///< nearest first: about 1,200, 300 and 80 triangles
+    float share = 1;  ///< how common it is in the street, relative to the others
+    /// Nearest first: about 1,200, 300 and 80 triangles. Only drawn: their streams go once the card has them.
+    std::array<engine::MeshPtr, 3> levels;
+    /// Where a rack with a load stands on the roof, found while the body could still be read; none for a roof that
+    /// carries none.
+    std::optional<engine::Vec3> roofLoad;
 };
+
+/// Metres: between a roof rack's two bars, along the car, and the longest load that it carries.
+inline constexpr float kRackBarSpacing = 0.7f, kRoofLoadLength = 1.9f;
 
 /// Made on first use.
 const std::vector<TrafficModel>& TrafficModels();

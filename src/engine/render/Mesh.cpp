@@ -74,6 +74,13 @@ void Mesh::Uploaded() const {
     self.dropped_ = true;
 }
 
+int Mesh::TriangleCount() const {
+    if (!dropped_) return int(indices.size() / 3);
+    std::uint32_t corners = 0;
+    for (const SubMesh& part : subMeshes) corners += part.indexCount;
+    return int(corners / 3);
+}
+
 const Mesh::BlendShape* Mesh::FindBlendShape(std::string_view name) const {
     for (const BlendShape& shape : blendShapes)
         if (shape.name == name) return &shape;

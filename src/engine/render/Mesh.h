@@ -51,7 +51,8 @@ public:
     /// cannot be changed once it has been drawn.
     bool drawnOnly = false;
 
-    int TriangleCount() const { return int(indices.size() / 3); }
+    /// Also for a mesh whose streams went to the graphics card.
+    int TriangleCount() const;
     /// Nothing to draw. A mesh that was only drawn is empty only if it had no triangles then.
     bool Empty() const { return !dropped_ && indices.empty(); }
     /// The shape of that name, or nothing.

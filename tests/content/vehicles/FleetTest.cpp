@@ -208,12 +208,13 @@ TEST_F(Fleet, ThePictureShowsThePaintTheRimsAndALitTailLamp) {
 }  // namespace
 
 TEST(FleetModels, RoofLoadsSitLevelOnTheRoofAndStayOverTheCar) {
-    constexpr float kSpacing = 0.7f, kLength = 1.9f;
+    constexpr float kSpacing = kRackBarSpacing, kLength = kRoofLoadLength;
     int carried = 0;
     for (const TrafficModel& model : TrafficModels()) {
         SCOPED_TRACE(model.name);
         const Mesh& body = *model.levels.front();
         const auto place = RoofLoadPlace(body, kSpacing, kLength);
+        EXPECT_EQ(model.roofLoad, place) << "found before the body goes to the graphics card";
         if (!place) continue;
         ++carried;
         for (const float bar : {-kSpacing / 2, kSpacing / 2})

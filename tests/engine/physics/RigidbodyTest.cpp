@@ -178,6 +178,36 @@ TEST(Queries, FindEveryKindOfColliderWhilePaused) {
     }
 }
 
+TEST(Queries, AMeshColliderKeepsItsTrianglesWhateverBecomesOfItsMesh) {
+    Time::SetScale(0.f);
+    struct Case {
+        const char* name;
+        float scale;
+        bool drawnOnly;
+    };
+    for (const Case& kind : {Case{"at its own size", 1.f, false}, {"scaled", 2.f, false}, {"only drawn", 1.f, true}}) {
+        SCOPED_TRACE(kind.name);
+        MeshPtr mesh = GridMesh(4, 2);
+        mesh->drawnOnly = kind.drawnOnly;
+        SceneObject& object = SceneObject::Create("Ground");
+        object.transform().SetPosition(kUp);
+        object.transform().SetLocalScale(Vec3(kind.scale));
+        MeshCollider& collider = object.Add<MeshCollider>(mesh);
+        ASSERT_TRUE(Physics::Raycast({0, 5, 0}, kDown));
+        // The graphics card takes the streams of a mesh that is only drawn, and the town lets go of its own.
+        mesh->Uploaded();
+        mesh.reset();
+        for (const Vec3 from : {Vec3(0, 5, 0), Vec3(-1.9f * kind.scale, 5, -1.9f * kind.scale)}) {
+            const auto ray = Physics::Raycast(from, kDown);
+            ASSERT_TRUE(ray);
+            EXPECT_EQ(ray->collider, &collider);
+            EXPECT_NEAR(ray->distance, 4.f, 0.001f);
+        }
+        EXPECT_FALSE(Physics::Raycast({2.1f * kind.scale, 5, 0}, kDown));
+        object.SetActive(false);
+    }
+}
+
 TEST(Queries, HonourMaskTriggersTheIgnoredObjectAndBodies) {
     BoxCollider &zone = AddBlock({0, 0, 2}, kOne), &near = AddBlock({0, 0, 4}, kOne), &far = AddBlock({0, 0, 6}, kOne);
     zone.SetTrigger(true);

@@ -363,8 +363,10 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     Place<MeshRenderer>({0, 1, 3}, cube, Material::Unlit(kBlue));
     auto ball = std::make_shared<Mesh>(*MeshTools::Sphere());
     ball->drawnOnly = true;
+    const int triangles = ball->TriangleCount();
     Graphics::Upload(*ball);
     EXPECT_TRUE(ball->positions.empty()) << "sent before it is ever in view";
+    EXPECT_EQ(ball->TriangleCount(), triangles);
     Place<MeshRenderer>({-2, 1, 4}, ball, Material::Unlit(kGreen));
 
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));

@@ -1,5 +1,9 @@
+#include <bit>
+#include <unordered_map>
+
 #include "content/city/scenery/Town.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "shell/Layers.h"
 #include "vehicle/ground/GroundEntity.h"
@@ -84,18 +88,29 @@ public:
 
     void Publish(SceneObject& root, const MaterialPtr& material) {
         for (auto& [cell, tile] : tiles_) {
-            // Only drawn: the colliders below are meshes of their own.
+            // Only drawn: the colliders below are meshes of their own. Sent to the card at once, whose copy is about
+            // half the size, since most tiles are out of sight for a long while.
             MeshPtr mesh = tile.Build();
             mesh->drawnOnly = true;
+            Graphics::Upload(*mesh);
             root.AddChild("Ground").Add<MeshRenderer>(std::move(mesh), material).shadows = ShadowCasting::Off;
         }
-        for (const auto& [kind, mesh] : colliders_) {
+        // Thousands of squares of collider, but only a handful of kinds of ground: each kind is one object.
+        std::map<std::pair<int, GroundType>, SceneObject*> kinds;
+        for (auto& [kind, collider] : colliders_) {
             const auto& [cell, layer, type] = kind;
+            const MeshPtr& mesh = collider.mesh;
+            std::exchange(collider.welded, {});
+            mesh->positions.shrink_to_fit();
+            mesh->indices.shrink_to_fit();
             mesh->Changed();
-            SceneObject& object = root.AddChild("Ground collider");
-            object.SetLayer(layer);
-            object.Add<MeshCollider>(mesh);
-            object.Add<Vantor::ObjectGroundEntity>(type);
+            SceneObject*& object = kinds[{layer, type}];
+            if (!object) {
+                object = &root.AddChild("Ground collider");
+                object->SetLayer(layer);
+                object->Add<Vantor::ObjectGroundEntity>(type);
+            }
+            object->Add<MeshCollider>(mesh);
         }
     }
 
@@ -278,11 +293,15 @@ private:
     void Emit(const Corner& a, const Corner& b, const Corner& c) {
         mesh_->Face(a.index, b.index, c.index);
         const auto collide = [&](int layer, GroundType type, float drop) {
-            MeshPtr& mesh = colliders_[{colliderCell_, layer, type}];
-            if (!mesh) mesh = std::make_shared<Mesh>();
+            ColliderMesh& collider = colliders_[{colliderCell_, layer, type}];
+            if (!collider.mesh) collider.mesh = std::make_shared<Mesh>();
+            Mesh& mesh = *collider.mesh;
             for (const Corner* corner : {&a, &b, &c}) {
-                mesh->indices.push_back(std::uint32_t(mesh->positions.size()));
-                mesh->positions.push_back(corner->position + kDown * drop);
+                // Neighbouring triangles share their corners, which are the same points to the last bit.
+                const Vec3 position = corner->position + kDown * drop;
+                const auto [at, added] = collider.welded.try_emplace(position, std::uint32_t(mesh.positions.size()));
+                if (added) mesh.positions.push_back(position);
+                mesh.indices.push_back(at->second);
             }
         };
         collide(cover_.layer, cover_.type, 0.f);
@@ -293,7 +312,18 @@ private:
     const CityLayout& layout_;
     const Land& land_;
     std::map<Scenery::Cell, CityMesh> tiles_;
-    std::map<std::tuple<Scenery::Cell, int, GroundType>, MeshPtr> colliders_;
+    struct SameBits {
+        static size_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+        size_t operator()(Vec3 v) const { return (Bits(v.x) * 73856093u) ^ (Bits(v.y) * 19349663u) ^ Bits(v.z); }
+        bool operator()(Vec3 a, Vec3 b) const {
+            return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
+        }
+    };
+    struct ColliderMesh {
+        MeshPtr mesh;
+        std::unordered_map<Vec3, std::uint32_t, SameBits, SameBits> welded;  ///< while it is laid
+    };
+    std::map<std::tuple<Scenery::Cell, int, GroundType>, ColliderMesh> colliders_;
 
     // The piece being laid.
     Cover cover_{};

@@ -90,7 +90,9 @@ void TownRenderer::Show(Square& square, Chunk& chunk) {
     const auto add = [&](SceneObject& object, art::city::CityMesh& mesh, const MaterialPtr& material, float distance,
                          ShadowCasting shadows) {
         if (mesh.Empty()) return;
+        // A square is asked for well before it is drawn: in the meantime the card's copy is the smaller.
         auto& renderer = object.Add<MeshRenderer>(DrawnOnly(mesh.Build()), material);
+        Graphics::Upload(*renderer.mesh);
         renderer.distanceBox = square.box;
         renderer.maxDistance = distance;
         renderer.shadows = shadows;

@@ -42,20 +42,34 @@ void MakeHull(Shape& shape, const std::vector<Vec3>& points) {
     static_cast<btConvexHullShape&>(*shape.geometry).recalcLocalAabb();
 }
 
-void MakeMesh(Shape& shape, const Mesh& mesh, Vec3 scale, bool convex) {
-    if (mesh.indices.empty()) return;
-    std::vector<Vec3> points = mesh.positions;
-    for (Vec3& point : points) point *= scale;
-    if (convex) return MakeHull(shape, points);
+void MakeMesh(Shape& shape, const std::shared_ptr<Mesh>& mesh, Vec3 scale, bool convex) {
+    if (mesh->indices.empty()) return;
+    if (convex) {
+        std::vector<Vec3> points = mesh->positions;
+        for (Vec3& point : points) point *= scale;
+        return MakeHull(shape, points);
+    }
 
-    shape.vertices = std::move(points);
-    shape.indices.assign(mesh.indices.begin(), mesh.indices.end());
+    // A mesh met at its own size is read where it is, as the town's ground is. One that is only drawn lets its
+    // points go once it is on the graphics card, so it is copied like a scaled one.
+    const bool copied = scale != kOne || mesh->drawnOnly;
+    if (copied) {
+        shape.vertices = mesh->positions;
+        for (Vec3& point : shape.vertices) point *= scale;
+        shape.indices = mesh->indices;
+    } else {
+        shape.source = mesh;
+    }
+    const std::vector<Vec3>& points = copied ? shape.vertices : mesh->positions;
+    const std::vector<std::uint32_t>& indices = copied ? shape.indices : mesh->indices;
+    static_assert(sizeof(int) == sizeof(std::uint32_t), "Bullet reads the indices as int");
+
     btIndexedMesh part;
-    part.m_numTriangles = mesh.TriangleCount();
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(shape.indices.data());
+    part.m_numTriangles = int(indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
     part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = int(shape.vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(shape.vertices.data());
+    part.m_numVertices = int(points.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(points.data());
     part.m_vertexStride = sizeof(Vec3);
     part.m_vertexType = PHY_FLOAT;
     shape.triangles = std::make_unique<btTriangleIndexVertexArray>();
@@ -63,7 +77,7 @@ void MakeMesh(Shape& shape, const Mesh& mesh, Vec3 scale, bool convex) {
 
     // Left to itself Bullet finds the bounds in six passes over the triangles.
     Bounds bounds;
-    for (const Vec3& point : shape.vertices) bounds.Add(point);
+    for (const Vec3& point : points) bounds.Add(point);
     shape.triangles->setPremadeAabb(ToBullet(bounds.min), ToBullet(bounds.max));
     shape.geometry = std::make_unique<btBvhTriangleMeshShape>(shape.triangles.get(), true);
 }
@@ -72,7 +86,7 @@ void MakeTerrain(Shape& shape, const std::shared_ptr<const TerrainData>& data) {
     if (!data || data->heights.empty()) return;
     const auto [lowest, highest] = std::ranges::minmax(data->heights);
     const Int2 grid = data->heightGrid;
-    shape.heights = data;
+    shape.source = data;
     shape.geometry = std::make_unique<btHeightfieldTerrainShape>(grid.x, grid.y, data->heights.data(), lowest - 1.0,
                                                                  highest + 1.0, 1, false);
     shape.geometry->setLocalScaling({data->size.x / btScalar(grid.x - 1), 1, data->size.z / btScalar(grid.y - 1)});
@@ -90,7 +104,7 @@ std::unique_ptr<Shape> MakeShape(const Collider& collider, Vec3 scale, bool must
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
         MakeCapsule(*shape, *capsule, scale);
     } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
-        if (mesh->SharedMesh()) MakeMesh(*shape, *mesh->SharedMesh(), scale, mustBeConvex || mesh->Convex());
+        if (mesh->SharedMesh()) MakeMesh(*shape, mesh->SharedMesh(), scale, mustBeConvex || mesh->Convex());
     } else if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&collider)) {
         if (!mustBeConvex) MakeTerrain(*shape, terrain->Data());
     }

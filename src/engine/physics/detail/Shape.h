@@ -11,11 +11,12 @@ class Collider;
 
 namespace engine::detail {
 
-/// A collider's geometry at its real size, with the data that Bullet only points at.
+/// A collider's geometry at its real size, with the data that Bullet only points at: its own copy of a mesh's
+/// points where they had to be scaled, or else the mesh or the heights themselves, held here.
 struct Shape {
     std::vector<Vec3> vertices;
-    std::vector<int> indices;
-    std::shared_ptr<const void> heights;
+    std::vector<std::uint32_t> indices;
+    std::shared_ptr<const void> source;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> geometry;
     btVector3 offset = kNothing;  ///< of the geometry's origin from the object's
