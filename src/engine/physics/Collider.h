@@ -114,6 +114,8 @@ private:
 };
 
 /// A mesh's triangles, solid from both sides, or its convex hull. On a body and as a trigger it is always the hull.
+/// A static one at its mesh's own size reads the mesh where it is rather than a copy: change the vertices only just
+/// before `SetSharedMesh`, and make the mesh `drawnOnly` before it is given here, if at all.
 class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(std::shared_ptr<Mesh> mesh = {}, bool convex = false)
