@@ -88,6 +88,12 @@ void BuildTutorialOverlay(Widget sheet) {
     const Widget screen = sheet.Group("tutorial").Fill();
     auto& overlay = screen.Add<TutorialUI>();
 
+    // First, so that the message asking the player to walk to the car is drawn over the car's pin.
+    const Widget marker = screen.Group("vehicle_marker").Size(kMarkerSize, kMarkerSize).Hidden();
+    const Widget pin = marker.Icon("location_on", kMarkerSize).Tint(Colors().accent).Shadow();
+    marker.Add<Pulse>().target = pin.object().transform();
+    overlay.vehicleMarker = marker.rect();
+
     const Widget panel = screen.Group("Panel").Fill().Blocking();
     overlay.panel = panel;
     overlay.shade = panel.Panel("shade", Colors().scrim).Fill();
@@ -110,11 +116,6 @@ void BuildTutorialOverlay(Widget sheet) {
     const Widget background = dialog.Card("background").Width(560).Align(kCenter);
     overlay.message_dialog_label = background.Label("", Type::Body).Named("dialog_message");
     overlay.dialogPanel = dialog;
-
-    const Widget marker = screen.Group("vehicle_marker").Size(kMarkerSize, kMarkerSize).Hidden();
-    const Widget pin = marker.Icon("location_on", kMarkerSize).Tint(Colors().accent).Shadow();
-    marker.Add<Pulse>().target = pin.object().transform();
-    overlay.vehicleMarker = marker.rect();
 
     AddMenuTour(sheet.Parent().Child("menus/MainMenu"));
     AddMusicTour(sheet.Parent().Child("menus/music_player"));
