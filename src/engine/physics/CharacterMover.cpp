@@ -24,9 +24,9 @@ struct Obstacle {
 class Walk {
 public:
     Walk(const Fixture& capsule, const CharacterMover::Settings& settings)
-        : capsule_(&capsule), settings_(&settings), center_(capsule.pose.getOrigin()) {}
+        : capsule_(&capsule), settings_(&settings), center_(capsule.pose().getOrigin()) {}
 
-    btVector3 Offset() const { return center_ - capsule_->pose.getOrigin(); }
+    btVector3 Offset() const { return center_ - capsule_->pose().getOrigin(); }
 
     void StepOutOfThings() {
         for (int i = 0; i < kMostSlides; ++i) {

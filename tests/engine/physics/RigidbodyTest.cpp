@@ -100,6 +100,24 @@ TEST(Rigidbody, LayersThatDoNotCollidePassThroughEachOther) {
     EXPECT_NEAR(solid.Position().y, 0.5f, 0.02f);
 }
 
+TEST(Rigidbody, StaticBlocksOfOneSizeEachCollideByTheirOwnLayer) {
+    BoxCollider& apart = AddBlock({0, -1, 0}, {4, 2, 4});
+    AddBlock({10, -1, 0}, {4, 2, 4});
+    BoxCollider& moved = AddBlock({20, -1, 0}, {4, 2, 4});
+    apart.object().SetLayer(3);
+    Rigidbody* crates[] = {&AddCrate({0, 1, 0}), &AddCrate({10, 1, 0}), &AddCrate({20, 1, 0})};
+    for (Rigidbody* crate : crates) crate->object().SetLayer(4);
+    Physics::SetLayersCollide(3, 4, false);
+    Simulate(0.5f);
+    EXPECT_NEAR(crates[2]->Position().y, 0.5f, 0.02f);
+
+    moved.object().SetLayer(3);
+    Simulate(1.5f);
+    EXPECT_LT(crates[0]->Position().y, -5.f);
+    EXPECT_NEAR(crates[1]->Position().y, 0.5f, 0.02f);
+    EXPECT_LT(crates[2]->Position().y, -5.f);
+}
+
 TEST(Rigidbody, SlidesOverTheSeamsOfAMesh) {
     SceneObject::Create("Road")
         .Add<MeshCollider>(GridMesh(100, 50))

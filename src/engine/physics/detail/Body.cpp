@@ -42,7 +42,7 @@ MassSpread SpreadOf(const std::vector<Fixture*>& solids) {
     btScalar volume = 0;
     btVector3 mean = kNothing, meanSquare = kNothing;
     for (const Fixture* solid : solids) {
-        const btDbvtVolume box = BoxAround(*solid->shape->geometry, solid->pose);
+        const btDbvtVolume box = BoxAround(*solid->shape->geometry, solid->pose());
         const btVector3 size = box.Lengths(), center = box.Center();
         const btScalar weight = size.x() * size.y() * size.z();
         volume += weight;
@@ -88,7 +88,7 @@ void Body::Attach(Fixture& fixture) {
     if (fixture.shape->geometry->getShapeType() == BOX_SHAPE_PROXYTYPE)
         GiveFaces(static_cast<btBoxShape&>(*fixture.shape->geometry));
     solids_.push_back(&fixture);
-    compound.addChildShape(Translation(-centerOfMass_) * fixture.pose, fixture.shape->geometry.get());
+    compound.addChildShape(Translation(-centerOfMass_) * fixture.pose(), fixture.shape->geometry.get());
     MarkSettingsChanged();
 }
 
@@ -108,7 +108,7 @@ void Body::ForgetContacts() {
 
 void Body::PlaceSolids() {
     for (int i = 0; i < int(solids_.size()); ++i)
-        compound.updateChildTransform(i, Translation(-centerOfMass_) * solids_[i]->pose, false);
+        compound.updateChildTransform(i, Translation(-centerOfMass_) * solids_[i]->pose(), false);
     compound.recalculateLocalAabb();
     World::Get().dynamics.updateSingleAabb(&rigid);
 }

@@ -35,47 +35,55 @@ void Fixture::Update() {
         return TakePlace();
     }
     if (!shape) return;
-    ReadPose();
+    if (btCollisionObject* object = StaticObject()) return World::Get().MoveStatic(*object, ReadPose());
+    place_ = ReadPose();
     if (sensorLeaf_) return MoveSensor();
     if (body) return body->PlaceSolids();
-    World::Get().MoveStatic(*staticObject_, pose);
 }
 
-void Fixture::ReadPose() {
+btTransform Fixture::ReadPose() const {
     Pose own = collider.transform().WorldPose();
     if (dynamic_cast<const TerrainCollider*>(&collider) || mover) own.rotation = kIdentity;
-    pose = ToBullet(own) * Translation(shape->offset);
-    if (body) pose = ToBullet(body->owner.transform().WorldPose()).inverseTimes(pose);
+    const btTransform pose = ToBullet(own) * Translation(shape->offset);
+    return body ? ToBullet(body->owner.transform().WorldPose()).inverseTimes(pose) : pose;
+}
+
+const btTransform& Fixture::pose() const {
+    const auto* object = std::get_if<btCollisionObject>(&place_);
+    return object ? object->getWorldTransform() : std::get<btTransform>(place_);
 }
 
 void Fixture::TakePlace() {
     const Ref<Rigidbody> carrier = collider.AttachedBody();
     layer = collider.object().Layer();
     trigger = collider.IsTrigger();
-    shape = MakeShape(collider, scale_, trigger || carrier);
+    const bool convex = trigger || carrier;
+    // A body's boxes are given faces of their own, so only static geometry is shared.
+    shape = MakeShape(collider, scale_, convex, layer, !convex && !mover);
     if (!shape) return;
-    shape->geometry->setUserPointer(this);
     body = carrier ? carrier->body() : nullptr;
-    ReadPose();
 
-    if (body) body->Attach(*this);
-    if (!Solid()) {
-        sensorLeaf_ = World::Get().sensors.insert(InWorld().Box(), this);
-    } else if (!body) {
-        staticObject_ = std::make_unique<btCollisionObject>();
-        staticObject_->setCollisionShape(shape->geometry.get());
-        staticObject_->setWorldTransform(pose);
-        staticObject_->setUserPointer(this);
-        World::Get().AddStatic(*staticObject_);
+    if (!Solid() || body) {
+        place_ = ReadPose();
+        if (body) body->Attach(*this);
+        if (!Solid()) sensorLeaf_ = World::Get().sensors.insert(InWorld().Box(), this);
+        return;
     }
+    btCollisionObject& object = place_.emplace<btCollisionObject>();
+    object.setCollisionShape(shape->geometry.get());
+    object.setWorldTransform(ReadPose());
+    object.setUserPointer(this);
+    World::Get().AddStatic(object);
 }
 
 void Fixture::Withdraw() {
     World& world = World::Get();
     if (body) std::exchange(body, nullptr)->Detach(*this);
     if (sensorLeaf_) world.sensors.remove(std::exchange(sensorLeaf_, nullptr));
-    if (staticObject_) world.RemoveStatic(*staticObject_);
-    staticObject_.reset();
+    if (btCollisionObject* object = StaticObject()) {
+        world.RemoveStatic(*object);
+        place_ = btTransform::getIdentity();
+    }
     shape.reset();
 }
 
@@ -85,7 +93,7 @@ void Fixture::MoveSensor() {
 }
 
 Placed Fixture::InWorld() const {
-    return {*shape->geometry, body ? body->ObjectPose() * pose : pose};
+    return {*shape->geometry, body ? body->ObjectPose() * pose() : pose()};
 }
 
 std::uint64_t Fixture::PartyId() const {

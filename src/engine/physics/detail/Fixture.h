@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/Geometry.h"
 #include "engine/physics/detail/Shape.h"
@@ -27,6 +29,8 @@ struct Fixture {
     /// Follows its body or its transform in the tree of sensors.
     void MoveSensor();
 
+    /// In the axes of its body's object, or in the world. Only while it has a shape.
+    const btTransform& pose() const;
     /// Only while it has a shape.
     Placed InWorld() const;
     bool Solid() const { return !trigger && !mover; }
@@ -34,20 +38,22 @@ struct Fixture {
     std::uint64_t PartyId() const;
 
     Collider& collider;
-    std::unique_ptr<Shape> shape;
+    std::optional<Shape> shape;
     Body* body = nullptr;
-    btTransform pose;  ///< in the axes of its body's object, or in the world
     int layer = 0;
     bool trigger = false;
     const bool mover;
 
 private:
-    void ReadPose();
+    btTransform ReadPose() const;
     void TakePlace();
+    btCollisionObject* StaticObject() { return std::get_if<btCollisionObject>(&place_); }
 
     Vec3 scale_;
     bool queued_ = false, changed_ = true;
-    std::unique_ptr<btCollisionObject> staticObject_;
+    /// A static solid is its own object in the broad phase, which holds its pose; anything else keeps the pose here.
+    /// Most fixtures are static: the town has some ten thousand.
+    std::variant<btTransform, btCollisionObject> place_;
     btDbvtNode* sensorLeaf_ = nullptr;
 };
 

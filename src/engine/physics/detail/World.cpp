@@ -27,10 +27,10 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
     }
 };
 
+/// A collider's geometry carries its layer as its user index; anything else has none.
 bool ShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
-    const auto* first = static_cast<const Fixture*>(a->getUserPointer());
-    const auto* second = static_cast<const Fixture*>(b->getUserPointer());
-    return !first || !second || World::Get().LayersCollide(first->layer, second->layer);
+    const int first = a->getUserIndex(), second = b->getUserIndex();
+    return first < 0 || second < 0 || World::Get().LayersCollide(first, second);
 }
 
 /// The edges between the triangles of a flat surface would trip whatever slides over them. `sign` is 1 when the
@@ -200,7 +200,7 @@ void World::KeepOutOfWalls(Body& body) {
     for (const Fixture* own : body.Solids()) {
         const btDbvtVolume bounds = BoxAround(*own->shape->geometry, btTransform::getIdentity());
         const btBoxShape core(CoreOf(*own->shape->geometry, bounds.Extents()));
-        const Placed probe{core, body.PoseBeforeStep() * own->pose * Translation(bounds.Center())};
+        const Placed probe{core, body.PoseBeforeStep() * own->pose() * Translation(bounds.Center())};
         ForEachSolid(Meeting(travel.Covering(probe.Box())), [&](const Fixture& wall) {
             if (wall.body || !LayersCollide(own->layer, wall.layer)) return;
             // What it touched already, the solver has dealt with.

@@ -13,11 +13,12 @@ struct Link;
 
 /// The one simulation. Changes to components are queued and carried out together, before a step or a query.
 class World {
-    /// Bullet's pools hold 4096 contacts and as many pair algorithms, written through when made; the town keeps about
-    /// fifty. Past the pools Bullet takes memory from the heap.
+    /// Bullet's pools hold 4096 contacts and as many pair algorithms, written through when made. A drive through the
+    /// town keeps a dozen contacts at once and a truck full of parcels some sixty, at 1.5 kB each. Past the pools
+    /// Bullet takes memory from the heap.
     static btDefaultCollisionConstructionInfo Pools() {
         btDefaultCollisionConstructionInfo pools;
-        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 128;
         pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
         return pools;
     }
