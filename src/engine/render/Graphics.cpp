@@ -1,9 +1,5 @@
 #include "engine/render/Graphics.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -149,24 +145,12 @@ bool DrawCapture() {
     return true;
 }
 
-/// The compiler's own tables of built-in functions take about 7 MB, which a software renderer keeps in our memory.
-/// Shaders come in batches, at the first frames of a scene or of new settings, so the tables go after each frame
-/// that needed them, and what they took goes back to the system.
-void ReleaseCompiler() {
-    if (!std::exchange(gl::device.compiled, false) || !gl::device.software) return;
-    glReleaseShaderCompiler();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 void DrawFrame() {
     if (!running || DrawCapture() || !isDrawing) return;
     DrawEverything(running->offscreen ? UseOwnScreen : UseWindow);
     if (!running->offscreen) running->present();
     // Not every driver waits when it presents, and unfinished frames would pile up in memory.
     if (running->offscreen || IsSoftware()) glFinish();
-    ReleaseCompiler();
 }
 
 Image ReadOwnScreen() {

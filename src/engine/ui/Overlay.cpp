@@ -14,11 +14,14 @@ namespace {
 class Renderer {
 public:
     Renderer() {
-        constexpr std::array kVariants{"PLAIN", "ATLAS", "TEXTURE"};  // in the order of Shape::Source
-        for (std::size_t i = 0; i < programs_.size(); ++i) {
-            const GLuint id = gl::LinkProgram("ui/widget.vert", "ui/widget.frag", {kVariants[i]});
-            programs_[i] = {id, glGetUniformLocation(id, "uScreenSize")};
+        for (const Shape::Source source : {Shape::Source::Plain, Shape::Source::Texture}) {
+            const GLuint id = gl::LinkProgram("ui/widget.vert", "ui/widget.frag",
+                                              {source == Shape::Source::Plain ? "PLAIN" : "TEXTURE"});
+            programs_[std::size_t(source)] = {id, glGetUniformLocation(id, "uScreenSize")};
         }
+        // The glyphs are drawn by the pictures' program: the atlas reads as white with its coverage for alpha. A
+        // software renderer keeps over half a megabyte for each program.
+        programs_[std::size_t(Shape::Source::Atlas)] = programs_[std::size_t(Shape::Source::Texture)];
         CreateBuffers();
         CreateAtlas();
     }
@@ -72,9 +75,15 @@ private:
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Atlas::kSide, Atlas::Rows(), GL_RED, GL_UNSIGNED_BYTE, Atlas::Pixels());
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
 
     void BindAtlas() const {
+        // The scene's textures may have left a sampler of their own on the unit, one that asks for levels the atlas
+        // does not have.
+        glBindSampler(0, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlas_);
     }

@@ -13,7 +13,6 @@ struct Device {
     bool software = false;
     bool floatTargets = false;
     float anisotropy = 0.f;  ///< 0 where it is missing or too slow
-    bool compiled = false;   ///< a shader was compiled since the end of the last frame
     Graphics::Stats stats;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/render/gpu/Programs.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <set>
 
 #include "engine/core/AssetError.h"
@@ -62,6 +65,17 @@ void CompileInto(GLuint program, GLenum stage, const std::string& file, const st
     if (!compiled) ThrowLog(file, shader, glGetShaderInfoLog);
 }
 
+/// A software renderer keeps the compiler's tables of built-in functions (about 7 MB) in our memory, and what a link
+/// leaves free stays with us until it is handed back. A scene's first frame links a score of programs and compiles
+/// what it draws with them; done program by program, that frame takes about 7 MB less at its height, and the heap is
+/// left about 3 MB smaller. Building the tables again costs a few milliseconds for each program.
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const Texture& WhiteFor(GLenum samplerType) {
     static const Texture layered(Image(1, 1, kWhite), {.filter = Filter::Nearest, .layers = 1});
     return samplerType == GL_SAMPLER_2D_ARRAY ? layered : *Texture::White();
@@ -83,7 +97,7 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
     std::array<GLuint, 2> stages{};
     glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
     for (GLuint stage : stages) glDetachShader(program, stage);
-    device.compiled = true;
+    if (device.software) ReleaseCompiler();
     return program;
 }
 
