@@ -198,4 +198,16 @@ std::shared_ptr<Texture> Painter::ToTexture() const {
     return std::make_shared<Texture>(ToImage());
 }
 
+std::shared_ptr<Texture> PaintWhenDrawn(int width, int height, Color background, std::function<void(Painter&)> paint,
+                                        Sampling sampling) {
+    return std::make_shared<Texture>(
+        Int2(width, height),
+        [=, paint = std::move(paint)] {
+            Painter painter(width, height, background);
+            paint(painter);
+            return painter.ToImage();
+        },
+        sampling);
+}
+
 }  // namespace art

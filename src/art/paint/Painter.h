@@ -8,12 +8,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Shapes.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
-
-namespace engine {
-struct Image;
-class Texture;
-}  // namespace engine
 
 namespace art {
 
@@ -101,5 +97,10 @@ private:
     Span clip_;
     std::vector<engine::Color> pixels_;
 };
+
+/// A texture that is painted when it is first drawn, by `paint` on a painter of this size and background: until then it
+/// keeps no pixels. `paint` must give the same picture whenever it runs.
+std::shared_ptr<engine::Texture> PaintWhenDrawn(int width, int height, engine::Color background,
+                                                std::function<void(Painter&)> paint, engine::Sampling sampling = {});
 
 }  // namespace art

@@ -18,12 +18,10 @@ constexpr int kSide = 128;
 constexpr Vec2 kMiddle{kSide / 2, kSide / 2};
 constexpr Color kInk = Color::Hex(0x10151d);
 
-/// Painted on clear ink, so that smaller copies get a dark rim rather than a pale one.
+/// Painted on clear ink, so that smaller copies get a dark rim rather than a pale one; and only once the map shows it.
 TexturePtr Painted(const std::string& name, const std::function<void(art::Painter&)>& paint) {
     return Assets::Shared<Texture>("Minimap/Pictures/" + name, [paint] {
-        art::Painter painter(kSide, kSide, kInk.WithAlpha(0.f));
-        paint(painter);
-        return std::make_shared<Texture>(painter.ToImage(), Sampling{.wrap = Wrap::Clamp});
+        return art::PaintWhenDrawn(kSide, kSide, kInk.WithAlpha(0.f), paint, Sampling{.wrap = Wrap::Clamp});
     });
 }
 

@@ -92,17 +92,19 @@ void PaintScreen(Painter& painter) {
     }
 }
 
+/// Painted when the cockpit is first seen close up.
 std::shared_ptr<Texture> Atlas() {
     return Assets::Shared<Texture>("vehicles/instruments", [] {
-        Painter painter(RoundToInt(kAtlasSide), RoundToInt(kAtlasSide), kWhite.WithAlpha(0.f));
-        painter.Box({0, 2.f * kIconSide, kAtlasSide, kAtlasSide}, Color::Hex(0x07090c));
-        for (const Dial* dial : {&kRevs, &kSpeed, &kFuel}) PaintDial(painter, *dial);
-        painter.Text({kClusterArea.Center().x - 40.f, kClusterArea.Center().y - 14.f, 80, 16}, "km/h",
-                     {.size = 15.f, .color = kAccent});
-        PaintScreen(painter);
-        for (int i = 0; i < std::ssize(kTelltales); ++i)
-            painter.Icon(IconArea(i).Center(), kIconSide - 4.f, kTelltales[i].icon, kWhite);
-        return painter.ToTexture();
+        return PaintWhenDrawn(RoundToInt(kAtlasSide), RoundToInt(kAtlasSide), kWhite.WithAlpha(0.f),
+                              [](Painter& painter) {
+                                  painter.Box({0, 2.f * kIconSide, kAtlasSide, kAtlasSide}, Color::Hex(0x07090c));
+                                  for (const Dial* dial : {&kRevs, &kSpeed, &kFuel}) PaintDial(painter, *dial);
+                                  painter.Text({kClusterArea.Center().x - 40.f, kClusterArea.Center().y - 14.f, 80, 16},
+                                               "km/h", {.size = 15.f, .color = kAccent});
+                                  PaintScreen(painter);
+                                  for (int i = 0; i < std::ssize(kTelltales); ++i)
+                                      painter.Icon(IconArea(i).Center(), kIconSide - 4.f, kTelltales[i].icon, kWhite);
+                              });
     });
 }
 

@@ -30,33 +30,41 @@ Bounds ExtentOf(const BodyDesign& design) {
     return {{-design.body.halfWidth, 0.f, design.body.rear}, {design.body.halfWidth, height, design.body.front}};
 }
 
+/// Painted when the vehicle is first drawn: a company's truck parked out of sight keeps only its size.
 TexturePtr PaintLivery(const LiveryDesign& livery, const SkinLayout& layout, const Bounds& extent) {
     using View = SkinLayout::View;
     // As high as keeps the letters on the sides in shape.
     constexpr int kWidth = 640;
     const Vec2 side = layout.Uv(View::Right, extent.max) - layout.Uv(View::Right, extent.min);
-    Painter painter(kWidth, RoundToInt(kWidth * extent.Size().y / extent.Size().z / side.y), kWhite.WithAlpha(0.f));
-    const Vec2 pixels = painter.Area().Size();
+    const int height = RoundToInt(kWidth * extent.Size().y / extent.Size().z / side.y);
+    const Vec2 pixels(kWidth, height);
     const auto area = [&](View view, Vec3 from, Vec3 to) {
         const Vec2 a = layout.Uv(view, from) * pixels, b = layout.Uv(view, to) * pixels;
         return Rect::Between(glm::min(a, b), glm::max(a, b));
     };
+    std::vector<Rect> bands, signs;
     for (const View view : {View::Right, View::Left, View::Front, View::Rear}) {
-        painter.Box(area(view, {extent.min.x, livery.bandHeights.x, extent.min.z},
-                         {extent.max.x, livery.bandHeights.y, extent.max.z}),
-                    livery.band);
+        bands.push_back(area(view, {extent.min.x, livery.bandHeights.x, extent.min.z},
+                             {extent.max.x, livery.bandHeights.y, extent.max.z}));
     }
     for (const View view : {View::Right, View::Left}) {
-        const Rect sign =
-            area(view, {0.f, livery.lettering.y, livery.lettering.x}, {0.f, livery.lettering.w, livery.lettering.z});
-        const float badge = sign.height;
-        painter.Icon(sign.Min() + badge * 0.5f, badge, "offline_bolt", livery.band);
-        painter.Text({sign.x + badge, sign.y + badge * 0.35f, sign.width - badge, badge * 0.6f}, livery.name,
-                     {.size = badge * 0.62f, .color = livery.ink});
-        painter.Text({sign.x + badge, sign.y + badge * 0.05f, sign.width - badge, badge * 0.3f}, livery.motto,
-                     {.size = badge * 0.3f, .color = livery.band});
+        signs.push_back(
+            area(view, {0.f, livery.lettering.y, livery.lettering.x}, {0.f, livery.lettering.w, livery.lettering.z}));
     }
-    return painter.ToTexture();
+    return PaintWhenDrawn(
+        kWidth, height, kWhite.WithAlpha(0.f),
+        [bands, signs, name = livery.name, motto = livery.motto, band = livery.band,
+         ink = livery.ink](Painter& painter) {
+            for (const Rect& stripe : bands) painter.Box(stripe, band);
+            for (const Rect& sign : signs) {
+                const float badge = sign.height;
+                painter.Icon(sign.Min() + badge * 0.5f, badge, "offline_bolt", band);
+                painter.Text({sign.x + badge, sign.y + badge * 0.35f, sign.width - badge, badge * 0.6f}, name,
+                             {.size = badge * 0.62f, .color = ink});
+                painter.Text({sign.x + badge, sign.y + badge * 0.05f, sign.width - badge, badge * 0.3f}, motto,
+                             {.size = badge * 0.3f, .color = band});
+            }
+        });
 }
 
 std::map<std::string, Drawing> OptionDrawings(const Coachwork& body) {

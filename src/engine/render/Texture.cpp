@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/math/Random.h"
 
@@ -81,7 +82,20 @@ const TexturePtr& Texture::Noise() {
     return texture;
 }
 
+Texture::Texture(Int2 size, std::function<Image()> paint, Sampling sampling)
+    : image_(SizeOnly(size)), paint_(std::move(paint)), sampling_(sampling) {}
+
+const Image& Texture::Pixels() const {
+    if (!paint_) return image_;
+    Image painted = std::exchange(paint_, nullptr)();
+    if (painted.width != image_.width || painted.height != image_.height)
+        throw std::logic_error("a texture was painted at another size than it promised");
+    image_ = std::move(painted);
+    return image_;
+}
+
 Image& Texture::Edit() {
+    Pixels();
     if (image_.pixels.size() != std::size_t(image_.width) * image_.height)
         throw std::logic_error("a texture whose pixels went to the graphics card cannot be edited");
     ++version_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -21,6 +22,9 @@ struct Sampling {
 class Texture {
 public:
     explicit Texture(Image image, Sampling sampling = {}) : image_(std::move(image)), sampling_(sampling) {}
+    /// Painted when its pixels are first wanted, which for most is when it is first drawn: a picture that is never
+    /// seen costs nothing but its size. `paint` must give a picture of `size`.
+    Texture(Int2 size, std::function<Image()> paint, Sampling sampling = {});
     virtual ~Texture() = default;
 
     static const std::shared_ptr<Texture>& White();
@@ -36,7 +40,7 @@ public:
 
     /// Empty once the graphics card has its copy, unless the texture has been edited: nothing else reads them, and
     /// with a software renderer both copies would live in our memory.
-    const Image& Pixels() const { return image_; }
+    const Image& Pixels() const;
     /// What is changed through this is uploaded before the next draw. A texture that has been edited keeps its pixels;
     /// one whose pixels have gone to the graphics card can no longer be edited.
     Image& Edit();
@@ -49,6 +53,7 @@ public:
 
 private:
     mutable Image image_;
+    mutable std::function<Image()> paint_;
     Sampling sampling_;
     std::uint32_t version_ = 0;
 };

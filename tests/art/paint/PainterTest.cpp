@@ -70,4 +70,17 @@ TEST(Painter, LongTextShrinksIntoItsArea) {
     EXPECT_FLOAT_EQ(Ink(painter), 104.f * 40.f);
 }
 
+TEST(Painter, APictureLeftForItsFirstDrawingIsTheOneThatWouldBePaintedAtOnce) {
+    const auto paint = [](Painter& painter) {
+        painter.Disc({20, 12}, 9, Color::Hex(0x2a6fd1));
+        painter.Text({0, 0, 40, 24}, "Táxi", {.size = 14.f, .color = kWhite});
+    };
+    Painter now(40, 24, kBlack.WithAlpha(0.f));
+    paint(now);
+    const auto later = PaintWhenDrawn(40, 24, kBlack.WithAlpha(0.f), paint, {.wrap = Wrap::Clamp});
+    EXPECT_EQ(later->Size(), Int2(40, 24));
+    EXPECT_EQ(later->GetSampling().wrap, Wrap::Clamp);
+    EXPECT_EQ(later->Pixels().pixels, now.ToImage().pixels);
+}
+
 }  // namespace

@@ -185,22 +185,28 @@ TEST(Town, IsSolidUnderfootAndClearWhereCarsGo) {
     }
 }
 
-TEST(Town, KeepsFineMeshesOnlyAroundTheCameraAndDrawsThemTheSameEachTime) {
+TEST(Town, KeepsMeshesOnlyWithinReachOfTheCameraAndDrawsThemTheSameEachTime) {
     Window::Open({.size = {64, 36}, .offscreen = true});
     Graphics::SetDrawing(false);
     Assemble(content::AddTown);
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.object().SetTag(Camera::kMainTag);
+    // Every triangle held, and those of the squares' coarse meshes.
     const auto trianglesAfterGoingTo = [&](Vec3 position) {
         camera.transform().SetPosition(position);
         test::PlayFrames(3);
-        int triangles = 0;
-        for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) triangles += renderer->mesh->TriangleCount();
+        std::pair<int, int> triangles;
+        for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
+            triangles.first += renderer->mesh->TriangleCount();
+            if (renderer->object().Name() == "Chunk") triangles.second += renderer->mesh->TriangleCount();
+        }
         return triangles;
     };
-    const int coarse = trianglesAfterGoingTo(kUp * 1000.f), downtown = trianglesAfterGoingTo(kZero);
-    EXPECT_GT(downtown, coarse + 10'000);
-    EXPECT_EQ(trianglesAfterGoingTo(kUp * 1000.f), coarse);
+    const auto far = trianglesAfterGoingTo(kUp * 1000.f), downtown = trianglesAfterGoingTo(kZero);
+    EXPECT_EQ(far.second, 0) << "so far beyond the distance drawn, not even the coarse meshes are kept";
+    EXPECT_GT(downtown.second, 0);
+    EXPECT_GT(downtown.first, far.first + 10'000);
+    EXPECT_EQ(trianglesAfterGoingTo(kUp * 1000.f), far);
     EXPECT_EQ(trianglesAfterGoingTo(kZero), downtown);
 }
 

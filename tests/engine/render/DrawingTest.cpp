@@ -388,6 +388,39 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     }
 }
 
+TEST_F(Drawing, APictureThatIsPaintedWhenDrawnIsPaintedOnceAndOnlyIfSeen) {
+    ground.SetEnabled(false);
+    camera.background = Background::Color;
+    int painted = 0;
+    const auto paint = [&painted](Color color) {
+        return [&painted, color] {
+            ++painted;
+            return Image(2, 2, color);
+        };
+    };
+    const auto red = std::make_shared<Texture>(Int2(2), paint(kRed), Sampling{.filter = Filter::Nearest});
+    const MaterialPtr redPaint = Material::Unlit();
+    redPaint->SetTexture("_MainTex", red);
+    Box({-2, 1, 0}, redPaint);
+    const auto unseen = std::make_shared<Texture>(Int2(2), paint(kBlue));
+    const MaterialPtr unseenPaint = Material::Unlit();
+    unseenPaint->SetTexture("_MainTex", unseen);
+    Box({0, 1, -30}, unseenPaint);
+    EXPECT_EQ(red->Size(), Int2(2));
+    EXPECT_EQ(painted, 0);
+
+    for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kRed));
+    EXPECT_EQ(painted, 1) << "the box behind the camera is never drawn";
+    EXPECT_TRUE(red->Pixels().pixels.empty());
+
+    // Editing paints it first; a painting of the wrong size is refused.
+    const auto green = std::make_shared<Texture>(Int2(2), paint(kGreen));
+    EXPECT_EQ(green->Edit().Get(1, 1), kGreen);
+    EXPECT_EQ(painted, 2);
+    const auto wrong = std::make_shared<Texture>(Int2(4, 2), paint(kGreen));
+    EXPECT_THROW(wrong->Pixels(), std::logic_error);
+}
+
 TEST_F(Drawing, ANewSceneCompilesItsShadersAgain) {
     Box({0, 1, 0}, Material::Lit(kRed));
     const Vec3 middle = camera.WorldToScreenPoint({0, 1, 0});

@@ -15,10 +15,25 @@ namespace {
 constexpr float kGrassDistance = 40.f, kDetailDistance = 78.f;
 constexpr float kRequestDistance = 110.f, kDropDistance = 150.f;
 constexpr float kReviewAfter = 8.f;  ///< metres that the camera has moved
+// Metres beyond the distance drawn: a coarse mesh is drawn again on a worker well before it can be seen, and goes some
+// way further out.
+constexpr float kCoarseRequestMargin = 120.f, kCoarseDropMargin = 180.f;
 
 /// Nothing reads the town's meshes back: its colliders are made apart.
 MeshPtr DrawnOnly(MeshPtr mesh) {
     mesh->drawnOnly = true;
+    return mesh;
+}
+
+/// What a square's coarse renderer holds while its mesh is away.
+const MeshPtr& Nothing() {
+    static const MeshPtr nothing = DrawnOnly(std::make_shared<Mesh>());
+    return nothing;
+}
+
+art::city::CityMesh& WithShell(art::city::CityMesh& mesh, Chunk& chunk) {
+    mesh.pen = {};
+    mesh.Append(*chunk.shell.Build());
     return mesh;
 }
 
@@ -51,15 +66,14 @@ void TownRenderer::Build(std::shared_ptr<const Scenery> scenery, const TownMater
     for (const Scenery::Cell& cell : scenery_->Cells()) {
         SceneObject& square = object().AddChild("Chunk");
         Chunk chunk = scenery_->Draw(cell, &square);
-        chunk.distant.pen = {};
-        chunk.distant.Append(*chunk.shell.Build());
-        auto& coarse = square.Add<MeshRenderer>(DrawnOnly(chunk.distant.Build()), materials_.distant);
+        auto& coarse = square.Add<MeshRenderer>(DrawnOnly(WithShell(chunk.distant, chunk).Build()), materials_.distant);
         coarse.shadows = ShadowCasting::Off;
         coarse.distanceBox = {{chunk.area.x, 0.f, chunk.area.y}, {chunk.area.Max().x, 100.f, chunk.area.Max().y}};
-        coarse.SetEnabled(!coarse.mesh->indices.empty());
-        // Most squares are beyond the distance drawn for a long while, and the card's copy is about half the size.
+        const bool empty = coarse.mesh->indices.empty();
+        coarse.SetEnabled(!empty);
+        // Until the camera first looks round, the card's copy is about half the size.
         Graphics::Upload(*coarse.mesh);
-        squares_.push_back({cell, coarse.distanceBox, coarse});
+        squares_.push_back({.cell = cell, .box = coarse.distanceBox, .coarse = coarse, .empty = empty});
     }
 }
 
@@ -69,11 +83,39 @@ void TownRenderer::LateUpdate() {
     const Vec3 eye = camera->transform().Position();
     if (Distance(eye, reviewedAt_) < kReviewAfter) return;
     reviewedAt_ = eye;
+    // Most squares lie beyond the distance drawn for a long while: their coarse meshes go, and come back on the way.
+    const float drawn = std::max(camera->farClip, kDropDistance);
     for (size_t i = 0; i < squares_.size(); ++i) {
-        const float distance = Distance(squares_[i].box.ClosestPoint(eye), eye);
-        if (distance < kRequestDistance && !squares_[i].requested) Request(i);
-        if (distance > kDropDistance && squares_[i].fine) Drop(squares_[i]);
+        Square& square = squares_[i];
+        const float distance = Distance(square.box.ClosestPoint(eye), eye);
+        if (distance < kRequestDistance && !square.requested) Request(i);
+        if (distance > kDropDistance && square.fine) Drop(square);
+        if (square.empty) continue;
+        const bool away = square.coarse->mesh == Nothing();
+        if (distance < drawn + kCoarseRequestMargin && away && !square.redrawing) RequestCoarse(i);
+        if (distance > drawn + kCoarseDropMargin && !away && !square.redrawing) {
+            square.coarse->mesh = Nothing();
+            square.coarse->SetEnabled(false);
+        }
     }
+}
+
+void TownRenderer::RequestCoarse(size_t square) {
+    squares_[square].redrawing = true;
+    const auto drawn = std::make_shared<MeshPtr>();
+    Workers::Post(
+        this,
+        [drawn, scenery = scenery_, cell = squares_[square].cell] {
+            Chunk chunk = scenery->Draw(cell);
+            *drawn = DrawnOnly(WithShell(chunk.distant, chunk).Build());
+        },
+        [this, drawn, square] {
+            Square& redrawn = squares_[square];
+            redrawn.redrawing = false;
+            redrawn.coarse->mesh = *drawn;
+            Graphics::Upload(*redrawn.coarse->mesh);
+            redrawn.coarse->SetEnabled(true);
+        });
 }
 
 void TownRenderer::Request(size_t square) {
@@ -97,9 +139,7 @@ void TownRenderer::Show(Square& square, Chunk& chunk) {
         renderer.maxDistance = distance;
         renderer.shadows = shadows;
     };
-    chunk.detail.pen = {};
-    chunk.detail.Append(*chunk.shell.Build());
-    add(*square.fine, chunk.detail, materials_.solid, kDetailDistance, ShadowCasting::On);
+    add(*square.fine, WithShell(chunk.detail, chunk), materials_.solid, kDetailDistance, ShadowCasting::On);
     add(*square.fine, chunk.cutouts, materials_.cutouts, kDetailDistance, ShadowCasting::On);
     add(*square.fine, chunk.paint, materials_.paint, kDetailDistance, ShadowCasting::Off);
     add(*square.grass, chunk.grass, materials_.cutouts, kGrassDistance, ShadowCasting::Off);

@@ -13,8 +13,9 @@ struct TownMaterials {
     void SetSurfaces(const std::shared_ptr<engine::Texture>& surfaces) const;
 };
 
-/// Shows the scenery. Every chunk always has one coarse mesh. Its fine ones, which are five sixths of the town's
-/// triangles, are drawn on a worker when the camera comes near and dropped when it has gone.
+/// Shows the scenery. Every chunk has one coarse mesh while it is within some way of the distance drawn. Its fine ones,
+/// which are five sixths of the town's triangles, are drawn on a worker when the camera comes near and dropped when it
+/// has gone.
 class TownRenderer final : public engine::Component {
 public:
     /// Adds the coarse meshes, the colliders and the lamps.
@@ -27,10 +28,13 @@ private:
         engine::Ref<engine::MeshRenderer> coarse;
         engine::Ref<engine::SceneObject> fine, grass;
         bool requested = false;
+        bool empty = false;      ///< nothing to draw from afar
+        bool redrawing = false;  ///< its coarse mesh is being drawn again
     };
 
     void LateUpdate() override;
     void Request(std::size_t square);
+    void RequestCoarse(std::size_t square);
     void Show(Square& square, Chunk& chunk);
     static void Drop(Square& square);
 
