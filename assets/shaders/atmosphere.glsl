@@ -37,11 +37,11 @@ void Output(vec3 light, float alpha) {
 #endif
 }
 
-void OutputThroughHaze(vec3 light, float alpha, vec3 direction, float distance) {
-#if defined(HAZE) && defined(BLEND_ADDITIVE)
+// By the view's own figures, which leave everything clear for a camera without haze.
+void AddHaze(inout vec3 light, inout float alpha, vec3 direction, float distance) {
+#ifdef BLEND_ADDITIVE
     alpha *= 1.0 - Haze(distance);
-#elif defined(HAZE)
+#else
     light = mix(light, SkyLight(direction), Haze(distance));
 #endif
-    Output(light, alpha);
 }

@@ -99,6 +99,14 @@ float Highlight(vec3 normal, vec3 view, float gloss) {
 vec3 Coated(inout Surface s, vec3 matte, vec3 view, vec3 sun, vec3 lamps);
 #endif
 
+// A large program pays for haze only where the camera has it.
+void OutputThroughHaze(vec3 light, float alpha, vec3 direction, float distance) {
+#ifdef HAZE
+    AddHaze(light, alpha, direction, distance);
+#endif
+    Output(light, alpha);
+}
+
 void Shade(Surface s) {
 #ifndef SHADOW_PASS
     vec3 view = vWorld - uEye;

@@ -1,5 +1,8 @@
 #include "lighting.glsl"
 
+// A map that the material leaves out is white, so one variant serves with and without each (a software renderer keeps
+// about a megabyte for every variant linked).
+
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Cutoff;
@@ -17,20 +20,13 @@ vec3 Emission(vec3 albedo) {
     vec3 emission = albedo * (vExtras.y * _Glow);
 #endif
 #if defined(_EMISSION) && (defined(_ENVIRONMENT_NIGHT) || !defined(_NIGHT_ONLY))
-#ifdef HAS_EmissionMap
     emission += _EmissionColor.rgb * texture(_EmissionMap, vUv).rgb;
-#else
-    emission += _EmissionColor.rgb;
-#endif
 #endif
     return emission;
 }
 
 void main() {
-    vec4 color = vColor * mix(_Color * vTint, vec4(1.0), vExtras.w);
-#ifdef HAS_MainTex
-    color *= texture(_MainTex, vUv);
-#endif
+    vec4 color = vColor * mix(_Color * vTint, vec4(1.0), vExtras.w) * texture(_MainTex, vUv);
 #ifdef _ALPHATEST
     if (color.a < _Cutoff) discard;
 #endif

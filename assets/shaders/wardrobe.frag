@@ -10,14 +10,10 @@ uniform vec4 _Hair_Color;
 uniform float _Hair_Alpha;
 
 void main() {
-    vec4 dyed = _Color * vTint;
-#ifdef HAS_BaseMap
-    dyed *= texture(_BaseMap, vUv);
-#endif
-#ifdef HAS_Hair_Map
+    // A map left out is white, and a head without a hairline has no `_Hair_Alpha`: one variant serves them all.
+    vec4 dyed = _Color * vTint * texture(_BaseMap, vUv);
     float hair = texture(_Hair_Map, vUv).a * _Hair_Alpha;
     dyed.rgb = mix(dyed.rgb, _Hair_Color.rgb, hair);
-#endif
     vec4 color = vColor * mix(dyed, vec4(1.0), vExtras.w);
     Surface s = DefaultSurface();
     s.albedo = color.rgb;

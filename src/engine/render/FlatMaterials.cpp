@@ -11,7 +11,7 @@ const Material& ShareFlatMaterial(MaterialPtr& material, const FlatLook& look) {
 
     material = Material::Unlit(kWhite, look.blend);
     material->SetTexture("_MainTex", look.texture);
-    material->keywords.Set("_DAYLIGHT", look.daylight);
+    if (look.daylight) material->SetFloat("_Daylight", 1.f);
     material->cull = Cull::None;
     material->depthTest = look.depthTest;
     material->order = look.order;

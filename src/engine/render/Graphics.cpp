@@ -192,6 +192,10 @@ void ForgetShaders() {
     if (running) running->pipeline.ForgetShaders();
 }
 
+int ShaderVariants() {
+    return gl::Program::Kept();
+}
+
 void Upload(const Mesh& mesh) {
     if (running) gl::MeshBuffers::Of(mesh);
 }

@@ -35,6 +35,8 @@ bool IsDrawing();
 /// Deletes the compiled shaders, to be compiled again as they are next drawn. Changed settings draw with variants of
 /// their own, and a software renderer keeps about a megabyte for each of the old ones.
 void ForgetShaders();
+/// How many variants of the shaders are compiled and kept now.
+int ShaderVariants();
 
 /// Sends the mesh to the graphics card now rather than when it is first drawn, so that a drawn-only one leaves our
 /// memory at once even if it is never in view. Nothing without a window.

@@ -453,6 +453,41 @@ TEST_F(Drawing, ShadersCompileAgainOnceTheCompilerIsLetGoAndWhenTheyAreForgotten
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
 }
 
+TEST_F(Drawing, MapsLeftOutAndTheDaylightOfSmokeLinkNoVariantsOfTheirOwn) {
+    const auto picture = [](Color color) {
+        return std::make_shared<Texture>(Image(1, 1, color), Sampling{.filter = Filter::Nearest});
+    };
+    Box({-3, 1, 0}, Material::Unlit(kRed.WithAlpha(0.9f), Blend::Alpha));
+    Box({1, 1, 0}, Material::Lit(kRed));
+    test::PlayFrames(1);
+    const int variants = Graphics::ShaderVariants();
+
+    // Blended, but covering what is behind, which darkens at night.
+    const MaterialPtr glass = Material::Unlit(kWhite, Blend::Alpha);
+    glass->SetTexture("_MainTex", picture(kBlue));
+    const MaterialPtr smoke = glass->Copy();
+    smoke->SetFloat("_Daylight", 1.f);
+    smoke->SetColor("_Color", Color(0.4f, 0.4f, 0.4f));  // dark enough not to clip by day
+    const MaterialPtr painted = Material::Lit();
+    painted->SetTexture("_MainTex", picture(kGreen));
+    Box({-1, 1, 0}, glass);
+    Box({3, 1, 0}, painted);
+    Box({-1, 3, 0}, smoke);
+    Box({1, 3, 0}, glass);
+    // Each map is read where it is given, and white stands in where it is not.
+    EXPECT_TRUE(Mostly(SeenAt({-3, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({-1, 1, 0}), kBlue));
+    EXPECT_TRUE(Mostly(SeenAt({1, 1, 0}), kRed));
+    EXPECT_TRUE(Mostly(SeenAt({3, 1, 0}), kGreen));
+    EXPECT_EQ(Graphics::ShaderVariants(), variants);
+
+    // Smoke darkens with the day, and glass does not.
+    const Color smokeByDay = SeenAt({-1, 3, 0}), glassByDay = SeenAt({1, 3, 0});
+    sun.intensity = 0.f;
+    EXPECT_LT(Brightness(SeenAt({-1, 3, 0})), 0.8f * Brightness(smokeByDay));
+    EXPECT_NEAR(Brightness(SeenAt({1, 3, 0})), Brightness(glassByDay), 0.02f);
+}
+
 TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     camera.background = Background::Color;
     ground.SetEnabled(false);

@@ -42,6 +42,9 @@ art::city::CityMesh& WithShell(art::city::CityMesh& mesh, Chunk& chunk) {
 TownMaterials::TownMaterials() : solid(std::make_shared<Material>("town")) {
     distant = solid->Copy();
     distant->keywords.Set("_ALPHATEST");
+    // The cut-outs' program: with its backs culled it only meets faces turned to the camera, which that program shades
+    // alike, and each program linked keeps about a megabyte and a half with a software renderer.
+    distant->keywords.Set("TWO_SIDED");
     cutouts = distant->Copy();
     cutouts->cull = Cull::None;
     // After the buildings, which hide most of it.

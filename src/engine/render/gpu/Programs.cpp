@@ -102,6 +102,7 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
 }
 
 Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(name, "uLocalLights")) {
+    ++kept_;
     glUseProgram(name);
     if (const GLuint view = glGetUniformBlockIndex(name, "View"); view != GL_INVALID_INDEX)
         glUniformBlockBinding(name, view, kViewBinding);
@@ -124,6 +125,7 @@ Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(n
 }
 
 Program::~Program() {
+    --kept_;
     if (device.alive) glDeleteProgram(name_);
 }
 

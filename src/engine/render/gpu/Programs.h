@@ -22,6 +22,8 @@ public:
     void Use(const Material& material, const PropertyBlock* overrides);
     /// -1 where the variant has no point or spot lights.
     GLint LocalLightsLocation() const { return localLights_; }
+    /// How many are linked now.
+    static int Kept() { return kept_; }
 
 private:
     struct Property {
@@ -34,6 +36,7 @@ private:
 
     static void Set(Property& property, Vec4 value);
 
+    static inline int kept_ = 0;
     GLuint name_;
     GLint localLights_;
     std::vector<Property> properties_;
