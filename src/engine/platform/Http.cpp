@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -19,11 +20,52 @@ namespace {
 constexpr std::string_view kLocalScheme = "local:";
 constexpr int kFirstErrorStatus = 400;
 
+/// The network library, opened by the first exchange over the network. Most runs only ever ask local services, and the
+/// library with the encryption and name services it brings weighs about 6 MB of resident pages once mapped.
+class Curl {
+public:
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_easy_escape) escape = nullptr;
+    decltype(&curl_free) free = nullptr;
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* Opened() {
+        static const std::optional<Curl> opened = Open();
+        return opened ? &*opened : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Open() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Curl curl;
+        const bool found =
+            Find(library, "curl_global_init", curl.globalInit) && Find(library, "curl_easy_init", curl.init) &&
+            Find(library, "curl_easy_cleanup", curl.cleanup) && Find(library, "curl_easy_setopt", curl.setopt) &&
+            Find(library, "curl_easy_perform", curl.perform) && Find(library, "curl_easy_getinfo", curl.getinfo) &&
+            Find(library, "curl_easy_strerror", curl.strerror) && Find(library, "curl_easy_escape", curl.escape) &&
+            Find(library, "curl_free", curl.free);
+        if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return curl;  // the library stays open for the rest of the run
+    }
+
+    template <typename Function>
+    static bool Find(void* library, const char* name, Function& function) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        return function != nullptr;
+    }
+};
+
 /// One exchange over the network, on a thread of its own.
 class Transfer {
 public:
     explicit Transfer(const Request& request) : request_(request) {
-        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
         thread_ = std::jthread([this](std::stop_token stop) {
             Perform(stop);
             finished_ = true;
@@ -36,36 +78,42 @@ public:
 
 private:
     void Perform(std::stop_token stop) {
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+        const Curl* const library = Curl::Opened();
+        if (!library) {
+            response_.error = "The network library could not be opened";
+            return;
+        }
+        const Curl& lib = *library;
+        const std::unique_ptr<CURL, decltype(lib.cleanup)> handle(lib.init(), lib.cleanup);
         CURL* curl = handle.get();
         if (!curl) {
             response_.error = "Could not start a request";
             return;
         }
-        curl_easy_setopt(curl, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, long(request_.timeoutSeconds * 1000)));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Abandoned);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
-        if (!request_.form.empty()) curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, EncodedForm(curl).c_str());
+        lib.setopt(curl, CURLOPT_URL, request_.url.c_str());
+        lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        lib.setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        lib.setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, long(request_.timeoutSeconds * 1000)));
+        lib.setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+        lib.setopt(curl, CURLOPT_WRITEDATA, this);
+        lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, Abandoned);
+        lib.setopt(curl, CURLOPT_XFERINFODATA, &stop);
+        if (!request_.form.empty()) lib.setopt(curl, CURLOPT_COPYPOSTFIELDS, EncodedForm(lib, curl).c_str());
 
-        const CURLcode result = curl_easy_perform(curl);
+        const CURLcode result = lib.perform(curl);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response_.status = int(status);
-        if (result != CURLE_OK && response_.Ok()) response_.error = curl_easy_strerror(result);
+        if (result != CURLE_OK && response_.Ok()) response_.error = lib.strerror(result);
     }
 
-    std::string EncodedForm(CURL* curl) const {
-        const auto escaped = [curl](const std::string& text) {
-            const std::unique_ptr<char, decltype(&curl_free)> out(
-                curl_easy_escape(curl, text.c_str(), int(text.size())), curl_free);
+    std::string EncodedForm(const Curl& lib, CURL* curl) const {
+        const auto escaped = [&lib, curl](const std::string& text) {
+            const std::unique_ptr<char, decltype(lib.free)> out(lib.escape(curl, text.c_str(), int(text.size())),
+                                                                lib.free);
             return std::string(out ? out.get() : "");
         };
         std::string body;
