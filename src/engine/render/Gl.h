@@ -26,4 +26,8 @@ void Bind(const Texture& texture, int unit, bool blendLevels = true);
 /// Adds one draw call to the frame's statistics.
 void CountDraw(int triangles);
 
+/// Hands the heap's free pages back to the system. A software renderer's compiler leaves megabytes free in our memory
+/// after each program it links and each variant it compiles for drawing, and they would stay counted against us.
+void ReturnFreePages();
+
 }  // namespace engine::gl

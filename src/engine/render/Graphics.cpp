@@ -151,6 +151,9 @@ void DrawFrame() {
     if (!running->offscreen) running->present();
     // Not every driver waits when it presents, and unfinished frames would pile up in memory.
     if (running->offscreen || IsSoftware()) glFinish();
+    // Each link gives back what it leaves free, but the driver then compiles the new programs again for drawing, and
+    // a frame that links the set of a new scene or of new settings would leave the heap about 10 MB larger.
+    if (IsSoftware() && lastFrame.programsLinked > 0) gl::ReturnFreePages();
 }
 
 Image ReadOwnScreen() {

@@ -15,6 +15,7 @@ namespace Graphics {
 struct Stats {
     int drawCalls = 0, triangles = 0;  ///< of every pass: shadows, other cameras and the overlay too
     int shadowDrawCalls = 0, shadowTriangles = 0;
+    int programsLinked = 0;  ///< shader variants compiled
 };
 
 /// Called by the window, with its context current. An offscreen one gets a framebuffer of the renderer's own.

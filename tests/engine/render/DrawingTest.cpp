@@ -449,6 +449,10 @@ TEST_F(Drawing, ShadersCompileAgainOnceTheCompilerIsLetGoAndWhenTheyAreForgotten
 
     Graphics::ForgetShaders();
     test::PlayFrames(1);
+    // The frame that links says so, and the next one, which links nothing, does not.
+    EXPECT_GT(Graphics::LastFrame().programsLinked, 0);
+    test::PlayFrames(1);
+    EXPECT_EQ(Graphics::LastFrame().programsLinked, 0);
     EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
 }

@@ -99,7 +99,15 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (Camera::Main() == &camera) AddGizmos(camera);
 
     if (indirect) {
-        Target::Fit(picture, size, 24, camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8).Use();
+        const GLenum format = camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8;
+        // A picture that no longer fits goes first, with what the chain made from it: with a software renderer they
+        // are in our memory, and a change of settings or size would otherwise hold the old and the new at once.
+        if (picture && !Target::Of(*picture).Fits(size, format)) {
+            picture = nullptr;
+            post_.Release();
+            if (device.software) glFinish();
+        }
+        Target::Fit(picture, size, 24, format).Use();
     } else {
         useOutput();
         // Only one camera a frame fills the screen, so a picture it no longer draws through is a size of screen wasted.

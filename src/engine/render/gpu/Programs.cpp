@@ -71,9 +71,7 @@ void CompileInto(GLuint program, GLenum stage, const std::string& file, const st
 /// left about 3 MB smaller. Building the tables again costs a few milliseconds for each program.
 void ReleaseCompiler() {
     glReleaseShaderCompiler();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    ReturnFreePages();
 }
 
 const Texture& WhiteFor(GLenum samplerType) {
@@ -83,8 +81,15 @@ const Texture& WhiteFor(GLenum samplerType) {
 
 }  // namespace
 
+void ReturnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile,
                    const std::vector<std::string>& defines) {
+    ++device.stats.programsLinked;
     const GLuint program = glCreateProgram();
     CompileInto(program, GL_VERTEX_SHADER, vertexFile, defines);
     CompileInto(program, GL_FRAGMENT_SHADER, fragmentFile, defines);

@@ -38,7 +38,7 @@ Target& Target::Of(const RenderTexture& texture) {
 
 Target& Target::Fit(RenderTexturePtr& texture, Int2 size, int depthBits, GLenum format) {
     size = glm::max(size, Int2(1));
-    if (!texture || Of(*texture).size_ != size || Of(*texture).format_ != format) {
+    if (!texture || !Of(*texture).Fits(size, format)) {
         texture = std::make_shared<RenderTexture>(size, depthBits);
         *texture->uploaded = std::make_shared<Target>(size, format, depthBits);
     }

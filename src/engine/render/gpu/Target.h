@@ -22,6 +22,7 @@ public:
     /// Copies the depths of a part of `from` as large as this one, from `corner` on, and leaves this one in use.
     void CopyDepth(const Target& from, Int2 corner) const;
     Image Read() const;
+    bool Fits(Int2 size, GLenum format) const { return size_ == glm::max(size, Int2(1)) && format_ == format; }
 
 private:
     Int2 size_;
