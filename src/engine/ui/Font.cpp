@@ -74,6 +74,7 @@ public:
     ~Library() {
         for (hb_font_t* shaper : shapers_) hb_font_destroy(shaper);
         FT_Done_FreeType(library_);
+        for (hb_blob_t* file : files_) hb_blob_destroy(file);
     }
 
     float Advance(Font font, char32_t letter) {
@@ -119,10 +120,23 @@ private:
         if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
     }
 
+    /// Mapped once for both readers: each would otherwise map the file again.
+    hb_blob_t* File(Font font) {
+        hb_blob_t*& file = files_[std::size_t(font)];
+        if (!file) {
+            file = hb_blob_create_from_file_or_fail(kFontFiles[std::size_t(font)]);
+            if (!file) ThrowMissingFile(kFontFiles[std::size_t(font)]);
+        }
+        return file;
+    }
+
     FT_Face Face(Font font) {
         FT_Face& face = faces_[std::size_t(font)];
-        const char* file = kFontFiles[std::size_t(font)];
-        if (!face && FT_New_Face(library_, file, 0, &face) != 0) ThrowMissingFile(file);
+        if (face) return face;
+        unsigned length = 0;
+        const char* bytes = hb_blob_get_data(File(font), &length);
+        if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes), FT_Long(length), 0, &face) != 0)
+            ThrowMissingFile(kFontFiles[std::size_t(font)]);
         return face;
     }
 
@@ -137,15 +151,14 @@ private:
     hb_font_t* Shaper(Font font) {
         hb_font_t*& shaper = shapers_[std::size_t(font)];
         if (shaper) return shaper;
-        hb_blob_t* file = hb_blob_create_from_file(kFontFiles[std::size_t(font)]);
-        hb_face_t* face = hb_face_create(file, 0);
+        hb_face_t* face = hb_face_create(File(font), 0);
         shaper = hb_font_create(face);
         hb_face_destroy(face);
-        hb_blob_destroy(file);
         return shaper;
     }
 
     std::mutex mutex_;
+    std::array<hb_blob_t*, kFontFiles.size()> files_{};
     std::array<hb_font_t*, kFontFiles.size()> shapers_{};
     std::array<std::unordered_map<std::uint64_t, float>, kFontFiles.size()> kernings_;
     FT_Library library_ = nullptr;
