@@ -351,7 +351,8 @@ TEST_F(Drawing, WhatIsOnlyDrawnLeavesMemoryOnceTheGraphicsCardHasIt) {
     redPaint->SetTexture("_MainTex", red);
     Box({-2, 1, 0}, redPaint);
 
-    const auto edited = std::make_shared<Texture>(Image(2, 2, kRed), Sampling{.filter = Filter::Nearest});
+    // Mipmapped: its levels are made once, so new pixels go to a new object.
+    const auto edited = std::make_shared<Texture>(Image(2, 2, kRed));
     edited->Edit().Set(0, 0, kRed);
     const MaterialPtr editedPaint = Material::Unlit();
     editedPaint->SetTexture("_MainTex", edited);

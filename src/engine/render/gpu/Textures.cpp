@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/gpu/Target.h"
 
 namespace engine::gl {
@@ -8,6 +10,8 @@ constexpr GLenum kMaxAnisotropy = 0x84FE;
 struct UploadedTexture {
     TextureObject object;
     std::optional<std::uint32_t> version;
+    /// Its levels were made once, at their final sizes; new pixels need a new object.
+    bool fixedLevels = false;
 };
 
 GLint MinificationOf(Filter filter) {
@@ -15,11 +19,31 @@ GLint MinificationOf(Filter filter) {
     return filter == Filter::Linear ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
 }
 
-void Upload(const Texture& texture, GLenum kind) {
+int LevelCount(int width, int height) {
+    int levels = 1;
+    while ((std::max(width, height) >> levels) > 0) ++levels;
+    return levels;
+}
+
+void Upload(const Texture& texture, GLenum kind, UploadedTexture& uploaded) {
     const Image& image = texture.Pixels();
     const Sampling sampling = texture.GetSampling();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    if (kind == GL_TEXTURE_2D_ARRAY) {
+    if (sampling.filter == Filter::Mipmapped) {
+        // Every level made at once. Given the first alone, a software driver makes room for it, and then for a second
+        // texture with the whole chain, while the first and our own pixels are still held.
+        const int layers = std::max(sampling.layers, 1), height = image.height / layers;
+        const int levels = LevelCount(image.width, height);
+        if (kind == GL_TEXTURE_2D_ARRAY) {
+            glTexStorage3D(kind, levels, GL_RGBA8, image.width, height, layers);
+            glTexSubImage3D(kind, 0, 0, 0, 0, image.width, height, layers, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data());
+        } else {
+            glTexStorage2D(kind, levels, GL_RGBA8, image.width, height);
+            glTexSubImage2D(kind, 0, 0, 0, image.width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        }
+        uploaded.fixedLevels = true;
+    } else if (kind == GL_TEXTURE_2D_ARRAY) {
         glTexImage3D(kind, 0, GL_RGBA8, image.width, image.height / sampling.layers, sampling.layers, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.pixels.data());
     } else {
@@ -57,15 +81,23 @@ GLuint NearestLevelSampler(Wrap wrap) {
 void Bind(const Texture& texture, int unit, bool blendLevels) {
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return Target::Of(*target).BindTexture(unit);
     if (!*texture.uploaded) *texture.uploaded = std::make_shared<UploadedTexture>();
-    auto& uploaded = *static_cast<UploadedTexture*>(texture.uploaded->get());
+    auto* uploaded = static_cast<UploadedTexture*>(texture.uploaded->get());
     const GLenum kind = texture.GetSampling().layers > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
     const Sampling sampling = texture.GetSampling();
     const bool nearestLevel = !blendLevels && device.software && sampling.filter == Filter::Mipmapped;
     glBindSampler(GLuint(unit), nearestLevel ? NearestLevelSampler(sampling.wrap) : 0);
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(kind, uploaded.object);
-    if (std::exchange(uploaded.version, texture.Version()) == texture.Version()) return;
-    Upload(texture, kind);
+    if (uploaded->version == texture.Version()) {
+        glBindTexture(kind, uploaded->object);
+        return;
+    }
+    if (uploaded->fixedLevels) {
+        *texture.uploaded = std::make_shared<UploadedTexture>();
+        uploaded = static_cast<UploadedTexture*>(texture.uploaded->get());
+    }
+    glBindTexture(kind, uploaded->object);
+    uploaded->version = texture.Version();
+    Upload(texture, kind, *uploaded);
     texture.Uploaded();
 }
 
