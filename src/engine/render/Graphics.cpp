@@ -27,6 +27,7 @@ struct Running {
     std::function<void()> present;
     bool offscreen = false;
     std::vector<const Camera*> cameras;
+    int framesSinceFreePagesReturned = 0;
 };
 
 Running* running = nullptr;
@@ -145,6 +146,9 @@ bool DrawCapture() {
     return true;
 }
 
+/// Handing the free pages back takes about a millisecond.
+constexpr int kFramesBetweenReturns = 120;
+
 void DrawFrame() {
     if (!running || DrawCapture() || !isDrawing) return;
     DrawEverything(running->offscreen ? UseOwnScreen : UseWindow);
@@ -152,8 +156,13 @@ void DrawFrame() {
     // Not every driver waits when it presents, and unfinished frames would pile up in memory.
     if (running->offscreen || IsSoftware()) glFinish();
     // Each link gives back what it leaves free, but the driver then compiles the new programs again for drawing, and
-    // a frame that links the set of a new scene or of new settings would leave the heap about 10 MB larger.
-    if (IsSoftware() && lastFrame.programsLinked > 0) gl::ReturnFreePages();
+    // a frame that links the set of a new scene or of new settings would leave the heap about 10 MB larger. Between
+    // links, what the driver and the game allocate for a frame and free again spreads over pages not touched before.
+    int& since = running->framesSinceFreePagesReturned;
+    if (IsSoftware() && (lastFrame.programsLinked > 0 || ++since >= kFramesBetweenReturns)) {
+        gl::ReturnFreePages();
+        since = 0;
+    }
 }
 
 Image ReadOwnScreen() {
