@@ -74,6 +74,25 @@ void ReleaseCompiler() {
     ReturnFreePages();
 }
 
+/// With a software renderer, a program compiled from source lies among the pages of the compile's working memory, and
+/// the town's programs leave the heap about 10 MB larger than the same ones restored from the driver's cache, as on
+/// the very first start, when that cache is empty. Made again from its own binary, it costs a millisecond or two.
+/// Where the driver gives no binary, or will not take it back, the program stays as it was linked.
+GLuint RemadeFromBinary(GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return program;
+    std::vector<std::byte> binary(static_cast<std::size_t>(length));
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, binary.data());
+    const GLuint remade = glCreateProgram();
+    glProgramBinary(remade, format, binary.data(), length);
+    GLint linked = 0;
+    glGetProgramiv(remade, GL_LINK_STATUS, &linked);
+    glDeleteProgram(linked ? program : remade);
+    return linked ? remade : program;
+}
+
 const Texture& WhiteFor(GLenum samplerType) {
     static const Texture layered(Image(1, 1, kWhite), {.filter = Filter::Nearest, .layers = 1});
     return samplerType == GL_SAMPLER_2D_ARRAY ? layered : *Texture::White();
@@ -102,8 +121,12 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
     std::array<GLuint, 2> stages{};
     glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
     for (GLuint stage : stages) glDetachShader(program, stage);
-    if (device.software) ReleaseCompiler();
-    return program;
+    if (!device.software) return program;
+    // The compiler's tables go first, so that the remade program is not laid above them in the heap.
+    ReleaseCompiler();
+    const GLuint remade = RemadeFromBinary(program);
+    ReturnFreePages();
+    return remade;
 }
 
 Program::Program(GLuint name) : name_(name), localLights_(glGetUniformLocation(name, "uLocalLights")) {
