@@ -122,7 +122,8 @@ GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFil
     glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
     for (GLuint stage : stages) glDetachShader(program, stage);
     if (!device.software) return program;
-    // The compiler's tables go first, so that the remade program is not laid above them in the heap.
+    // The compiler's tables go first and their pages are handed back, which also gathers the heap's free pieces, so
+    // that the remade program fills that room. Remade before that hand-back, it keeps the whole 10 MB.
     ReleaseCompiler();
     const GLuint remade = RemadeFromBinary(program);
     ReturnFreePages();
