@@ -1,12 +1,7 @@
-// Takes the 3D picture to the screen: smooths edges, adds bloom and grades the colour.
+// Takes the 3D picture to the screen: smooths edges, adds bloom and grades the colour, unless a smaller picture had that
+// done before it was enlarged (GRADED).
 #include "edges.glsl"
-
-uniform sampler2D _BloomTex;
-uniform float _BloomIntensity;
-uniform float _Saturation;
-uniform vec3 _Scale;  // contrast, lift and gain together
-uniform vec3 _Offset;
-uniform vec3 _Power;
+#include "grade.glsl"
 
 void main() {
 #ifdef SMOOTH_EDGES
@@ -14,12 +9,8 @@ void main() {
 #else
     vec3 color = texture(_MainTex, vUv).rgb;
 #endif
-#ifdef HAS_BloomTex
-    color += texture(_BloomTex, vUv).rgb * _BloomIntensity * (1.0 - 0.7 * color);
-#endif
-    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation) * _Scale + _Offset;
-#ifdef GAMMA
-    color = pow(max(color, 0.0), _Power);
+#ifndef GRADED
+    color = Graded(color);
 #endif
     oColor = vec4(color, 1.0);
 }

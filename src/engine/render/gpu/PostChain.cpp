@@ -39,11 +39,11 @@ void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePt
 
 void PostChain::Release() {
     for (Material* material : {&gather_, &blur_, &smooth_, &finish_}) material->SetTexture("_MainTex", nullptr);
-    finish_.SetTexture("_BloomTex", nullptr);
+    for (Material* material : {&smooth_, &finish_}) material->SetTexture("_BloomTex", nullptr);
     shine_ = halfBlurred_ = blurred_ = smoothed_ = nullptr;
 }
 
-void PostChain::SetGrade(const PostVolume* volume) {
+void PostChain::SetGrade(Material& material, const PostVolume* volume) {
     float saturation = 1.f;
     Vec3 scale(1.f), offset(0.f), power(1.f);
     if (volume && volume->colorAdjustments.active) {
@@ -57,11 +57,11 @@ void PostChain::SetGrade(const PostVolume* volume) {
         offset = offset * (grade.gain - grade.lift) + grade.lift;
         power = 1.f / grade.gamma;
     }
-    finish_.SetFloat("_Saturation", saturation);
-    finish_.SetVector("_Scale", Vec4(scale, 0.f));
-    finish_.SetVector("_Offset", Vec4(offset, 0.f));
-    finish_.SetVector("_Power", Vec4(power, 0.f));
-    finish_.keywords.Set("GAMMA", power != kOne);
+    material.SetFloat("_Saturation", saturation);
+    material.SetVector("_Scale", Vec4(scale, 0.f));
+    material.SetVector("_Offset", Vec4(offset, 0.f));
+    material.SetVector("_Power", Vec4(power, 0.f));
+    material.keywords.Set("GAMMA", power != kOne);
 }
 
 const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
@@ -73,16 +73,23 @@ const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& pic
         Pass(painter, gather_, picture, pixel, shine_, picture->Size() / 4);
         Pass(painter, blur_, shine_, {pixel.x * 8.f, 0.f}, halfBlurred_, eighth);
         Pass(painter, blur_, halfBlurred_, {0.f, pixel.y * 8.f}, blurred_, eighth);
-        finish_.SetFloat("_BloomIntensity", volume->bloom.intensity);
-    }
-    finish_.SetTexture("_BloomTex", bloom ? blurred_ : nullptr);
-    // The pictures of a pass that is off go, as the settings that turned it off may stay for the whole game.
-    if (!bloom) {
+    } else {
+        // The pictures of a pass that is off go, as the settings that turned it off may stay for the whole game.
         for (Material* material : {&gather_, &blur_}) material->SetTexture("_MainTex", nullptr);
         shine_ = halfBlurred_ = blurred_ = nullptr;
     }
-    // Steps must be smoothed before they are enlarged; at full size the last pass does it on the way.
+    // Steps must be smoothed before they are enlarged, and the bloom and the grade go with them: at the picture's size
+    // they cost a fraction of what they would on the screen, where only the enlarging is left. At full size the last
+    // pass does it all on the way.
     const bool smoothFirst = antiAliasing && picture->Size() != outputSize;
+    Material& grading = smoothFirst ? smooth_ : finish_;
+    Material& other = smoothFirst ? finish_ : smooth_;
+    grading.SetTexture("_BloomTex", bloom ? blurred_ : nullptr);
+    if (bloom) grading.SetFloat("_BloomIntensity", volume->bloom.intensity);
+    other.SetTexture("_BloomTex", nullptr);
+    SetGrade(grading, volume);
+    finish_.keywords.Set("GRADED", smoothFirst);
+    if (smoothFirst) finish_.keywords.Set("GAMMA", false);
     if (smoothFirst) {
         Pass(painter, smooth_, picture, pixel, smoothed_, picture->Size());
     } else {
@@ -92,7 +99,6 @@ const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& pic
     finish_.SetTexture("_MainTex", smoothFirst ? smoothed_ : picture);
     finish_.SetVector("_Step", Vec4(pixel, 0.f, 0.f));
     finish_.keywords.Set("SMOOTH_EDGES", antiAliasing && !smoothFirst);
-    SetGrade(volume);
     return finish_;
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     void Pass(Painter& painter, Material& material, const RenderTexturePtr& from, Vec2 step, RenderTexturePtr& to,
               Int2 size);
-    void SetGrade(const PostVolume* volume);
+    static void SetGrade(Material& material, const PostVolume* volume);
 
     Material gather_{"bloom_gather"}, blur_{"bloom_blur"}, smooth_{"smooth_edges"}, finish_{"finish"};
     RenderTexturePtr shine_, halfBlurred_, blurred_, smoothed_;
