@@ -89,8 +89,8 @@ const Material& PostChain::Process(Painter& painter, const RenderTexturePtr& pic
     other.SetTexture("_BloomTex", nullptr);
     SetGrade(grading, volume);
     finish_.keywords.Set("GRADED", smoothFirst);
-    if (smoothFirst) finish_.keywords.Set("GAMMA", false);
     if (smoothFirst) {
+        finish_.keywords.Set("GAMMA", false);
         Pass(painter, smooth_, picture, pixel, smoothed_, picture->Size());
     } else {
         smooth_.SetTexture("_MainTex", nullptr);
