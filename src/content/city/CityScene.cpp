@@ -1,6 +1,7 @@
 #include "content/city/CityScene.h"
 
 #include <future>
+#include <optional>
 
 #include "content/characters/PlayerSetup.h"
 #include "content/city/CityPlaces.h"
@@ -17,6 +18,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/sky/SkyBuilder.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Quality.h"
 
 namespace content {
 
@@ -35,9 +37,9 @@ std::shared_ptr<const Scenery> GatherScenery(const CityLayout& layout) {
 }
 
 /// On a thread of its own, with its own copy of the signs.
-std::shared_ptr<Texture> PaintTown(const std::vector<SignPlan>& signs) {
+std::shared_ptr<Texture> PaintTown(const std::vector<SignPlan>& signs, float detail) {
     if (TownBuildHooks::beforePainting) TownBuildHooks::beforePainting();
-    auto surfaces = PaintSurfaces(signs);
+    auto surfaces = PaintSurfaces(signs, detail);
     if (TownBuildHooks::afterPainting) TownBuildHooks::afterPainting();
     return surfaces;
 }
@@ -70,9 +72,19 @@ void RegisterCity() {
 void AddTown() {
     const CityLayout& layout = CityLayout::Shared();
     SceneObject& town = SceneObject::Create("Town");
-    // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit. The
-    // painting owns its copy of the signs, since the layout dies with the assets while it may still be running.
-    static const auto surfaces = std::async(std::launch::async, PaintTown, layout.plan.signs).share();
+    // These two are made on threads of their own meanwhile. The texture is large, and is kept for the next visit unless
+    // the quality asks for another size. The painting owns its copy of the signs, since the layout dies with the assets
+    // while it may still be running.
+    struct Painting {
+        float detail;
+        std::shared_future<std::shared_ptr<Texture>> surfaces;
+    };
+    static std::optional<Painting> painting;
+    if (const float detail = Quality::Current().textureDetail; !painting || painting->detail != detail) {
+        painting.reset();
+        painting = {detail, std::async(std::launch::async, PaintTown, layout.plan.signs, detail).share()};
+    }
+    const auto surfaces = painting->surfaces;
     AddNavigationMesh(layout, town);
     AddStreetMap(layout, town);
 

@@ -155,11 +155,12 @@ void DrawFrame() {
     if (!running->offscreen) running->present();
     // Not every driver waits when it presents, and unfinished frames would pile up in memory.
     if (running->offscreen || IsSoftware()) glFinish();
+    const bool swept = running->pipeline.GetPrograms().Sweep();
     // Each link gives back what it leaves free, but the driver then compiles the new programs again for drawing, and
     // a frame that links the set of a new scene or of new settings would leave the heap about 10 MB larger. Between
     // links, what the driver and the game allocate for a frame and free again spreads over pages not touched before.
     int& since = running->framesSinceFreePagesReturned;
-    if (IsSoftware() && (lastFrame.programsLinked > 0 || ++since >= kFramesBetweenReturns)) {
+    if (IsSoftware() && (lastFrame.programsLinked > 0 || swept || ++since >= kFramesBetweenReturns)) {
         gl::ReturnFreePages();
         since = 0;
     }
@@ -201,7 +202,11 @@ void Stop() {
 }
 
 void ForgetShaders() {
-    if (running) running->pipeline.ForgetShaders();
+    if (running) running->pipeline.GetPrograms().Forget();
+}
+
+void ForgetUnusedShaders() {
+    if (running) running->pipeline.GetPrograms().ForgetUnused();
 }
 
 int ShaderVariants() {

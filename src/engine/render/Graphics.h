@@ -33,9 +33,12 @@ const Stats& LastFrame();
 void SetDrawing(bool drawing);
 bool IsDrawing();
 
-/// Deletes the compiled shaders, to be compiled again as they are next drawn. Changed settings draw with variants of
-/// their own, and a software renderer keeps about a megabyte for each of the old ones.
+/// Deletes the compiled shaders, to be compiled again as they are next drawn. A software renderer keeps about a megabyte
+/// for each.
 void ForgetShaders();
+/// Deletes, once the next frame is drawn, the compiled shaders that it did not draw with: changed settings draw with
+/// some variants of their own and keep the rest.
+void ForgetUnusedShaders();
 /// How many variants of the shaders are compiled and kept now.
 int ShaderVariants();
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -53,6 +54,51 @@ Color ToColor(Pixel pixel) {
 
 Image::Image(int width, int height, Color fill)
     : width(width), height(height), pixels(std::size_t(width) * height, ToPixel(fill)) {}
+
+namespace {
+
+struct Tap {
+    int from;
+    float weight;
+};
+
+/// For each pixel of the smaller side, the larger side's pixels that it covers and by how much.
+std::vector<std::vector<Tap>> TapsOf(int from, int to) {
+    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+    const double scale = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * scale, end = (i + 1) * scale;
+        for (int j = int(begin); j < from && j < end; ++j) {
+            const double covered = std::min<double>(j + 1, end) - std::max<double>(j, begin);
+            if (covered > 1e-6) taps[std::size_t(i)].push_back({j, float(covered / scale)});
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+Image Image::Shrunk(int toWidth, int toHeight) const {
+    toWidth = std::clamp(toWidth, 1, std::max(width, 1));
+    toHeight = std::clamp(toHeight, 1, std::max(height, 1));
+    if (toWidth == width && toHeight == height) return *this;
+    Image shrunk(toWidth, toHeight);
+    if (pixels.empty()) return shrunk;
+    const auto across = TapsOf(width, toWidth), down = TapsOf(height, toHeight);
+    std::vector<Color> row(static_cast<std::size_t>(toWidth));
+    for (int y = 0; y < toHeight; ++y) {
+        std::ranges::fill(row, Color{0, 0, 0, 0});
+        for (const Tap& v : down[std::size_t(y)]) {
+            for (int x = 0; x < toWidth; ++x) {
+                Color sum{0, 0, 0, 0};
+                for (const Tap& u : across[std::size_t(x)]) sum = sum + Get(u.from, v.from) * u.weight;
+                row[std::size_t(x)] = row[std::size_t(x)] + sum * v.weight;
+            }
+        }
+        for (int x = 0; x < toWidth; ++x) shrunk.Set(x, y, row[std::size_t(x)]);
+    }
+    return shrunk;
+}
 
 std::optional<Image> Image::Decode(Bytes bytes) {
     const std::uint32_t side = DeclaredSide(bytes);

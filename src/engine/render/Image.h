@@ -29,6 +29,9 @@ struct Image {
     static std::optional<Image> Decode(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodePng() const;
     [[nodiscard]] bool SavePng(const std::string& path) const;
+    /// Each pixel is the average of those it covers, weighed by how much of each; the size is clamped to this one's.
+    /// Pictures stacked one above another stay apart as long as each shrinks to a whole number of rows.
+    Image Shrunk(int toWidth, int toHeight) const;
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }

@@ -6,9 +6,24 @@ namespace engine::Quality {
 namespace {
 
 constexpr Settings kLevels[kLevelCount] = {
-    {.shadowMapSize = 1024, .shadowDistance = 45.f, .lightCount = 2, .detailDistance = 0.7f, .antiAliasing = false},
-    {.shadowMapSize = 1024, .shadowDistance = 60.f, .lightCount = 2, .detailDistance = 0.85f, .antiAliasing = true},
-    {.shadowMapSize = 2048, .shadowDistance = 90.f, .lightCount = 4, .detailDistance = 1.f, .antiAliasing = true},
+    {.shadowMapSize = 1024,
+     .shadowDistance = 45.f,
+     .lightCount = 2,
+     .detailDistance = 0.7f,
+     .antiAliasing = false,
+     .textureDetail = 0.5f},
+    {.shadowMapSize = 1024,
+     .shadowDistance = 60.f,
+     .lightCount = 2,
+     .detailDistance = 0.85f,
+     .antiAliasing = true,
+     .textureDetail = 0.75f},
+    {.shadowMapSize = 2048,
+     .shadowDistance = 90.f,
+     .lightCount = 4,
+     .detailDistance = 1.f,
+     .antiAliasing = true,
+     .textureDetail = 1.f},
 };
 constexpr float kSmallestScale = 0.1f;
 

@@ -11,6 +11,9 @@ struct Settings {
     int lightCount;        ///< point and spot lights at once
     float detailDistance;  ///< scales the distances at which levels of detail change
     bool antiAliasing;     ///< for cameras with post-processing
+    /// The share of their full side at which the largest painted textures, such as the town's, are made. With a
+    /// software renderer they lie in our memory, four bytes a pixel.
+    float textureDetail;
 };
 
 inline constexpr int kLevelCount = 3;

@@ -47,8 +47,9 @@ void GameSettings::SavePrefs() {
 
 void GameSettings::Apply() {
     SavePrefs();
-    // The last settings' shaders would otherwise stay compiled beside the new ones until the next scene.
-    Graphics::ForgetShaders();
+    // The last settings' shaders would otherwise stay compiled beside the new ones until the next scene. Those that the
+    // new settings share are kept: compiled again, each would pass through the compiler's working memory once more.
+    Graphics::ForgetUnusedShaders();
     OnApplySettings();
 }
 

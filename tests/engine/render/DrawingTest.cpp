@@ -458,6 +458,27 @@ TEST_F(Drawing, ShadersCompileAgainOnceTheCompilerIsLetGoAndWhenTheyAreForgotten
     EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
 }
 
+// After changed settings, what the next frame draws with is kept, and only what it leaves out goes.
+TEST_F(Drawing, ForgettingTheUnusedShadersKeepsThoseTheNextFrameDrawsWith) {
+    Box({0, 1, 0}, Material::Lit(kRed));
+    MeshRenderer& glossy = Box({-2, 1, 0}, Material::Lit(kGreen, 0.3f));
+    test::PlayFrames(1);
+    const int variants = Graphics::ShaderVariants();
+
+    glossy.object().SetActive(false);
+    Graphics::ForgetUnusedShaders();
+    test::PlayFrames(1);
+    EXPECT_EQ(Graphics::LastFrame().programsLinked, 0);
+    EXPECT_EQ(Graphics::ShaderVariants(), variants - 1);
+    EXPECT_TRUE(Mostly(SeenAt({0, 1, 0}), kRed));
+
+    glossy.object().SetActive(true);
+    test::PlayFrames(1);
+    EXPECT_GT(Graphics::LastFrame().programsLinked, 0) << "the one that went is compiled again";
+    EXPECT_EQ(Graphics::ShaderVariants(), variants);
+    EXPECT_TRUE(Mostly(SeenAt({-2, 1, 0}), kGreen));
+}
+
 TEST_F(Drawing, MapsLeftOutAndTheDaylightOfSmokeLinkNoVariantsOfTheirOwn) {
     const auto picture = [](Color color) {
         return std::make_shared<Texture>(Image(1, 1, color), Sampling{.filter = Filter::Nearest});

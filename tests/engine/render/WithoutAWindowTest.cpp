@@ -65,3 +65,26 @@ TEST(Images, SurviveAPngAndRefuseWhatIsDamagedOrHuge) {
     EXPECT_FALSE(Image::Decode(Image(Image::kMaxSide + 1, 1).EncodePng()));
     EXPECT_FALSE(image.SavePng("/nonexistent/picture.png"));
 }
+
+TEST(Images, ShrinkByTheShareOfEachPixelCoveredAndKeepStackedPicturesApart) {
+    const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 0.5f};
+    Image strip(3, 1);
+    strip.Set(0, 0, kRed);
+    strip.Set(1, 0, kGreen);
+    strip.Set(2, 0, kBlue);
+    const Image halves = strip.Shrunk(2, 1);
+    EXPECT_EQ(halves.At(0, 0), ToPixel(kRed * (2.f / 3.f) + kGreen * (1.f / 3.f)));
+    EXPECT_EQ(halves.At(1, 0), ToPixel(kBlue * (2.f / 3.f) + kGreen * (1.f / 3.f)));
+
+    // Two 4-pixel pictures, one above the other, shrunk to three rows each: no row takes from both.
+    Image stack(4, 8, kWhite);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) stack.Set(x, y, Color::Hex(0x2040c0, 0.5f));
+    const Image shrunk = stack.Shrunk(3, 6);
+    ASSERT_EQ(shrunk.width, 3);
+    ASSERT_EQ(shrunk.height, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(shrunk.At(x, y), stack.At(0, y < 3 ? 0 : 4)) << x << ", " << y;
+
+    EXPECT_EQ(strip.Shrunk(10, 10).pixels, strip.pixels) << "never larger";
+}

@@ -1,5 +1,8 @@
 #include "art/city/surfaces/Surfaces.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/city/surfaces/Swatch.h"
 #include "engine/render/Texture.h"
 
@@ -32,7 +35,7 @@ void Flatten(const Swatch& swatch, Surface surface, Image& stack) {
 
 }  // namespace
 
-std::shared_ptr<Texture> PaintSurfaces(std::span<const SignPlan> signs) {
+std::shared_ptr<Texture> PaintSurfaces(std::span<const SignPlan> signs, float detail) {
     const int layers = int(Surface::Signs) + (int(signs.size()) + kSignsPerLayer - 1) / kSignsPerLayer;
     Image stack(Swatch::kSize, Swatch::kSize * layers);
     for (int layer = 0; layer < layers; ++layer) {
@@ -45,6 +48,8 @@ std::shared_ptr<Texture> PaintSurfaces(std::span<const SignPlan> signs) {
             PaintSigns(swatch, signs.subspan(size_t(layer - int(Surface::Signs)) * kSignsPerLayer));
         Flatten(swatch, surface, stack);
     }
+    const int side = std::clamp(int(std::lround(Swatch::kSize * detail)), Swatch::kSize / 4, Swatch::kSize);
+    if (side < Swatch::kSize) stack = stack.Shrunk(side, side * layers);
     return std::make_shared<Texture>(std::move(stack), Sampling{.layers = layers});
 }
 

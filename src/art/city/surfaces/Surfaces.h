@@ -71,7 +71,8 @@ constexpr bool IsCutOut(Surface surface) {
 inline constexpr int kSignsPerLayer = 6;
 
 /// Alpha says how much of the vertex colour a pixel takes, so that a wall can be any colour and keep its white window
-/// frames. Glass, and nothing else, is bluer than it is green: the shader lights it at night.
-std::shared_ptr<engine::Texture> PaintSurfaces(std::span<const SignPlan> signs);
+/// frames. Glass, and nothing else, is bluer than it is green: the shader lights it at night. Each layer is painted at
+/// 256 pixels a side and then shrunk to `detail` of that, a quarter at the least.
+std::shared_ptr<engine::Texture> PaintSurfaces(std::span<const SignPlan> signs, float detail = 1.f);
 
 }  // namespace art::city

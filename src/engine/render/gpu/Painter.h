@@ -24,7 +24,7 @@ public:
     /// Runs the material's shader on every pixel, or with its depth test on those that nothing covers.
     void Fill(const Material& material, Keywords keywords = {});
 
-    void ForgetPrograms() { programs_.Forget(); }
+    Programs& GetPrograms() { return programs_; }
 
 private:
     struct Entry {

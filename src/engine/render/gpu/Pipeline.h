@@ -16,8 +16,8 @@ public:
     using UseOutput = std::function<void()>;
 
     void Draw(const Camera& camera, const UseOutput& useOutput);
-    /// Compiled shaders go; those that are drawn with again are compiled anew.
-    void ForgetShaders() { painter_.ForgetPrograms(); }
+    /// The compiled shaders, of which those drawn with again after they go are compiled anew.
+    Programs& GetPrograms() { return painter_.GetPrograms(); }
 
 private:
     Keywords PrepareLight(const Camera& camera, const Viewpoint& view, const Light* sun, ViewUniforms& uniforms);

@@ -185,6 +185,24 @@ void Program::Use(const Material& material, const PropertyBlock* overrides) {
 
 void Programs::Forget() {
     shaders_.clear();
+    sweeping_ = false;
+}
+
+void Programs::ForgetUnused() {
+    ++round_;
+    sweeping_ = true;
+}
+
+bool Programs::Sweep() {
+    if (!std::exchange(sweeping_, false)) return false;
+    const int before = Program::Kept();
+    for (auto& [name, shader] : shaders_) SweepShader(shader);
+    return Program::Kept() < before;
+}
+
+void Programs::SweepShader(Shader& shader) const {
+    std::erase_if(shader.byKeywords, [&](const auto& entry) { return entry.second->lastRound != round_; });
+    std::erase_if(shader.byDefines, [&](const auto& entry) { return entry.second.lastRound != round_; });
 }
 
 void Programs::AddTextureKeywords(Keywords& keywords, const PropertyBlock& properties) {
@@ -207,8 +225,11 @@ Program& Programs::For(const Material& material, const PropertyBlock* overrides,
     if (overrides) AddTextureKeywords(keywords, *overrides);
 
     Shader& shader = shaders_[material.Shader()];
-    Program*& program = shader.byKeywords[keywords.Bits()];
-    if (program) return *program;
+    const std::uint64_t bits = keywords.Bits();
+    if (const auto known = shader.byKeywords.find(bits); known != shader.byKeywords.end()) {
+        known->second->lastRound = round_;
+        return *known->second;
+    }
 
     const std::string file = material.Shader() + ".frag";
     if (shader.source.empty()) {
@@ -219,10 +240,16 @@ Program& Programs::For(const Material& material, const PropertyBlock* overrides,
     std::vector<std::string> defines = keywords.Names();
     std::erase_if(defines, [&](const std::string& define) { return shader.source.find(define) == std::string::npos; });
     std::ranges::sort(defines);
-    if (!shader.byDefines.contains(defines))
+    if (!shader.byDefines.contains(defines)) {
+        // The new settings may want a variant of their own, which likely stands in for another of the same shader:
+        // those of it not drawn with so far go first, so that an old and a new set are not kept at once.
+        if (sweeping_) SweepShader(shader);
         shader.byDefines.emplace(defines, LinkProgram(shader.vertexFile, file, defines));
-    program = &shader.byDefines.at(defines);
-    return *program;
+    }
+    Program& program = shader.byDefines.at(defines);
+    shader.byKeywords.emplace(bits, &program);
+    program.lastRound = round_;
+    return program;
 }
 
 }  // namespace engine::gl

@@ -25,6 +25,9 @@ public:
     /// How many are linked now.
     static int Kept() { return kept_; }
 
+    /// The last round of Programs::For that gave it out.
+    std::uint32_t lastRound = 0;
+
 private:
     struct Property {
         PropertyId id;
@@ -52,6 +55,11 @@ public:
     /// Deletes every variant, to be compiled again when it is next drawn. A software renderer keeps about a megabyte
     /// for each, and a new scene draws with a set of its own.
     void Forget();
+    /// Starts a round: the variants that are not asked for again before `Sweep` then go. Changed settings keep most.
+    /// A variant compiled in the round first sweeps the others of its shader.
+    void ForgetUnused();
+    /// Ends the round that `ForgetUnused` started, if one is open. True if any variant went.
+    bool Sweep();
 
 private:
     struct Shader {
@@ -62,9 +70,13 @@ private:
     };
 
     void AddTextureKeywords(Keywords& keywords, const PropertyBlock& properties);
+    /// Deletes the variants that the round has not asked for.
+    void SweepShader(Shader& shader) const;
 
     std::unordered_map<std::string, Shader> shaders_;
     std::vector<std::pair<PropertyId, Keywords>> textureKeywords_;
+    std::uint32_t round_ = 0;
+    bool sweeping_ = false;
 };
 
 }  // namespace engine::gl
