@@ -33,8 +33,8 @@ const Stats& LastFrame();
 void SetDrawing(bool drawing);
 bool IsDrawing();
 
-/// Deletes the compiled shaders, to be compiled again as they are next drawn. A software renderer keeps about a megabyte
-/// for each.
+/// Deletes the compiled shaders, to be compiled again as they are next drawn. A software renderer keeps about a
+/// megabyte for each.
 void ForgetShaders();
 /// Deletes, once the next frame is drawn, the compiled shaders that it did not draw with: changed settings draw with
 /// some variants of their own and keep the rest.
