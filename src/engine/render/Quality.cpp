@@ -5,25 +5,12 @@
 namespace engine::Quality {
 namespace {
 
+/// One row a level, in the order of Settings' fields.
 constexpr Settings kLevels[kLevelCount] = {
-    {.shadowMapSize = 1024,
-     .shadowDistance = 45.f,
-     .lightCount = 2,
-     .detailDistance = 0.7f,
-     .antiAliasing = false,
-     .textureDetail = 0.5f},
-    {.shadowMapSize = 1024,
-     .shadowDistance = 60.f,
-     .lightCount = 2,
-     .detailDistance = 0.85f,
-     .antiAliasing = true,
-     .textureDetail = 0.75f},
-    {.shadowMapSize = 2048,
-     .shadowDistance = 90.f,
-     .lightCount = 4,
-     .detailDistance = 1.f,
-     .antiAliasing = true,
-     .textureDetail = 1.f},
+    // shadow map, shadow metres, lights, detail distance, anti-aliasing, texture detail
+    {1024, 45.f, 2, 0.7f, false, 0.5f},
+    {1024, 60.f, 2, 0.85f, true, 0.75f},
+    {2048, 90.f, 4, 1.f, true, 1.f},
 };
 constexpr float kSmallestScale = 0.1f;
 
