@@ -29,7 +29,6 @@ namespace {
 using FollowMode = UpdateMinimapCameraTransform::UpdateTransformMode;
 
 constexpr Color kBeyondTheTown = Color::Hex(0x1b2829);
-constexpr int kMinimapPixels = 400;
 // Places are drawn at orders 1 and 2, over the GPS line.
 constexpr int kCarOrder = 3, kMarkerOrder = 4, kPlayerOrder = 5;
 
@@ -98,9 +97,15 @@ void RegisterMap() {
     AddPauseMapPreview.Connect([](Widget frame, float cornerRadius) { AddMapPreview(frame, cornerRadius); });
 }
 
-RenderTexturePtr MinimapTexture() {
-    return Assets::Shared<RenderTexture>("Minimap/RenderTextures/Minimap_Render_Texture",
-                                         [] { return std::make_shared<RenderTexture>(Int2(kMinimapPixels), 24); });
+RenderTexturePtr MinimapTexture(int side) {
+    constexpr std::string_view kName = "Minimap/RenderTextures/Minimap_Render_Texture";
+    RenderTexturePtr texture = Assets::Find<RenderTexture>(kName);
+    if (texture && (side == 0 || texture->Size() == Int2(side))) return texture;
+    Assets::Register<RenderTexture>(
+        std::string(kName), [side = std::max(side, 1)] { return std::make_shared<RenderTexture>(Int2(side), 24); });
+    texture = Assets::Find<RenderTexture>(kName);
+    if (MinimapCamera::Instance) MinimapCamera::Instance->m_camera->targetTexture = texture;
+    return texture;
 }
 
 void AddGameMap() {

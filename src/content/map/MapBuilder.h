@@ -15,7 +15,8 @@ void RegisterMap();
 /// picture of itself on Layers::kStreetMap, between heights 0 and 95, and a navigation mesh.
 void AddGameMap();
 
-/// What the minimap's camera draws into, in every scene.
-std::shared_ptr<engine::RenderTexture> MinimapTexture();
+/// What the minimap's camera draws into, in every scene: `side` pixels square, or of any size at 0. A new size makes a
+/// new texture, which the camera then draws into.
+std::shared_ptr<engine::RenderTexture> MinimapTexture(int side = 0);
 
 }  // namespace content

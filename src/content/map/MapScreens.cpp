@@ -21,6 +21,23 @@ namespace {
 
 constexpr float kMinimapSize = 200.f, kMinimapRadius = 24.f, kMinimapBorder = 3.f, kMinimapKeyGap = 8.f;
 
+/// Has the minimap drawn at the size it shows, a pixel of the map for each of the screen's: some 200 a side on a
+/// 720-line screen, three times that on a 2160-line one. Where the drawing is done in software, each pixel is the
+/// processor's work, and one that is shrunk away is wasted.
+class MinimapResolution final : public Component {
+private:
+    void OnCreate() override { image_ = object().Get<ui::RawImage>(); }
+    void LateUpdate() override {
+        const Vec2 shown = image_->rect().ScreenRect().Size();
+        const int side = int(std::ceil(std::max(shown.x, shown.y)));
+        if (side <= 0) return;
+        if (const TexturePtr& texture = image_->GetTexture(); !texture || texture->Size() != Int2(side))
+            image_->SetTexture(MinimapTexture(side));
+    }
+
+    Ref<ui::RawImage> image_;
+};
+
 void BuildMapButtons(Widget hud, MapUI& map) {
     Widget column = hud.Column("buttons", 8.f).Pin(kBottomRight, {-kMargin, kMargin});
     column.HudButton("zoom_in", "add").Add<MapZoomButton>(1.f);
@@ -42,10 +59,9 @@ void BuildMinimap(Widget hud) {
     auto& minimap = corner.Add<MinimapUI>();
     Widget frame =
         corner.Panel("map", Colors().glass, kMinimapRadius).Fill().Shadow().OnClick(minimap, &MinimapUI::OpenMap);
-    frame.Picture("picture", MinimapTexture())
-        .Fill(kMinimapBorder)
-        .As<ui::RawImage>()
-        .SetCornerRadius(kMinimapRadius - kMinimapBorder);
+    Widget picture = frame.Picture("picture", MinimapTexture()).Fill(kMinimapBorder);
+    picture.As<ui::RawImage>().SetCornerRadius(kMinimapRadius - kMinimapBorder);
+    picture.Add<MinimapResolution>();
     minimap.map = frame.Shortcut(Key::M).KeyCap("M");
     // Beside the map, not on its edge, where the route leaves it when the goal is behind.
     if (frame.object().transform().Find("key")) frame.Child("key").Pin(kBottomRight, {kMinimapKeyGap + 24.f, 0.f});

@@ -5,10 +5,12 @@
 #include "content/shell/ShellScenes.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "jobs_world/map/GameMap.h"
 #include "jobs_world/map/MapMarkerWorld.h"
 #include "jobs_world/map/MapUI.h"
@@ -177,6 +179,21 @@ TEST_F(MapTest, TheMinimapPointsAtAMarkerThatIsOutOfSight) {
     MapMarkerWorld::MarkerAtPosition(kCar + kLeft * 90.f);
     test::PlayFrames(2);
     EXPECT_FALSE(arrow.object().ActiveSelf());
+}
+
+/// A pixel of the map for each of the screen's, whatever the screen, and the camera draws what the HUD shows.
+TEST_F(MapTest, TheMinimapIsDrawnAtTheSizeItShows) {
+    const auto& picture = Scenes::FindByName("minimap")->GetInChildren<ui::RawImage>();
+    for (const Int2 screen : {Int2(1280, 720), Int2(1920, 1080), Int2(800, 600)}) {
+        Screen::SetSize(screen);
+        test::PlayFrames(2);
+        const Vec2 shown = picture->rect().ScreenRect().Size();
+        const TexturePtr texture = picture->GetTexture();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Size(), Int2(int(std::ceil(shown.x)))) << screen.x << "x" << screen.y;
+        EXPECT_EQ(MinimapCamera::Instance->m_camera->targetTexture, texture);
+    }
+    EXPECT_EQ(picture->GetTexture()->Size(), Int2(122)) << "194 units at a width of 800 for 1280";
 }
 
 TEST_F(MapTest, TheGpsGuidesOnlyAtTheWheelAndAJobComesBeforeTheMarker) {
