@@ -3,6 +3,7 @@
 #include "content/map/MapBuilder.h"
 #include "content/map/MapIcons.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Selectable.h"
 #include "jobs_world/map/MapControls.h"
@@ -28,14 +29,18 @@ class MinimapResolution final : public Component {
 private:
     void OnCreate() override { image_ = object().Get<ui::RawImage>(); }
     void LateUpdate() override {
+        // Only a new screen size moves the HUD's corners.
+        if (Screen::Size() == measuredFor_) return;
         const Vec2 shown = image_->rect().ScreenRect().Size();
         const int side = int(std::ceil(std::max(shown.x, shown.y)));
         if (side <= 0) return;
         if (const TexturePtr& texture = image_->GetTexture(); !texture || texture->Size() != Int2(side))
             image_->SetTexture(MinimapTexture(side));
+        measuredFor_ = Screen::Size();
     }
 
     Ref<ui::RawImage> image_;
+    Int2 measuredFor_{};
 };
 
 void BuildMapButtons(Widget hud, MapUI& map) {

@@ -67,8 +67,10 @@ void DescribeDevice() {
     };
     gl::device.alive = true;
     gl::device.software = has(GL_RENDERER, "llvmpipe") || has(GL_RENDERER, "softpipe");
-    gl::device.floatTargets =
-        has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") || has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    // A software renderer converts each half float that it writes or reads on the processor: a tenth of the frame at
+    // the simple post-processing, and twice the picture's memory, for a difference in a few pixels along edges.
+    gl::device.floatTargets = !gl::device.software && (has(GL_EXTENSIONS, "GL_EXT_color_buffer_float") ||
+                                                       has(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float"));
     if (!gl::device.software && has(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic"))
         gl::device.anisotropy = kAnisotropy;
     if (!gl::device.software) Device::Current().graphicsMemory = DeviceDescription::kHardwareGraphicsMemory;

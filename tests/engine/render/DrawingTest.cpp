@@ -17,6 +17,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gpu/Device.h"
 #include "support/Play.h"
 
 using namespace engine;
@@ -541,10 +542,15 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     camera.allowHdr = true;
     Quality::SetRenderScale(0.5f);
     volume.colorAdjustments.saturation = {true, -100.f};
-    const Color grey = SeenAt({-3, 3, 0});
-    EXPECT_NEAR(grey.r, 0.41f, 0.04f);
-    EXPECT_NEAR(grey.r, grey.g, 0.02f);
-    EXPECT_EQ(Graphics::Capture().width, 320);
+    // Graded from half floats where the device draws them fast, which a software renderer does not.
+    for (const bool halfFloats : {false, true}) {
+        gl::device.floatTargets = halfFloats;
+        const Color grey = SeenAt({-3, 3, 0});
+        EXPECT_NEAR(grey.r, 0.41f, 0.04f) << halfFloats;
+        EXPECT_NEAR(grey.r, grey.g, 0.02f) << halfFloats;
+        EXPECT_EQ(Graphics::Capture().width, 320);
+    }
+    gl::device.floatTargets = false;
     // Passes that were turned off, and let go of their pictures, make them anew when they come back on.
     Quality::SetLevel(2);
     volume.bloom.active = true;
