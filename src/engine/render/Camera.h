@@ -35,7 +35,7 @@ public:
     bool renderShadows = true;
     bool renderPostProcessing = true;  ///< the active PostVolume and anti-aliasing; on the screen only
     bool smoothTarget = false;         ///< anti-aliases the target texture, which makes it opaque
-    bool allowHdr = false;             ///< colour is graded from a half-float picture
+    bool allowHdr = false;             ///< colour is graded from a half-float picture, on a graphics card
     bool haze = true;                  ///< never in an orthographic view
 
     /// The first enabled camera whose object is tagged kMainTag. Cheap enough for every frame.

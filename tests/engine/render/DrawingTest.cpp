@@ -543,6 +543,7 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     Quality::SetRenderScale(0.5f);
     volume.colorAdjustments.saturation = {true, -100.f};
     // Graded from half floats where the device draws them fast, which a software renderer does not.
+    const bool deviceHalfFloats = gl::device.floatTargets;
     for (const bool halfFloats : {false, true}) {
         gl::device.floatTargets = halfFloats;
         const Color grey = SeenAt({-3, 3, 0});
@@ -550,7 +551,7 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
         EXPECT_NEAR(grey.r, grey.g, 0.02f) << halfFloats;
         EXPECT_EQ(Graphics::Capture().width, 320);
     }
-    gl::device.floatTargets = false;
+    gl::device.floatTargets = deviceHalfFloats;
     // Passes that were turned off, and let go of their pictures, make them anew when they come back on.
     Quality::SetLevel(2);
     volume.bloom.active = true;
