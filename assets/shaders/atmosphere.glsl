@@ -1,16 +1,7 @@
-// The sky's gradient, the haze, and the way from light to the pixel.
+// The haze, and the way from light to the pixel.
 #include "view.glsl"
 
 out vec4 oColor;
-
-vec3 SkyLight(vec3 direction) {
-    float low = 1.0 - max(direction.y, 0.0);
-    low *= low;
-    low *= low;
-    float sunward = max(dot(direction, uSunDirection), 0.0);
-    sunward *= sunward;
-    return mix(uZenith, uHorizon, low * (0.6 + 0.4 * low)) + uSunGlow * (sunward * sunward * (0.25 + 0.75 * low));
-}
 
 // Thin for long, so that the town keeps its colours, and closed at the far clip.
 float Haze(float distance) {
@@ -38,10 +29,10 @@ void Output(vec3 light, float alpha) {
 }
 
 // By the view's own figures, which leave everything clear for a camera without haze.
-void AddHaze(inout vec3 light, inout float alpha, vec3 direction, float distance) {
+void AddHaze(inout vec3 light, inout float alpha, vec3 sky, float distance) {
 #ifdef BLEND_ADDITIVE
     alpha *= 1.0 - Haze(distance);
 #else
-    light = mix(light, SkyLight(direction), Haze(distance));
+    light = mix(light, sky, Haze(distance));
 #endif
 }

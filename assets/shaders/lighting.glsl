@@ -2,6 +2,15 @@
 #include "atmosphere.glsl"
 #include "mesh_inputs.glsl"
 
+// A software renderer pays for every instruction of every pixel. Without a shadow map the sun and the ambient light are
+// the same across a flat face, and the haze's colour changes slowly, so a matte surface takes them from its vertices.
+// Glossy ones and the insides of two-sided ones, whose normals turn at each pixel, keep them per pixel.
+#if !defined(SHADOWS) && !defined(COATED) && !defined(_GLOSSY) && (!defined(TWO_SIDED) || defined(_ALPHATEST))
+#define LIGHT_PER_VERTEX
+in vec3 vSunAndAmbient;
+in vec3 vHazeColor;
+#endif
+
 struct Surface {
     vec3 albedo;
     float alpha;
@@ -101,8 +110,10 @@ vec3 Coated(inout Surface s, vec3 matte, vec3 view, vec3 sun, vec3 lamps);
 
 // A large program pays for haze only where the camera has it.
 void OutputThroughHaze(vec3 light, float alpha, vec3 direction, float distance) {
-#ifdef HAZE
-    AddHaze(light, alpha, direction, distance);
+#if defined(HAZE) && defined(LIGHT_PER_VERTEX)
+    AddHaze(light, alpha, vHazeColor, distance);
+#elif defined(HAZE)
+    AddHaze(light, alpha, SkyLight(direction), distance);
 #endif
     Output(light, alpha);
 }
@@ -115,7 +126,6 @@ void Shade(Surface s) {
     view *= nearness;
 
     vec3 albedo = ToLight(s.albedo);
-    vec3 sun = uLightColor * (max(dot(s.normal, uLightDirection), 0.0) * Sunlit(s.normal));
     vec3 lamps = vec3(0.0);
 #ifdef LAMP_MAP
     lamps += LampLight(s.normal);
@@ -123,9 +133,12 @@ void Shade(Surface s) {
 #ifdef LOCAL_LIGHTS
     lamps += LocalLights(s.normal);
 #endif
-    // Faces turned to the light get some of it even in shadow, so that shaded walls keep their shape.
-    vec3 ambient = (uAmbientMean + uAmbientSlope * s.normal.y) * (1.0 + 0.18 * dot(s.normal.xz, uLightDirection.xz));
-    vec3 light = albedo * (sun + ambient + lamps);
+#ifdef LIGHT_PER_VERTEX
+    vec3 light = albedo * (vSunAndAmbient + lamps);
+#else
+    vec3 sun = Sunlight(s.normal) * Sunlit(s.normal);
+    vec3 light = albedo * (sun + Ambient(s.normal) + lamps);
+#endif
 
 #if defined(COATED)
     light = Coated(s, light, view, sun, lamps);

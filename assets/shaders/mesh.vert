@@ -19,6 +19,10 @@ out vec2 vUv;
 out vec4 vColor;
 out vec4 vExtras;
 flat out vec4 vTint;
+// Without a shadow map to vary it across a face, a matte surface takes the sun, the ambient light and the colour of the
+// haze from its vertices (see lighting.glsl). Unless the fragment shader reads them, they cost nothing.
+out vec3 vSunAndAmbient;
+out vec3 vHazeColor;
 
 void main() {
 #ifdef DISPLACE
@@ -37,4 +41,7 @@ void main() {
     vExtras = aExtras;
     vTint = aTint;
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    vec3 unit = normalize(vNormal);
+    vSunAndAmbient = Sunlight(unit) + Ambient(unit);
+    vHazeColor = SkyLight(normalize(vWorld - uEye));
 }

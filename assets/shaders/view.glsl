@@ -18,3 +18,21 @@ layout(std140) uniform View {
 };
 
 vec3 ToLight(vec3 seen) { return seen * seen; }
+
+// The sun on a face turned to `normal`, before any shadow.
+vec3 Sunlight(vec3 normal) { return uLightColor * max(dot(normal, uLightDirection), 0.0); }
+
+// Faces turned to the light get some of it even in shadow, so that shaded walls keep their shape.
+vec3 Ambient(vec3 normal) {
+    return (uAmbientMean + uAmbientSlope * normal.y) * (1.0 + 0.18 * dot(normal.xz, uLightDirection.xz));
+}
+
+// The sky's gradient.
+vec3 SkyLight(vec3 direction) {
+    float low = 1.0 - max(direction.y, 0.0);
+    low *= low;
+    low *= low;
+    float sunward = max(dot(direction, uSunDirection), 0.0);
+    sunward *= sunward;
+    return mix(uZenith, uHorizon, low * (0.6 + 0.4 * low)) + uSunGlow * (sunward * sunward * (0.25 + 0.75 * low));
+}

@@ -86,6 +86,40 @@ TEST_F(Drawing, ARedBoxAtPlusXIsOnTheRightLitAndCastsItsShadow) {
     EXPECT_NEAR(Brightness(SeenAt({5, 0, 0})), bare, 0.01f);
 }
 
+// Without a shadow map a matte surface is lit at its vertices, with one at each pixel: where no shadow falls, the two
+// must not tell apart, even on a turned and unevenly scaled box and on ground far enough off to be hazy.
+TEST_F(Drawing, MatteFacesLookTheSameLitAtTheirCornersOrAtEachPixel) {
+    camera.farClip = 60.f;
+    Transform& box = Box({1, 1.5f, 2}, Material::Lit(kRed.Shaded(0.7f))).transform();
+    box.SetLocalScale({3, 1, 0.5f});
+    box.SetEulerAngles({20, 30, 0});
+    const Vec3 far(-6, 0, 50);
+    const Image lit = Graphics::Capture();
+    sun.shadows = LightShadows::Hard;
+    const Image shadowed = Graphics::Capture();
+
+    int onTheBox = 0;
+    for (int y = 0; y < lit.height; ++y)
+        for (int x = 0; x < lit.width; ++x) {
+            const Color a = lit.Get(x, y), b = shadowed.Get(x, y);
+            if (a.r < a.g + 0.2f) continue;
+            ++onTheBox;
+            ASSERT_NEAR(a.r, b.r, 0.03f) << x << "," << y;
+            ASSERT_NEAR(a.g, b.g, 0.03f) << x << "," << y;
+        }
+    EXPECT_GT(onTheBox, 400);
+    const auto at = [this](const Image& image, Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        return image.Get(int(pixel.x), int(pixel.y));
+    };
+    const Color hazy = at(lit, far), clear = at(lit, {-2, 0, 0});
+    EXPECT_GT(std::abs(Brightness(hazy) - Brightness(clear)), 0.05f) << "the far ground is in the haze";
+    const Color sharp = at(shadowed, far);
+    EXPECT_NEAR(hazy.r, sharp.r, 0.02f);
+    EXPECT_NEAR(hazy.g, sharp.g, 0.02f);
+    EXPECT_NEAR(hazy.b, sharp.b, 0.02f);
+}
+
 TEST_F(Drawing, TheShadowsOfStillThingsAreKeptAndFollowWhatMovesOrGoes) {
     sun.shadows = LightShadows::Hard;
     const float bare = Brightness(SeenAt({5, 0, 0}));
