@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "shell/flow/SceneHandler.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/settings/SettingsData.h"
@@ -26,9 +27,11 @@ struct Step {
     float renderDistance;
 };
 
-/// Each cheaper than the one before: first fewer pixels, then the grade without bloom or smoothing, then nothing.
+/// Each cheaper than the one before: first fewer pixels and no smoothing of edges, which in software costs a fifth of
+/// the frame (the lowest quality also halves the town's textures, as the picture is smaller), then the grade without
+/// bloom, then nothing.
 constexpr Step kSteps[GraphicsWarmUp::kStepCount] = {
-    {.resolution = 0.3f, .quality = 1, .postProcess = 2, .renderDistance = 280.f},
+    {.resolution = 0.3f, .quality = 0, .postProcess = 2, .renderDistance = 280.f},
     {.resolution = 0.3f, .quality = 0, .postProcess = 1, .renderDistance = 250.f},
     {.resolution = 0.3f, .quality = 0, .postProcess = 0, .renderDistance = 200.f},
 };
@@ -44,7 +47,7 @@ FrameRateProbe::Verdict FrameRateProbe::Add(double seconds) {
     if (std::ssize(frames_) < kMeasuredFrames) return Verdict::Measuring;
     const auto nth = frames_.begin() + std::ptrdiff_t(kShare * double(frames_.size() - 1));
     std::ranges::nth_element(frames_, nth);
-    const bool sustained = *nth <= kBudgetSeconds;
+    const bool sustained = *nth <= budget_;
     Restart();
     return sustained ? Verdict::Sustained : Verdict::TooSlow;
 }
@@ -52,6 +55,10 @@ FrameRateProbe::Verdict FrameRateProbe::Add(double seconds) {
 void FrameRateProbe::Restart() {
     skipped_ = 0;
     frames_.clear();
+}
+
+void FrameRateProbe::SetNight(bool night) {
+    budget_ = night ? kBudgetSeconds : kBudgetSeconds / kNightCost;
 }
 
 void GraphicsWarmUp::Arm(bool software) {
@@ -99,6 +106,7 @@ void GraphicsWarmUp::Update() {
     const auto last = std::exchange(last_, now);
     if (last == std::chrono::steady_clock::time_point{}) return;
 
+    probe_.SetNight(Shaders::GlobalKeywords().Has("_ENVIRONMENT_NIGHT"));
     const FrameRateProbe::Verdict verdict = probe_.Add(std::chrono::duration<double>(now - last).count());
     if (verdict == FrameRateProbe::Verdict::Measuring) return;
     const int step = Preferences::GetInt(kPreference);

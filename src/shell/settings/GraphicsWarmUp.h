@@ -16,11 +16,17 @@ public:
     static constexpr int kSkippedFrames = 30, kMeasuredFrames = 90;
     /// Nine frames in ten must fit a refresh at 60 Hz, with room for the jitter of a synchronised window.
     static constexpr double kShare = 0.9, kBudgetSeconds = 1.1 / 60.0;
+    /// Lamps, lit windows and headlights make a frame by night about this much longer than one by day, so frames
+    /// measured by day must leave that room.
+    static constexpr double kNightCost = 1.15;
 
     Verdict Add(double seconds);
     void Restart();
+    /// Whether the frames now measured are drawn by night: by day the budget is the shorter. By day at first.
+    void SetNight(bool night);
 
 private:
+    double budget_ = kBudgetSeconds / kNightCost;
     int skipped_ = 0;
     std::vector<double> frames_;
 };

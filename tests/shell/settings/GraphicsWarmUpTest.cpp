@@ -15,8 +15,9 @@ using Verdict = FrameRateProbe::Verdict;
 namespace {
 
 /// The verdict after the skipped frames at `skipped` seconds each, then `frames`.
-Verdict Judge(double skipped, const std::vector<double>& frames) {
+Verdict Judge(double skipped, const std::vector<double>& frames, bool night = true) {
     FrameRateProbe probe;
+    probe.SetNight(night);
     for (int i = 0; i < FrameRateProbe::kSkippedFrames; ++i) EXPECT_EQ(probe.Add(skipped), Verdict::Measuring);
     Verdict verdict = Verdict::Measuring;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -49,6 +50,18 @@ TEST(GraphicsWarmUp, NineFramesInTenMustFitARefreshAt60Hz) {
     for (const auto& [name, skipped, frames, verdict] : cases) EXPECT_EQ(Judge(skipped, frames), verdict) << name;
 }
 
+TEST(GraphicsWarmUp, FramesMeasuredByDayLeaveRoomForTheNight) {
+    // Enough by night, but by day the same frames would leave no room for the lamps.
+    EXPECT_EQ(Judge(0.016, Frames(0.0175)), Verdict::Sustained);
+    EXPECT_EQ(Judge(0.016, Frames(0.0175), false), Verdict::TooSlow);
+    EXPECT_EQ(Judge(0.016, Frames(0.015), false), Verdict::Sustained);
+    EXPECT_EQ(Judge(0.016, Frames(0.012, 8, 0.25), false), Verdict::Sustained) << "a few hitches";
+    // A probe is made by day.
+    FrameRateProbe probe;
+    for (int i = 0; i < FrameRateProbe::kSkippedFrames + FrameRateProbe::kMeasuredFrames - 1; ++i) probe.Add(0.0175);
+    EXPECT_EQ(probe.Add(0.0175), Verdict::TooSlow);
+}
+
 TEST(GraphicsWarmUp, AProbeStartsOverAfterEachVerdict) {
     FrameRateProbe probe;
     constexpr int kRun = FrameRateProbe::kSkippedFrames + FrameRateProbe::kMeasuredFrames;
@@ -73,10 +86,10 @@ TEST(GraphicsWarmUp, TooSlowStepsDownToTheFloorAndNeverRaisesASetting) {
     EXPECT_EQ(GraphicsData::post_process(), 2);
     EXPECT_EQ(GraphicsWarmUp::Advance(Verdict::TooSlow, 1), 2);
     EXPECT_EQ(GraphicsData::resolution(), 0.3f);
+    EXPECT_EQ(GraphicsData::quality(), 0) << "no smoothing of edges";
     EXPECT_EQ(GraphicsData::post_process(), 2);
     EXPECT_EQ(GraphicsWarmUp::Advance(Verdict::TooSlow, 2), 3);
     EXPECT_EQ(GraphicsData::post_process(), 1);
-    EXPECT_EQ(GraphicsData::quality(), 0);
     EXPECT_EQ(GraphicsWarmUp::Advance(Verdict::TooSlow, 3), 4);
     EXPECT_EQ(GraphicsData::post_process(), 0);
     EXPECT_EQ(GraphicsData::render_distance(), 200.f);
