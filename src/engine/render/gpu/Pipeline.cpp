@@ -101,11 +101,15 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (indirect) {
         const GLenum format = camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8;
         // A picture that no longer fits goes first, with what the chain made from it: with a software renderer they
-        // are in our memory, and a change of settings or size would otherwise hold the old and the new at once.
+        // are in our memory, and a change of settings or size would otherwise hold the old and the new at once. Their
+        // pages go back to the system before the new picture is made, or the heap keeps them as well.
         if (picture && !Target::Of(*picture).Fits(size, format)) {
             picture = nullptr;
             post_.Release();
-            if (device.software) glFinish();
+            if (device.software) {
+                glFinish();
+                ReturnFreePages();
+            }
         }
         Target::Fit(picture, size, 24, format).Use();
     } else {
