@@ -13,10 +13,10 @@ class RenderTexture;
 enum class Background {
     Sky,
     Color,
-    Keep,  ///< draws over what the cameras before it drew
 };
 
-/// Looks along its object's forward axis. Every enabled camera draws every frame: those with a target first.
+/// Looks along its object's forward axis. Every enabled camera with a target draws every frame, first; of those
+/// without, the last by depth fills the screen.
 class Camera final : public Component {
 public:
     static constexpr const char* kMainTag = "MainCamera";

@@ -93,8 +93,9 @@ void UseWindow() {
     glViewport(0, 0, Screen::Width(), Screen::Height());
 }
 
+/// Without a depth buffer, like the window: the 3D picture has its own.
 gl::Target& OwnScreen() {
-    return gl::Target::Fit(running->ownScreen, Screen::Size(), 24);
+    return gl::Target::Fit(running->ownScreen, Screen::Size());
 }
 
 void UseOwnScreen() {
@@ -114,17 +115,15 @@ void DrawEverything(void (*useScreen)()) {
     for (const Camera* camera : cameras)
         if (camera->targetTexture) DrawToTexture(*camera);
 
-    // Whatever comes before the last camera that fills the screen would be painted over.
-    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-    const auto filling = std::find_if(cameras.rbegin(), cameras.rend(),
-                                      [](auto* camera) { return camera->background != Background::Keep; });
+    // Each camera on the screen fills it, so the one that draws last is all that would be seen.
+    const auto filling =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) { return !camera->targetTexture; });
     if (filling == cameras.rend()) {
         useScreen();
         glClearBufferfv(GL_COLOR, 0, &kBlack.r);
     } else {
-        cameras.erase(cameras.begin(), filling.base() - 1);
+        running->pipeline.Draw(**filling, useScreen);
     }
-    for (const Camera* camera : cameras) running->pipeline.Draw(*camera, useScreen);
 
     ResetState();
     useScreen();

@@ -558,7 +558,7 @@ TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     const Vec3 besideTheLamp(4.f, 3, 0);
     EXPECT_EQ(SeenAt(besideTheLamp).r, 0.f);
     const Color direct = SeenAt({-3, 3, 0});
-    EXPECT_NEAR(direct.r, 0.6f, 0.02f) << "drawn straight to the screen, a colour comes out as it went in";
+    EXPECT_NEAR(direct.r, 0.6f, 0.02f) << "without post-processing, a colour comes out as it went in";
     EXPECT_NEAR(direct.g, 0.3f, 0.02f);
 
     camera.renderPostProcessing = true;

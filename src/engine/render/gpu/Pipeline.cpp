@@ -69,13 +69,15 @@ void Clear(const Camera& camera) {
 }  // namespace
 
 void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
-    const bool ownsScreen = !camera.targetTexture && camera.background != Background::Keep;
-    const bool post = ownsScreen && camera.renderPostProcessing;
+    const bool onScreen = !camera.targetTexture;
+    const bool post = onScreen && camera.renderPostProcessing;
     const PostVolume* volume = post ? PostVolume::Current() : nullptr;
-    const bool antiAliasing = camera.targetTexture ? camera.smoothTarget : post && Quality::Current().antiAliasing;
-    const Int2 size = ownsScreen ? Quality::RenderSize() : camera.PixelSize();
-    RenderTexturePtr& picture = ownsScreen ? screenPicture_ : targetPicture_;
-    const bool indirect = volume || antiAliasing || size != camera.PixelSize();
+    const bool antiAliasing = onScreen ? post && Quality::Current().antiAliasing : camera.smoothTarget;
+    const Int2 size = onScreen ? Quality::RenderSize() : camera.PixelSize();
+    RenderTexturePtr& picture = onScreen ? screenPicture_ : targetPicture_;
+    // The screen has no depth buffer: with a software renderer one would take 3.5 MB of our memory at 1280x720, for
+    // the rare frame drawn at the screen's own size with no post-processing, which now costs a copy more.
+    const bool indirect = onScreen || antiAliasing || size != camera.PixelSize();
 
     const std::string_view pass = camera.targetTexture ? "texture." : "screen.";
     const auto begin = [&](std::string_view step) {
@@ -99,7 +101,8 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     if (Camera::Main() == &camera) AddGizmos(camera);
 
     if (indirect) {
-        const GLenum format = camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8;
+        // Without a volume the shaders write the screen's own colours, which eight bits hold exactly.
+        const GLenum format = volume && camera.allowHdr && device.floatTargets ? GL_RGBA16F : GL_RGBA8;
         // A picture that no longer fits goes first, with what the chain made from it: with a software renderer they
         // are in our memory, and a change of settings or size would otherwise hold the old and the new at once. Their
         // pages go back to the system before the new picture is made, or the heap keeps them as well.
@@ -114,11 +117,6 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
         Target::Fit(picture, size, 24, format).Use();
     } else {
         useOutput();
-        // Only one camera a frame fills the screen, so a picture it no longer draws through is a size of screen wasted.
-        if (ownsScreen && picture) {
-            picture = nullptr;
-            post_.Release();
-        }
     }
     Clear(camera);
     painter_.SetView(uniforms);
