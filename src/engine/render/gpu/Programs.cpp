@@ -109,6 +109,9 @@ void ReturnFreePages() {
 GLuint LinkProgram(const std::string& vertexFile, const std::string& fragmentFile,
                    const std::vector<std::string>& defines) {
     ++device.stats.programsLinked;
+    // What the frames since the last link left free lies in pieces that the compile's working memory would not fit,
+    // and it would take fresh pages beside them: about 2 MB more at the height of a link during a drive.
+    if (device.software) ReturnFreePages();
     const GLuint program = glCreateProgram();
     CompileInto(program, GL_VERTEX_SHADER, vertexFile, defines);
     CompileInto(program, GL_FRAGMENT_SHADER, fragmentFile, defines);
