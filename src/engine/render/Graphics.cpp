@@ -126,9 +126,10 @@ void DrawEverything(void (*useScreen)()) {
     }
 
     ResetState();
-    useScreen();
+    running->pipeline.UseScreen(useScreen);
     gl::PassTimes::Begin("overlay");
     if (overlay) overlay(Screen::Size());
+    running->pipeline.FinishScreen(useScreen);
     gl::PassTimes::EndFrame();
     lastFrame = gl::device.stats;
 }
@@ -253,6 +254,7 @@ Image Capture(const Camera& camera) {
         return gl::Target::Of(*camera.targetTexture).Read();
     }
     running->pipeline.Draw(camera, UseOwnScreen);
+    running->pipeline.FinishScreen(UseOwnScreen);
     return ReadOwnScreen();
 }
 

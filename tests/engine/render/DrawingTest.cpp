@@ -549,6 +549,27 @@ TEST_F(Drawing, MapsLeftOutAndTheDaylightOfSmokeLinkNoVariantsOfTheirOwn) {
     EXPECT_NEAR(Brightness(SeenAt({1, 3, 0})), Brightness(glassByDay), 0.02f);
 }
 
+// Without post-processing at the screen's own size the UI is laid on the 3D picture before it goes to the screen.
+TEST_F(Drawing, TheUiLiesOverTheFrameWhateverWayItTakesToTheScreen) {
+    Box({0, 2, 0}, Material::Unlit(kRed));
+    Place<PostVolume>(kZero);
+    Graphics::SetOverlay([](Int2) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 8, 8);
+        glClearBufferfv(GL_COLOR, 0, &kBlue.r);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    const Vec3 box = camera.WorldToScreenPoint({0, 2, 0});
+    for (const bool post : {false, true}) {
+        camera.renderPostProcessing = post;
+        const Image frame = Graphics::Capture();
+        EXPECT_TRUE(Mostly(frame.Get(2, 2), kBlue)) << post;
+        EXPECT_TRUE(Mostly(frame.Get(int(box.x), int(box.y)), kRed)) << post;
+        EXPECT_TRUE(Mostly(Graphics::Capture(camera).Get(int(box.x), int(box.y)), kRed)) << post;
+    }
+    Graphics::SetOverlay(nullptr);
+}
+
 TEST_F(Drawing, PostProcessingFollowsItsSwitchesAtAnyRenderScale) {
     camera.background = Background::Color;
     ground.SetEnabled(false);

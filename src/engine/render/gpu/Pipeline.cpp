@@ -70,6 +70,7 @@ void Clear(const Camera& camera) {
 
 void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     const bool onScreen = !camera.targetTexture;
+    if (onScreen) screenUnfinished_ = false;
     const bool post = onScreen && camera.renderPostProcessing;
     const PostVolume* volume = post ? PostVolume::Current() : nullptr;
     const bool antiAliasing = onScreen ? post && Quality::Current().antiAliasing : camera.smoothTarget;
@@ -128,12 +129,29 @@ void Pipeline::Draw(const Camera& camera, const UseOutput& useOutput) {
     begin("blended");
     painter_.DrawBlended();
     if (!indirect) return;
+    if (onScreen && !volume && !antiAliasing && size == camera.PixelSize()) {
+        // Nothing to do on the way: the UI is laid on the picture, which then goes to the screen as it is. A software
+        // renderer copies its rows while it would wait for the frame anyway, where a pass would shade every pixel.
+        post_.Release();
+        screenUnfinished_ = true;
+        return;
+    }
 
     begin("post");
     const Material& finish = post_.Process(painter_, picture, volume, antiAliasing, camera.PixelSize());
     begin("finish");
     useOutput();
     painter_.Fill(finish);
+}
+
+void Pipeline::UseScreen(const UseOutput& useOutput) const {
+    screenUnfinished_ ? Target::Of(*screenPicture_).Use() : useOutput();
+}
+
+void Pipeline::FinishScreen(const UseOutput& useOutput) {
+    if (!std::exchange(screenUnfinished_, false)) return;
+    useOutput();
+    Target::Of(*screenPicture_).CopyColorOnto();
 }
 
 /// Draws the maps that the lit shaders read, and returns the keywords that make them do so.

@@ -16,6 +16,10 @@ public:
     using UseOutput = std::function<void()>;
 
     void Draw(const Camera& camera, const UseOutput& useOutput);
+    /// Binds what the UI is laid on: the screen, or the picture of a frame that had nothing to do on its way there.
+    void UseScreen(const UseOutput& useOutput) const;
+    /// Copies such a frame onto the screen, once all that lies on it is drawn.
+    void FinishScreen(const UseOutput& useOutput);
     /// The compiled shaders, of which those drawn with again after they go are compiled anew.
     Programs& GetPrograms() { return painter_.GetPrograms(); }
 
@@ -33,6 +37,7 @@ private:
     Material sky_{"sky"};
     /// What is drawn ahead of post-processing. Two, so that neither changes its size twice a frame.
     RenderTexturePtr screenPicture_, targetPicture_;
+    bool screenUnfinished_ = false;
 };
 
 }  // namespace engine::gl

@@ -65,6 +65,14 @@ void Target::CopyDepth(const Target& from, Int2 corner) const {
     Use();
 }
 
+void Target::CopyColorOnto() const {
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(output));
+}
+
 Image Target::Read() const {
     Use();
     Image image(size_.x, size_.y);

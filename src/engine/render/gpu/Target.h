@@ -21,6 +21,8 @@ public:
     void BindTexture(int unit) const;
     /// Copies the depths of a part of `from` as large as this one, from `corner` on, and leaves this one in use.
     void CopyDepth(const Target& from, Int2 corner) const;
+    /// Copies the colours onto the framebuffer in use, which must be as large, and leaves that one in use.
+    void CopyColorOnto() const;
     Image Read() const;
     bool Fits(Int2 size, GLenum format) const { return size_ == glm::max(size, Int2(1)) && format_ == format; }
 
