@@ -38,8 +38,9 @@ void PostChain::Pass(Painter& painter, Material& material, const RenderTexturePt
 }
 
 void PostChain::Release() {
-    for (Material* material : {&gather_, &blur_, &smooth_, &finish_}) material->SetTexture("_MainTex", nullptr);
-    for (Material* material : {&smooth_, &finish_}) material->SetTexture("_BloomTex", nullptr);
+    static const PropertyId kMainTex = "_MainTex", kBloomTex = "_BloomTex";
+    for (Material* material : {&gather_, &blur_, &smooth_, &finish_}) material->SetTexture(kMainTex, nullptr);
+    for (Material* material : {&smooth_, &finish_}) material->SetTexture(kBloomTex, nullptr);
     shine_ = halfBlurred_ = blurred_ = smoothed_ = nullptr;
 }
 

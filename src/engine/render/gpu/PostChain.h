@@ -17,7 +17,8 @@ public:
     /// Runs the passes between the picture and the last one, and returns the material that fills the screen.
     const Material& Process(Painter& painter, const RenderTexturePtr& picture, const PostVolume* volume,
                             bool antiAliasing, Int2 outputSize);
-    /// Lets go of the pictures between passes, while the screen is drawn directly.
+    /// Lets go of the pictures between passes, while the picture goes to the screen as it is. Cheap enough for every
+    /// frame.
     void Release();
 
 private:
