@@ -17,7 +17,19 @@ struct MoverHit;
 
 namespace detail {
 class Lifecycle;
-}
+
+/// The notices that physics sends, a bit each.
+enum Notice : std::uint8_t {
+    kCollisionEnter = 1,
+    kCollisionStay = 2,
+    kCollisionExit = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+    kJointBreak = 64,
+    kMoverHit = 128,
+};
+}  // namespace detail
 
 /// A piece of behaviour on a scene object. Include SceneObject.h to use one.
 ///
@@ -49,15 +61,16 @@ public:
     /// Within a phase lower orders run first, and equal ones in the order they were enabled.
     virtual int ExecutionOrder() const { return 0; }
 
-    // Sent by physics to the components on the collider's object and on its body's.
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnJointBreak(float /*force*/) {}
-    virtual void OnMoverHit(const MoverHit&) {}
+    // Sent by physics to the components on the collider's object and on its body's. Once none of an object's
+    // components has overridden a notice, the object is no longer told of it until it gets another component.
+    virtual void OnCollisionEnter(const Collision&) { deafTo_ |= detail::kCollisionEnter; }
+    virtual void OnCollisionStay(const Collision&) { deafTo_ |= detail::kCollisionStay; }
+    virtual void OnCollisionExit(const Collision&) { deafTo_ |= detail::kCollisionExit; }
+    virtual void OnTriggerEnter(Collider&) { deafTo_ |= detail::kTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { deafTo_ |= detail::kTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { deafTo_ |= detail::kTriggerExit; }
+    virtual void OnJointBreak(float /*force*/) { deafTo_ |= detail::kJointBreak; }
+    virtual void OnMoverHit(const MoverHit&) { deafTo_ |= detail::kMoverHit; }
 
 private:
     friend class detail::Lifecycle;
@@ -94,6 +107,7 @@ private:
     Component* (*copy_)(const Component&) = nullptr;
     std::uint32_t activation_ = 0;  ///< counts enables, so that list entries of an earlier one go stale
     std::uint8_t wants_ = kFixedUpdate | kUpdate | kLateUpdate | kTransformChanged;
+    std::uint8_t deafTo_ = 0;  ///< the physics notices that it was sent and did not override
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

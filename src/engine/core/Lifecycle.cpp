@@ -79,6 +79,7 @@ SceneObject& Lifecycle::Create(std::string name, Transform* parent) {
 Component& Lifecycle::Attach(SceneObject& object, std::unique_ptr<Component> owned,
                              Component* (*copy)(const Component&)) {
     Component& component = *object.components_.emplace_back(std::move(owned));
+    object.deafTo_ = 0;
     component.object_ = &object;
     component.transform_ = &object.transform_;
     component.copy_ = copy;
@@ -319,6 +320,12 @@ void Lifecycle::NotifyPause(bool paused) {
 }
 void Lifecycle::NotifyQuit() {
     Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Lifecycle::Heard(const SceneObject& object, Notice notice) {
+    // A static street of hundreds of colliders is touched by every car that scrapes it.
+    if (std::ranges::all_of(object.components_, [&](const auto& component) { return component->deafTo_ & notice; }))
+        object.deafTo_ |= notice;
 }
 
 // Destruction

@@ -35,6 +35,10 @@ public:
     static void NotifyFocus(bool focused);
     static void NotifyPause(bool paused);
     static void NotifyQuit();
+    /// Physics sends a notice to every component of an object, enabled or not, until each of them has let it go by.
+    static bool MayHear(const SceneObject& object, Notice notice) { return !(object.deafTo_ & notice); }
+    /// After a notice was sent to every component.
+    static void Heard(const SceneObject& object, Notice notice);
 
     // Destruction
     static void Doom(SceneObject& object);

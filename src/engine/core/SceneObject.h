@@ -124,6 +124,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool doomed_ = false;
+    /// The physics notices that none of the components overrides, as far as they have shown it.
+    mutable std::uint8_t deafTo_ = 0;
 };
 
 /// Takes effect at the end of the frame; until then the target gets no Start or update. An empty Ref is ignored.

@@ -42,6 +42,18 @@ TEST(Rigidbody, ACrashIsReportedOnceToEachSideAsItFeltIt) {
     EXPECT_THAT(hitter.heard, ElementsAre("hit", "part"));
 }
 
+TEST(Rigidbody, AnObjectWhoseComponentsIgnoredItsContactsHearsTheListenerThatJoinsIt) {
+    BoxCollider& floor = AddFloor();
+    Rigidbody& crate = AddCrate({0, 2, 0});
+    // Landing and settling: neither object has a component that takes the notices, and both learn it.
+    Simulate(1.5f);
+    auto& late = floor.object().Add<Witness>();
+    crate.SetPosition({0, 3, 0});
+    Simulate(1.5f);
+    EXPECT_THAT(late.heard, ElementsAre("part", "hit"));
+    EXPECT_GT(late.stays, 0);
+}
+
 TEST(Rigidbody, IsDrawnSmoothlyBetweenStepsAndTeleportsWithoutATrail) {
     Rigidbody& crate = AddCrate(kZero, {.useGravity = false});
     crate.SetVelocity({0, 0, 10});

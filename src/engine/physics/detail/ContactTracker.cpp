@@ -69,21 +69,21 @@ void ContactTracker::Report() {
         Pair& pair = at->second;
         const bool over = pair.felt.contacts.empty();
         if (over) {
-            Send(pair, &Component::OnCollisionExit);
+            Send(pair, kCollisionExit, &Component::OnCollisionExit);
         } else if (!std::exchange(pair.reported, true)) {
-            Send(pair, &Component::OnCollisionEnter);
+            Send(pair, kCollisionEnter, &Component::OnCollisionEnter);
         } else if (pair.awake) {
-            Send(pair, &Component::OnCollisionStay);
+            Send(pair, kCollisionStay, &Component::OnCollisionStay);
         }
         at = over ? pairs_.erase(at) : std::next(at);
     }
 }
 
-void ContactTracker::Send(Pair& pair, void (Component::*hook)(const Collision&)) {
+void ContactTracker::Send(Pair& pair, Notice notice, void (Component::*hook)(const Collision&)) {
     for (const auto& [receiver, other] : {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}}) {
         pair.felt.collider = other.collider;
         pair.felt.rigidbody = other.body;
-        receiver.Notify([&](Component& component) { (component.*hook)(pair.felt); });
+        receiver.Notify(notice, [&](Component& component) { (component.*hook)(pair.felt); });
         ChangeSides(pair.felt);
     }
 }

@@ -100,7 +100,7 @@ void Link::BreakOverloaded(const std::vector<Link*>& links) {
     }
     for (const auto& [joint, force] : broken) {
         joint->SetEnabled(false);
-        Notify(joint->object(), [force = force](Component& component) { component.OnJointBreak(force); });
+        Notify(joint->object(), kJointBreak, [force = force](Component& component) { component.OnJointBreak(force); });
         Destroy(Ref<Component>(joint));
     }
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/core/Faults.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::detail {
 
-/// Calls `hook(Component&)` on every component of the object, enabled or not.
+/// Calls `hook(Component&)`, which sends `notice`, on every component of the object, enabled or not.
 template <class Hook>
-void Notify(const SceneObject& object, const Hook& hook) {
+void Notify(const SceneObject& object, Notice notice, const Hook& hook) {
+    if (!Lifecycle::MayHear(object, notice)) return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         Faults::Guard("a physics notice", component, [&] { hook(component); });
     }
+    Lifecycle::Heard(object, notice);
 }
 
 /// One side of a contact or an overlap.
@@ -22,10 +25,10 @@ struct Party {
 
     /// Tells the collider's object and the body's, as far as they still exist.
     template <class Hook>
-    void Notify(const Hook& hook) const {
+    void Notify(Notice notice, const Hook& hook) const {
         const SceneObject* own = collider ? &collider->object() : nullptr;
-        if (own) detail::Notify(*own, hook);
-        if (body && &body->object() != own) detail::Notify(body->object(), hook);
+        if (own) detail::Notify(*own, notice, hook);
+        if (body && &body->object() != own) detail::Notify(body->object(), notice, hook);
     }
 };
 

@@ -41,7 +41,10 @@ void TriggerTracker::Report() {
     for (auto at = visits_.begin(); at != visits_.end();) {
         const Ids ids = at->first;
         const bool known = std::exchange(at->second.reported, true);
-        Send(at->second, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        if (known)
+            Send(at->second, kTriggerStay, &Component::OnTriggerStay);
+        else
+            Send(at->second, kTriggerEnter, &Component::OnTriggerEnter);
         at = visits_.upper_bound(ids);
     }
 }
@@ -52,7 +55,7 @@ void TriggerTracker::EndAll(const Ended& ended) {
         const Ids ids = at->first;
         if (ended(at->second)) {
             const Visit visit = visits_.extract(at).mapped();
-            if (visit.reported) Send(visit, &Component::OnTriggerExit);
+            if (visit.reported) Send(visit, kTriggerExit, &Component::OnTriggerExit);
         }
         at = visits_.upper_bound(ids);
     }
@@ -81,17 +84,17 @@ bool TriggerTracker::StaysThroughAnotherCollider(Visit& visit) {
     return false;
 }
 
-void TriggerTracker::Send(Visit visit, void (Component::*hook)(Collider&)) {
+void TriggerTracker::Send(Visit visit, Notice notice, void (Component::*hook)(Collider&)) {
     if (!visit.trigger.collider || !visit.visitor.collider) return;
     // Once a handler has switched either side off, the end has been reported, and nobody must hear of a begin after it.
     const auto current = [&] {
         return hook == &Component::OnTriggerExit ||
                (visit.trigger.collider->fixture() && visit.visitor.collider->fixture());
     };
-    visit.visitor.Notify([&](Component& component) {
+    visit.visitor.Notify(notice, [&](Component& component) {
         if (current()) (component.*hook)(*visit.trigger.collider);
     });
-    visit.trigger.Notify([&](Component& component) {
+    visit.trigger.Notify(notice, [&](Component& component) {
         if (current()) (component.*hook)(*visit.visitor.collider);
     });
 }

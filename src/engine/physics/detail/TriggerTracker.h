@@ -30,7 +30,7 @@ private:
     template <class Ended>
     void EndAll(const Ended& ended);
     static bool StaysThroughAnotherCollider(Visit& visit);
-    static void Send(Visit visit, void (Component::*hook)(Collider&));
+    static void Send(Visit visit, Notice notice, void (Component::*hook)(Collider&));
 
     std::map<Ids, Visit> visits_;
 };
