@@ -18,17 +18,20 @@ struct MoverHit;
 namespace detail {
 class Lifecycle;
 
-/// The notices that physics sends, a bit each.
-enum Notice : std::uint8_t {
-    kCollisionEnter = 1,
-    kCollisionStay = 2,
-    kCollisionExit = 4,
-    kTriggerEnter = 8,
-    kTriggerStay = 16,
-    kTriggerExit = 32,
-    kJointBreak = 64,
-    kMoverHit = 128,
+/// What physics tells components of, in the order of their bits in a mask.
+enum class Notice : std::uint8_t {
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    JointBreak,
+    MoverHit
 };
+constexpr std::uint8_t BitOf(Notice notice) {
+    return std::uint8_t(1u << unsigned(notice));
+}
 }  // namespace detail
 
 /// A piece of behaviour on a scene object. Include SceneObject.h to use one.
@@ -63,17 +66,19 @@ public:
 
     // Sent by physics to the components on the collider's object and on its body's. Once none of an object's
     // components has overridden a notice, the object is no longer told of it until it gets another component.
-    virtual void OnCollisionEnter(const Collision&) { deafTo_ |= detail::kCollisionEnter; }
-    virtual void OnCollisionStay(const Collision&) { deafTo_ |= detail::kCollisionStay; }
-    virtual void OnCollisionExit(const Collision&) { deafTo_ |= detail::kCollisionExit; }
-    virtual void OnTriggerEnter(Collider&) { deafTo_ |= detail::kTriggerEnter; }
-    virtual void OnTriggerStay(Collider&) { deafTo_ |= detail::kTriggerStay; }
-    virtual void OnTriggerExit(Collider&) { deafTo_ |= detail::kTriggerExit; }
-    virtual void OnJointBreak(float /*force*/) { deafTo_ |= detail::kJointBreak; }
-    virtual void OnMoverHit(const MoverHit&) { deafTo_ |= detail::kMoverHit; }
+    virtual void OnCollisionEnter(const Collision&) { LetGoBy(detail::Notice::CollisionEnter); }
+    virtual void OnCollisionStay(const Collision&) { LetGoBy(detail::Notice::CollisionStay); }
+    virtual void OnCollisionExit(const Collision&) { LetGoBy(detail::Notice::CollisionExit); }
+    virtual void OnTriggerEnter(Collider&) { LetGoBy(detail::Notice::TriggerEnter); }
+    virtual void OnTriggerStay(Collider&) { LetGoBy(detail::Notice::TriggerStay); }
+    virtual void OnTriggerExit(Collider&) { LetGoBy(detail::Notice::TriggerExit); }
+    virtual void OnJointBreak(float /*force*/) { LetGoBy(detail::Notice::JointBreak); }
+    virtual void OnMoverHit(const MoverHit&) { LetGoBy(detail::Notice::MoverHit); }
 
 private:
     friend class detail::Lifecycle;
+
+    void LetGoBy(detail::Notice notice) { deafTo_ |= detail::BitOf(notice); }
 
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}

@@ -322,12 +322,6 @@ void Lifecycle::NotifyQuit() {
     Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
-void Lifecycle::Heard(const SceneObject& object, Notice notice) {
-    // A static street of hundreds of colliders is touched by every car that scrapes it.
-    if (std::ranges::all_of(object.components_, [&](const auto& component) { return component->deafTo_ & notice; }))
-        object.deafTo_ |= notice;
-}
-
 // Destruction
 
 void Lifecycle::Doom(SceneObject& object) {

@@ -36,9 +36,10 @@ public:
     static void NotifyPause(bool paused);
     static void NotifyQuit();
     /// Physics sends a notice to every component of an object, enabled or not, until each of them has let it go by.
-    static bool MayHear(const SceneObject& object, Notice notice) { return !(object.deafTo_ & notice); }
-    /// After a notice was sent to every component.
-    static void Heard(const SceneObject& object, Notice notice);
+    static bool MayHear(const SceneObject& object, Notice notice) { return !(object.deafTo_ & BitOf(notice)); }
+    static bool LetGoBy(const Component& component, Notice notice) { return component.deafTo_ & BitOf(notice); }
+    /// Once every component has let it go by; a new component undoes it.
+    static void PassOver(const SceneObject& object, Notice notice) { object.deafTo_ |= BitOf(notice); }
 
     // Destruction
     static void Doom(SceneObject& object);

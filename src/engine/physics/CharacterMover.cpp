@@ -173,7 +173,7 @@ CharacterMover::Touches CharacterMover::Move(Vec3 motion) {
         if (wall) hits[count++] = HitOf(*wall);
     if (walk.ground) hits[count++] = HitOf(*walk.ground);
     for (const MoverHit& hit : std::span(hits).first(count))
-        Notify(object(), kMoverHit, [&](Component& component) { component.OnMoverHit(hit); });
+        Notify(object(), Notice::MoverHit, [&](Component& component) { component.OnMoverHit(hit); });
     return walk.touches;
 }
 

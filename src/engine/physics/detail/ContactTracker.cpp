@@ -69,17 +69,20 @@ void ContactTracker::Report() {
         Pair& pair = at->second;
         const bool over = pair.felt.contacts.empty();
         if (over) {
-            Send(pair, kCollisionExit, &Component::OnCollisionExit);
+            Send(pair, Notice::CollisionExit);
         } else if (!std::exchange(pair.reported, true)) {
-            Send(pair, kCollisionEnter, &Component::OnCollisionEnter);
+            Send(pair, Notice::CollisionEnter);
         } else if (pair.awake) {
-            Send(pair, kCollisionStay, &Component::OnCollisionStay);
+            Send(pair, Notice::CollisionStay);
         }
         at = over ? pairs_.erase(at) : std::next(at);
     }
 }
 
-void ContactTracker::Send(Pair& pair, Notice notice, void (Component::*hook)(const Collision&)) {
+void ContactTracker::Send(Pair& pair, Notice notice) {
+    const auto hook = notice == Notice::CollisionEnter  ? &Component::OnCollisionEnter
+                      : notice == Notice::CollisionStay ? &Component::OnCollisionStay
+                                                        : &Component::OnCollisionExit;
     for (const auto& [receiver, other] : {std::pair{pair.first, pair.second}, std::pair{pair.second, pair.first}}) {
         pair.felt.collider = other.collider;
         pair.felt.rigidbody = other.body;

@@ -24,7 +24,8 @@ private:
     };
 
     void Add(const btPersistentManifold& manifold, const btManifoldPoint& point);
-    static void Send(Pair& pair, Notice notice, void (Component::*hook)(const Collision&));
+    /// Of a collision: its enter, stay or exit.
+    static void Send(Pair& pair, Notice notice);
 
     /// By the two ids, lower first, so that the order of the notices repeats.
     std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs_;

@@ -100,7 +100,8 @@ void Link::BreakOverloaded(const std::vector<Link*>& links) {
     }
     for (const auto& [joint, force] : broken) {
         joint->SetEnabled(false);
-        Notify(joint->object(), kJointBreak, [force = force](Component& component) { component.OnJointBreak(force); });
+        Notify(joint->object(), Notice::JointBreak,
+               [force = force](Component& component) { component.OnJointBreak(force); });
         Destroy(Ref<Component>(joint));
     }
 }

@@ -10,12 +10,15 @@ namespace engine::detail {
 /// Calls `hook(Component&)`, which sends `notice`, on every component of the object, enabled or not.
 template <class Hook>
 void Notify(const SceneObject& object, Notice notice, const Hook& hook) {
+    // A static street of hundreds of colliders is touched by every car that scrapes it.
     if (!Lifecycle::MayHear(object, notice)) return;
+    bool deaf = true;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         Faults::Guard("a physics notice", component, [&] { hook(component); });
+        deaf = deaf && Lifecycle::LetGoBy(component, notice);
     }
-    Lifecycle::Heard(object, notice);
+    if (deaf) Lifecycle::PassOver(object, notice);
 }
 
 /// One side of a contact or an overlap.

@@ -41,10 +41,7 @@ void TriggerTracker::Report() {
     for (auto at = visits_.begin(); at != visits_.end();) {
         const Ids ids = at->first;
         const bool known = std::exchange(at->second.reported, true);
-        if (known)
-            Send(at->second, kTriggerStay, &Component::OnTriggerStay);
-        else
-            Send(at->second, kTriggerEnter, &Component::OnTriggerEnter);
+        Send(at->second, known ? Notice::TriggerStay : Notice::TriggerEnter);
         at = visits_.upper_bound(ids);
     }
 }
@@ -55,7 +52,7 @@ void TriggerTracker::EndAll(const Ended& ended) {
         const Ids ids = at->first;
         if (ended(at->second)) {
             const Visit visit = visits_.extract(at).mapped();
-            if (visit.reported) Send(visit, kTriggerExit, &Component::OnTriggerExit);
+            if (visit.reported) Send(visit, Notice::TriggerExit);
         }
         at = visits_.upper_bound(ids);
     }
@@ -84,11 +81,14 @@ bool TriggerTracker::StaysThroughAnotherCollider(Visit& visit) {
     return false;
 }
 
-void TriggerTracker::Send(Visit visit, Notice notice, void (Component::*hook)(Collider&)) {
+void TriggerTracker::Send(Visit visit, Notice notice) {
+    const auto hook = notice == Notice::TriggerEnter  ? &Component::OnTriggerEnter
+                      : notice == Notice::TriggerStay ? &Component::OnTriggerStay
+                                                      : &Component::OnTriggerExit;
     if (!visit.trigger.collider || !visit.visitor.collider) return;
     // Once a handler has switched either side off, the end has been reported, and nobody must hear of a begin after it.
     const auto current = [&] {
-        return hook == &Component::OnTriggerExit ||
+        return notice == Notice::TriggerExit ||
                (visit.trigger.collider->fixture() && visit.visitor.collider->fixture());
     };
     visit.visitor.Notify(notice, [&](Component& component) {

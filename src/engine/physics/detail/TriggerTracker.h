@@ -30,7 +30,8 @@ private:
     template <class Ended>
     void EndAll(const Ended& ended);
     static bool StaysThroughAnotherCollider(Visit& visit);
-    static void Send(Visit visit, Notice notice, void (Component::*hook)(Collider&));
+    /// Of a visit: its enter, stay or exit.
+    static void Send(Visit visit, Notice notice);
 
     std::map<Ids, Visit> visits_;
 };
